@@ -1,0 +1,37 @@
+#pragma once
+// The "system font": DejaVu Sans Bold, unantialiased, at the pixel size that makes every digit
+// 8 pixels wide, drawn in text cells 16 pixels high. Glyphs are rendered once at Load into
+// masks, so drawing text is plain pixel work. Needs a QGuiApplication at Load time.
+#include <string>
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+namespace platform {
+
+class SystemFont {
+public:
+    static constexpr int kCellHeight = 16;
+    static constexpr int kDigitWidth = 8;
+
+    // Loads the font; false with a message naming what is missing.
+    static bool Load(std::string& error);
+    static bool IsLoaded();
+
+    static int CharWidth(char c);
+    static int TextWidth(std::string_view text);
+    // Average character width as dialog units need it (the 52 letters' mean, rounded).
+    static int AverageCharWidth();
+    // The Qt family name of the loaded font, for widgets that show text (menus, buttons).
+    static std::string FamilyName();
+    static int PixelSize();
+
+    // Draws one character cell at (x, y): the cell background in `background` when
+    // `opaque`, the glyph in `text`, all clipped to `clip`.
+    static void DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
+                         COLORREF background, bool opaque, const Rect& clip);
+};
+
+}  // namespace platform
