@@ -1,0 +1,59 @@
+#pragma once
+// Resource data as the program's resource files would hold it: menus and dialog templates by
+// name, and the bitmaps and icons by name. The resources/ layer fills the registry; the
+// window layer builds menus and dialogs from it. Names match without regard to case.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Surface.h"
+
+namespace platform {
+
+// One item of a menu: a command item (id > 0) or a popup with its own items.
+struct MenuItemResource {
+    std::string text;
+    int id = 0;                            // command number; 0 for a popup
+    std::vector<MenuItemResource> items;   // popup contents
+    bool rightAligned = false;             // a top-level popup standing at the right end
+    bool grayed = false;                   // initially greyed
+};
+
+struct MenuResource {
+    std::string name;
+    std::vector<MenuItemResource> popups;  // the menu bar, left to right
+};
+
+enum class ControlKind { StaticText, CenteredText, BlackFrame, Icon, PushButton };
+
+struct DialogControl {
+    ControlKind kind = ControlKind::StaticText;
+    std::string text;  // the text, or the icon's resource name
+    int id = -1;       // 1 for the OK button; -1 for statics
+    int x = 0, y = 0, width = 0, height = 0;  // dialog units
+};
+
+struct DialogResource {
+    std::string name;
+    std::string caption;
+    int x = 0, y = 0, width = 0, height = 0;  // dialog units
+    std::string fontName;                     // empty: the system font
+    int fontPointSize = 0;
+    std::vector<DialogControl> controls;      // in creation order
+};
+
+// The registry of the program's resources.
+class ResourceRegistry {
+public:
+    static void AddMenu(MenuResource menu);
+    static void AddDialog(DialogResource dialog);
+    static void AddImage(std::string name, std::function<Surface()> make);
+
+    static const MenuResource* FindMenu(std::string_view name);
+    static const DialogResource* FindDialog(std::string_view name);
+    static std::optional<Surface> LoadImage(std::string_view name);
+};
+
+}  // namespace platform
