@@ -1,0 +1,198 @@
+#include "resources/Menus.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The menu bars as data: the main menu, and one row per screen menu naming which shared
+// pop-ups stand before its single-item "Help" pop-up. The "Help" pop-up always comes last and
+// stands at the right end of the bar.
+namespace resources {
+
+namespace {
+
+using platform::MenuItemResource;
+using platform::MenuResource;
+
+struct CommandItem {
+    std::string_view text;
+    int id = 0;
+};
+
+// Main menu.
+constexpr CommandItem kAboutItem{"About Tallyra", 12};
+constexpr std::array kMainHelpItems{
+    CommandItem{"Frequency Analyzer Help", 109},
+    CommandItem{"Regression Analyzer Help", 110},
+    CommandItem{"Conjunction Analyzer Help", 111},
+    CommandItem{"'OVERDUE' Chart Help", 112},
+    CommandItem{"Frequency Chart Help", 113},
+    CommandItem{"'Patterns' Help", 114},
+    CommandItem{"Skipping Habit Table Help", 117},
+    CommandItem{"Archives and Trend Graph Help", 116},
+    CommandItem{"Enter New or Change Old Data Help", 115},
+    CommandItem{"Random Generator Help", 118},
+};
+
+// "Number to Test": one sub-pop-up per row of seven numbers; number n sends 600 + n.
+constexpr std::array<std::string_view, 7> kNumberRowCaptions{
+    "   1    2    3    4    5    6    7",
+    "   8    9  10  11  12  13  14",
+    " 15  16  17  18  19  20  21",
+    " 22  23  24  25  26  27  28",
+    " 29  30  31  32  33  34  35",
+    " 36  37  38  39  40  41  42",
+    " 43  44  45  46  47",
+};
+constexpr int kNumbersPerRow = 7;
+constexpr int kHighestNumber = 47;
+constexpr int kNumberCommandBase = 600;
+// 8 and 9 are padded to line up with the two-digit numbers of their row; 1 to 7 are not.
+constexpr int kFirstPaddedNumber = 8;
+constexpr int kFirstTwoDigitNumber = 10;
+
+constexpr std::array kTimePeriodItems{
+    CommandItem{"Past 2 Years", 101},  CommandItem{"Past Year", 102},
+    CommandItem{"Past 6 Months", 103}, CommandItem{"Past 3 Months", 104},
+    CommandItem{"Past 6 Weeks", 105},  CommandItem{"Since January 12, 1991", 106},
+};
+
+// "Go Back" and "Go Forward": the same steps, commands base + 1 to base + 4.
+constexpr std::array<std::string_view, 4> kStepTexts{"  100 Draws", "  200 Draws", "  500 Draws",
+                                                     "1000 Draws"};
+constexpr int kGoBackBase = 300;
+constexpr int kGoForwardBase = 400;
+
+enum class SharedPopups { None, NumberToTest, NumberAndPeriod, GoBackAndForward };
+
+struct ScreenMenu {
+    std::string_view name;
+    SharedPopups shared = SharedPopups::None;
+    CommandItem help;
+};
+
+constexpr std::array kScreenMenus{
+    ScreenMenu{"menu1", SharedPopups::None, {"Frequency Analyzer Help", 109}},
+    ScreenMenu{"menu2", SharedPopups::NumberToTest, {"Regression Analyzer Help", 110}},
+    ScreenMenu{"menu3", SharedPopups::None, {"Conjunction Analyzer Help", 111}},
+    ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", 112}},
+    ScreenMenu{
+        "menu5", SharedPopups::GoBackAndForward, {"Frequency Chart - Select Date Help", 1131}},
+    ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", 114}},
+    ScreenMenu{"menu7", SharedPopups::None, {"Entering New or Changing Old Data Help", 1151}},
+    ScreenMenu{"menu8",
+               SharedPopups::GoBackAndForward,
+               {"Archives and Trend Graph - Select Date Help", 1161}},
+    ScreenMenu{"menu9", SharedPopups::NumberAndPeriod, {"Skipping Habit Table Help", 117}},
+    ScreenMenu{"menu0", SharedPopups::None, {"Random Number Generator Help", 118}},
+    ScreenMenu{"menu_1", SharedPopups::None, {"Frequency Chart Help", 1132}},
+    ScreenMenu{"menu_2", SharedPopups::NumberToTest, {"Trend Graph Help", 1162}},
+    ScreenMenu{"menu_3", SharedPopups::None, {"Enter New or Change Old Data Help", 1152}},
+};
+
+MenuItemResource Command(std::string text, int id) {
+    MenuItemResource item;
+    item.text = std::move(text);
+    item.id = id;
+    return item;
+}
+
+MenuItemResource Command(CommandItem item) {
+    return Command(std::string(item.text), item.id);
+}
+
+MenuItemResource Popup(std::string_view caption, std::vector<MenuItemResource> items,
+                       bool rightAligned = false) {
+    MenuItemResource popup;
+    popup.text = std::string(caption);
+    popup.items = std::move(items);
+    popup.rightAligned = rightAligned;
+    return popup;
+}
+
+MenuResource NamedMenu(std::string_view name) {
+    MenuResource menu;
+    menu.name = std::string(name);
+    return menu;
+}
+
+template <std::size_t N>
+std::vector<MenuItemResource> Commands(const std::array<CommandItem, N>& items) {
+    std::vector<MenuItemResource> result;
+    for (const CommandItem& item : items)
+        result.push_back(Command(item));
+    return result;
+}
+
+std::string NumberText(int number) {
+    const std::string digits = std::to_string(number);
+    if (number >= kFirstPaddedNumber && number < kFirstTwoDigitNumber)
+        return "  " + digits;
+    return digits;
+}
+
+MenuItemResource NumberToTestPopup() {
+    std::vector<MenuItemResource> rows;
+    int number = 1;
+    for (std::string_view caption : kNumberRowCaptions) {
+        std::vector<MenuItemResource> items;
+        for (int k = 0; k < kNumbersPerRow && number <= kHighestNumber; ++k, ++number) {
+            items.push_back(Command(NumberText(number), kNumberCommandBase + number));
+        }
+        rows.push_back(Popup(caption, std::move(items)));
+    }
+    return Popup("Number to Test", std::move(rows));
+}
+
+MenuItemResource StepPopup(std::string_view caption, int base) {
+    std::vector<MenuItemResource> items;
+    int id = base;
+    for (std::string_view text : kStepTexts) {
+        items.push_back(Command(std::string(text), ++id));
+    }
+    return Popup(caption, std::move(items));
+}
+
+MenuItemResource HelpPopup(std::vector<MenuItemResource> items) {
+    return Popup("Help", std::move(items), /*rightAligned=*/true);
+}
+
+MenuResource ScreenMenuResource(const ScreenMenu& screen) {
+    MenuResource menu = NamedMenu(screen.name);
+    switch (screen.shared) {
+        case SharedPopups::None:
+            break;
+        case SharedPopups::NumberToTest:
+            menu.popups.push_back(NumberToTestPopup());
+            break;
+        case SharedPopups::NumberAndPeriod:
+            menu.popups.push_back(NumberToTestPopup());
+            menu.popups.push_back(Popup("Time Period", Commands(kTimePeriodItems)));
+            break;
+        case SharedPopups::GoBackAndForward:
+            menu.popups.push_back(StepPopup("Go Back", kGoBackBase));
+            menu.popups.push_back(StepPopup("Go Forward", kGoForwardBase));
+            break;
+    }
+    menu.popups.push_back(HelpPopup({Command(screen.help)}));
+    return menu;
+}
+
+MenuResource MainMenuResource() {
+    MenuResource menu = NamedMenu("menum");
+    menu.popups.push_back(Popup("About", {Command(kAboutItem)}));
+    menu.popups.push_back(HelpPopup(Commands(kMainHelpItems)));
+    return menu;
+}
+
+}  // namespace
+
+std::vector<MenuResource> AllMenus() {
+    std::vector<MenuResource> menus{MainMenuResource()};
+    for (const ScreenMenu& screen : kScreenMenus)
+        menus.push_back(ScreenMenuResource(screen));
+    return menus;
+}
+
+}  // namespace resources
