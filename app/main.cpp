@@ -1,1 +1,123 @@
-int main() { return 0; }
+// main(): the command line, the Qt application object, the system font, the instance lock,
+// the draw record, and start-up. It only wires the layers together.
+#include <QApplication>
+#include <QFont>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "analyses/AnalysisScreens.h"
+#include "app/CommandLine.h"
+#include "app/RecordFiles.h"
+#include "entry/EnterNewData.h"
+#include "platform/Application.h"
+#include "platform/InstanceLock.h"
+#include "platform/ScriptRunner.h"
+#include "platform/SystemFont.h"
+#include "resources/RegisterResources.h"
+#include "shell/ScriptState.h"
+#include "shell/StartUp.h"
+
+namespace {
+
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+bool HasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0')
+        return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "tallyra: " << message << std::endl;
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedCommandLine parsed =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options)
+        return Fail(parsed.error + " (see tallyra --help)", kExitUsage);
+    const CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
+        return 0;
+    }
+
+    std::string error;
+    std::optional<LoadedRecord> record = LoadRecord(options.history, error);
+    if (!record)
+        return Fail(error, kExitError);
+    if (options.exportHistory) {
+        if (!ExportRecord(*record, *options.exportHistory, error))
+            return Fail(error, kExitError);
+        return 0;
+    }
+
+    std::ifstream scriptFile;
+    if (options.script && *options.script != "-") {
+        scriptFile.open(*options.script);
+        if (!scriptFile)
+            return Fail("cannot read the script " + *options.script, kExitUsage);
+    }
+    if (!HasDisplay()) {
+        if (!options.script) {
+            return Fail(
+                "Tallyra needs a desktop session (no display was found); "
+                "use --script FILE for headless use",
+                kExitError);
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tallyra");
+    if (!platform::SystemFont::Load(error))
+        return Fail(error, kExitError);
+    QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
+    font.setPixelSize(platform::SystemFont::PixelSize());
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(font);
+
+    const std::string dataDir =
+        options.dataDir
+            ? *options.dataDir
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    platform::InstanceLock lock;
+    switch (lock.Acquire(dataDir, error)) {
+        case platform::InstanceLock::Result::Acquired:
+            break;
+        case platform::InstanceLock::Result::HeldByAnother:
+            return 0;  // another copy runs: end at once, silently
+        case platform::InstanceLock::Result::Failed:
+            return Fail(error, kExitError);
+    }
+
+    resources::RegisterAll();
+    analyses::RegisterScreens();
+    entry::RegisterScreens();
+    shell::StartUp(history::DrawHistory(record->record.draws));
+
+    std::unique_ptr<platform::ScriptRunner> runner;
+    if (options.script) {
+        std::istream& input = *options.script == "-" ? std::cin : scriptFile;
+        runner = std::make_unique<platform::ScriptRunner>(input, shell::ScriptStateLines, std::cout,
+                                                          std::cerr);
+        runner->Start();
+    }
+    return platform::Application::Instance().Run();
+}

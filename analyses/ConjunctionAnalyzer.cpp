@@ -1,0 +1,68 @@
+#include "analyses/ConjunctionAnalyzer.h"
+
+#include <array>
+
+#include "shell/Colors.h"
+#include "shell/CommandTable.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
+#include "shell/SharedState.h"
+
+namespace analyses {
+
+namespace {
+
+constexpr std::array<shell::ButtonSpec, 6> kButtons{{
+    {717, "2 Years", 7, 395, 104, 40},
+    {718, "1 Year", 111, 395, 104, 40},
+    {719, "6 Months", 215, 395, 104, 40},
+    {720, "3 Months", 319, 395, 104, 40},
+    {721, "6 Weeks", 423, 395, 104, 40},
+    {1013, "Exit", 527, 395, 105, 40},
+}};
+
+// The graph area that accepts a click: the 47 number columns, graph and labels.
+constexpr platform::Rect kClickArea{55, 31, 619, 393};
+
+void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
+    auto& screen = static_cast<ConjunctionAnalyzer&>(self);
+    if (kClickArea.Contains(msg.x, msg.y)) {
+        screen.ConjunctionClickX = msg.x;
+        screen.InvalidateChartArea();
+    } else {
+        screen.ConjunctionClickX = ConjunctionAnalyzer::kNoClick;
+    }
+}
+
+}  // namespace
+
+ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
+    : AnalyzerWindow(parent, std::move(caption)) {
+    shell::SharedState& s = shell::State();
+    s.ScreenState = shell::screen::ConjunctionAnalyzer;
+    s.TimePeriod = 1;
+    AddButtons(kButtons);
+    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::ConjunctionAnalyzer).menu));
+}
+
+const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
+    static const platform::HandlerTable table(
+        &shell::SharedCommandTable(),
+        {platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
+    return &table;
+}
+
+void ConjunctionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
+    platform::SetBkColor(dc, shell::color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+}
+
+void RegisterConjunctionAnalyzer() {
+    shell::RegisterScreen(shell::screen::ConjunctionAnalyzer,
+                          [](platform::Window* parent, std::string caption) {
+                              return new ConjunctionAnalyzer(parent, std::move(caption));
+                          });
+}
+
+}  // namespace analyses

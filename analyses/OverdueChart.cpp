@@ -1,0 +1,40 @@
+#include "analyses/OverdueChart.h"
+
+#include <array>
+
+#include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
+#include "shell/SharedState.h"
+
+namespace analyses {
+
+namespace {
+constexpr std::array<shell::ButtonSpec, 1> kButtons{{
+    {1013, "Exit", 7, 395, 625, 40},
+}};
+}  // namespace
+
+OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
+    : AnalyzerWindow(parent, std::move(caption)) {
+    shell::SharedState& s = shell::State();
+    s.ScreenState = shell::screen::OverdueChart;
+    s.TimePeriod = 1;
+    AddButtons(kButtons);
+    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::OverdueChart).menu));
+}
+
+void OverdueChart::Paint(platform::HDC dc, bool, const platform::Rect&) {
+    platform::SetBkColor(dc, shell::color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+}
+
+void RegisterOverdueChart() {
+    shell::RegisterScreen(shell::screen::OverdueChart,
+                          [](platform::Window* parent, std::string caption) {
+                              return new OverdueChart(parent, std::move(caption));
+                          });
+}
+
+}  // namespace analyses

@@ -1,0 +1,42 @@
+#include "analyses/RegressionAnalyzer.h"
+
+#include <array>
+
+#include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
+#include "shell/SharedState.h"
+
+namespace analyses {
+
+namespace {
+constexpr std::array<shell::ButtonSpec, 3> kButtons{{
+    {1015, "Number DOWN", 7, 395, 208, 40},
+    {1016, "Number UP", 215, 395, 208, 40},
+    {1013, "Exit", 423, 395, 209, 40},
+}};
+}  // namespace
+
+RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string caption)
+    : AnalyzerWindow(parent, std::move(caption)) {
+    shell::SharedState& s = shell::State();
+    s.ScreenState = shell::screen::RegressionAnalyzer;
+    s.TimePeriod = 1;
+    AddButtons(kButtons);
+    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::RegressionAnalyzer).menu));
+}
+
+void RegressionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
+    platform::SetBkColor(dc, shell::color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+}
+
+void RegisterRegressionAnalyzer() {
+    shell::RegisterScreen(shell::screen::RegressionAnalyzer,
+                          [](platform::Window* parent, std::string caption) {
+                              return new RegressionAnalyzer(parent, std::move(caption));
+                          });
+}
+
+}  // namespace analyses

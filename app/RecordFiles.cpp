@@ -1,0 +1,79 @@
+#include "app/RecordFiles.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// No draw record comes near this; a larger file is not one.
+constexpr std::uintmax_t kMaxRecordBytes = 16 * 1024 * 1024;
+
+constexpr const char* kBuiltInHeader =
+    "Tallyra draw history: the built-in record of 625 draws.\n"
+    "The 16 published draws are the official record; the other 609 are a reconstruction\n"
+    "that meets every published figure of this record. It is not the official record.\n"
+    "Load the official record with: tallyra --history FILE";
+
+}  // namespace
+
+std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error) {
+    std::string text;
+    std::string origin = "the built-in record";
+    if (path) {
+        origin = *path;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*path, ec);
+        if (ec || !std::filesystem::is_regular_file(*path, ec)) {
+            error = *path + ": cannot read the file";
+            return std::nullopt;
+        }
+        if (size > kMaxRecordBytes) {
+            error = *path + ": the file is too large to be a draw record";
+            return std::nullopt;
+        }
+        std::ifstream in(*path, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (!in && !in.eof()) {
+            error = *path + ": cannot read the file";
+            return std::nullopt;
+        }
+        text = buffer.str();
+    } else {
+        text = std::string(history::BuiltInRecordText());
+    }
+    history::ParseResult parsed = history::ParseDrawRecord(text);
+    if (!parsed.record) {
+        error = origin + ": " + parsed.error;
+        return std::nullopt;
+    }
+    return LoadedRecord{std::move(*parsed.record), origin};
+}
+
+bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error) {
+    const std::string header = loaded.origin == "the built-in record"
+                                   ? std::string(kBuiltInHeader)
+                                   : "Tallyra draw history, loaded from " + loaded.origin;
+    const std::string text = history::FormatDrawRecord(loaded.record, header);
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            error = "cannot write " + path;
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot write " + path + ": " + ec.message();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

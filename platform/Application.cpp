@@ -1,0 +1,144 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/DialogBox.h"
+#include "platform/Resources.h"
+#include "platform/WindowHost.h"
+
+namespace platform {
+
+Application& Application::Instance() {
+    static Application app;
+    return app;
+}
+
+void Application::MakeWindow(Window* window) {
+    if (window != nullptr)
+        window->Create();
+}
+
+Window* Application::ActiveWindow() const {
+    return open_.empty() ? nullptr : open_.back();
+}
+
+Window* Application::FocusWindow() const {
+    Window* active = ActiveWindow();
+    if (active == nullptr || active->Host() == nullptr)
+        return active;
+    // A push button of the active window may hold the focus; it has an object of its own.
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        if (active->Host()->Client()->isAncestorOf(button)) {
+            if (Window* object = active->FindButton(button->property("tallyraButtonId").toInt())) {
+                return object;
+            }
+        }
+    }
+    return active;
+}
+
+std::vector<Window*> Application::OpenWindows() const {
+    return open_;
+}
+
+bool Application::SendCommand(Window* receiver, int command) {
+    if (command > kLastProgramCommand || receiver == nullptr)
+        return false;
+    const Message msg{WM_COMMAND, command};
+    Window* target = FocusWindow();
+    if (target == nullptr)
+        target = receiver;
+    // Search the target, and while the command was addressed to another window, its parents
+    // (a push button thus hands every command to its window).
+    while (target != nullptr) {
+        if (target->Dispatch(KeyKind::Command, msg))
+            return true;
+        if (target == receiver)
+            return false;
+        target = target->Parent();
+    }
+    return false;
+}
+
+bool Application::NotifyParent(Window* button) {
+    if (button == nullptr || button->IsClosed() || !dialogs_.empty())
+        return false;
+    Window* parent = button->Parent();
+    if (parent == nullptr || parent->IsClosed())
+        return false;
+    const Message msg{WM_COMMAND, button->ButtonId(), button};
+    return parent->Dispatch(KeyKind::Child, msg);
+}
+
+bool Application::SendMouse(Window* window, int message, int x, int y) {
+    if (window == nullptr || window->IsClosed() || !dialogs_.empty())
+        return false;
+    Message msg{message};
+    msg.x = x;
+    msg.y = y;
+    return window->Dispatch(KeyKind::Message, msg);
+}
+
+int Application::DialogBox(Window* parent, std::string_view resourceName) {
+    const DialogResource* resource = ResourceRegistry::FindDialog(resourceName);
+    if (resource == nullptr)
+        return -1;
+    class DialogBox dialog(parent, *resource);
+    dialogs_.push_back(&dialog);
+    const int result = dialog.exec();
+    dialogs_.pop_back();
+    return result;
+}
+
+void Application::FlushPaints() {
+    for (Window* window : std::vector<Window*>(open_))
+        window->ProcessPendingPaint();
+}
+
+void Application::PostQuit(int code) {
+    if (!quitting_)
+        quitCode_ = code;
+    quitting_ = true;
+    QCoreApplication::exit(quitCode_);
+}
+
+int Application::Run() {
+    if (quitting_)
+        return 0;
+    return QApplication::exec();
+}
+
+bool Application::ClassRegistered(std::string_view name) const {
+    return FindClass(name);
+}
+
+void Application::RegisterClass(std::string_view name, const WindowClass& wc) {
+    if (!ClassRegistered(name))
+        classes_.emplace_back(std::string(name), wc);
+}
+
+const WindowClass* Application::FindClass(std::string_view name) const {
+    for (const auto& [className, wc] : classes_) {
+        if (className == name)
+            return &wc;
+    }
+    return nullptr;
+}
+
+void Application::AddOpenWindow(Window* window) {
+    if (std::find(open_.begin(), open_.end(), window) == open_.end())
+        open_.push_back(window);
+}
+
+void Application::RemoveOpenWindow(Window* window) {
+    std::erase(open_, window);
+}
+
+void Application::DeleteLater(Window* window) {
+    QTimer::singleShot(0, [window] { delete window; });
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Drives the running program from a script, one command per line, through the same dispatch
+// as a person's mouse and menu: button, menu, click, snapshot, screenshot, state, menustate,
+// dialog, sleep, quit. Each line runs once the previous one's paints and commands have
+// settled. A malformed line stops the run with a message naming the line (exit code 2).
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using StateLines = std::vector<std::pair<std::string, std::string>>;
+
+class ScriptRunner {
+  public:
+    // `input` is read a line at a time; `state` gives the program's own key=value lines.
+    ScriptRunner(std::istream& input, std::function<StateLines()> state, std::ostream& out,
+                 std::ostream& err);
+
+    // Schedules the first line; the message loop then runs the script.
+    void Start();
+
+  private:
+    void Step();
+    bool Execute(const std::vector<std::string>& words, const std::string& rest);
+    void Fail(const std::string& message);
+    void Refuse(const std::string& message);
+    void Quit(int code);
+
+    bool PressButton(int id);
+    bool ChooseMenu(int id);
+    bool Click(int x, int y);
+    bool Snapshot(const std::string& path);
+    bool Screenshot(const std::string& path);
+    void PrintState();
+    void PrintMenuState();
+    void PrintDialog();
+
+    std::istream& input_;
+    std::function<StateLines()> state_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int lineNumber_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace platform

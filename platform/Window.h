@@ -1,0 +1,124 @@
+#pragma once
+// A window object: creation attributes, child push buttons by id, a per-class handler table,
+// a backing surface that paints draw into, device contexts inside and outside painting, and
+// the window's menu. The Qt widgets behind it are hidden in WindowHost; this header stays
+// free of Qt so the layers above can include it. Routing between windows is Application's job.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Gdi.h"
+#include "platform/HandlerTable.h"
+#include "platform/Messages.h"
+#include "platform/Surface.h"
+
+namespace platform {
+
+class WindowHost;
+
+struct CreationAttributes {
+    std::uint32_t style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+    int x = 0;
+    int y = 0;
+    int width = 640;  // outer size: caption and menu bar included
+    int height = 480;
+    std::string menuName;  // menu resource, empty for none
+};
+
+// What a window class sets up once per run: its icon and its background brush.
+struct WindowClass {
+    std::string iconName;
+    HBRUSH background = nullptr;  // null: white
+};
+
+struct MenuItemState {
+    int id = 0;
+    std::string text;
+    bool enabled = true;
+};
+
+class Window {
+  public:
+    static constexpr int kClientWidth = 640;
+    static constexpr int kClientHeight = 440;
+
+    // A window object; it joins its parent's children and is destroyed with it.
+    Window(Window* parent, std::string caption);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    std::string Title;
+    CreationAttributes Attr;
+
+    Window* Parent() const { return parent_; }
+    const std::vector<Window*>& Children() const { return children_; }
+
+    // Child push buttons, in creation order. A button is a window object of its own whose
+    // notifications go to this window; it has no handler tables.
+    Window* AddButton(int id, std::string caption, int x, int y, int width, int height);
+    Window* FindButton(int id) const;
+    std::vector<const Window*> Buttons() const;
+    bool IsButton() const { return buttonId_ >= 0; }
+    int ButtonId() const { return buttonId_; }
+    Rect ButtonRect() const { return buttonRect_; }
+
+    // The class: windows of one class name share one set-up, made on the first creation.
+    virtual std::string_view ClassName() const { return "Window"; }
+    virtual void GetWindowClass(WindowClass& wc);
+    virtual const HandlerTable* Handlers() const { return nullptr; }
+    // Draws the client area; `dc` is clipped to the invalid rectangle.
+    virtual void Paint(HDC dc, bool erase, const Rect& invalid);
+
+    // Searches this window's tables for the key and runs the handler; false when none.
+    bool Dispatch(KeyKind kind, const Message& msg);
+
+    // Makes the window on screen (widgets, buttons, menu) and shows it.
+    void Create();
+    bool IsCreated() const { return host_ != nullptr; }
+    bool IsClosed() const { return closed_; }
+    // Destroys the window and its children (each receives WM_DESTROY, children first). The
+    // object is freed once the current handler has returned.
+    void CloseWindow();
+
+    void InvalidateRect(const Rect* rect, bool erase);
+    HDC GetDC();
+    void ReleaseDC(HDC dc);
+    // Runs a pending paint now: erase (when asked) and Paint, clipped to the invalid area.
+    void ProcessPendingPaint();
+    bool HasPendingPaint() const { return !invalid_.IsEmpty(); }
+    const Surface& ClientSurface() const { return surface_; }
+
+    // Menu items by command number; an unknown number is ignored (false).
+    bool EnableMenuItem(int id, int flags);
+    bool IsMenuItemEnabled(int id) const;
+    bool HasMenuItem(int id) const;
+    std::vector<MenuItemState> MenuItems() const;
+
+    WindowHost* Host() const { return host_.get(); }
+    COLORREF BackgroundColor() const { return background_; }
+
+    // Default processing of a message no table handled (WM_DESTROY ends the program for the
+    // main window).
+    virtual void DefaultProcessing(const Message& msg);
+
+  private:
+    friend class Application;
+    void DestroyTree();
+    void PresentRect(const Rect& r);
+
+    Window* parent_;
+    std::vector<Window*> children_;
+    int buttonId_ = -1;
+    Rect buttonRect_;
+    bool closed_ = false;
+    Surface surface_;
+    Rect invalid_;
+    bool eraseInvalid_ = false;
+    COLORREF background_ = RGB(255, 255, 255);
+    std::unique_ptr<WindowHost> host_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// The Qt widgets behind a window object: a fixed-size top-level widget with the menu bar
+// above a 640 x 440 client area that shows the backing surface, and the push buttons over
+// it. Internal to the platform layer.
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Resources.h"
+
+namespace platform {
+
+class Window;
+
+class ClientArea : public QWidget {
+  public:
+    ClientArea(Window* owner, QWidget* parent);
+    void Present(const Rect& r);  // copies the changed part of the surface and repaints it
+    void Detach() { owner_ = nullptr; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Window* owner_;
+    QImage image_;
+};
+
+class TopLevelWidget : public QWidget {
+  public:
+    TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags);
+    void Detach() { owner_ = nullptr; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Window* owner_;
+};
+
+class WindowHost {
+  public:
+    WindowHost(Window* owner, QWidget* parentWidget);
+    ~WindowHost();
+
+    TopLevelWidget* TopLevel() const { return top_; }
+    ClientArea* Client() const { return client_; }
+    QPushButton* AddButton(Window* button);
+    void BuildMenu(const MenuResource& menu);
+    std::vector<QAction*> Actions(int id) const;
+    const std::vector<std::pair<int, QAction*>>& MenuOrder() const { return order_; }
+    // Detaches the widgets from their window object, then deletes them.
+    void Destroy();
+
+  private:
+    void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items);
+    QAction* AddCommand(QMenu* menu, const MenuItemResource& item);
+
+    Window* owner_;
+    TopLevelWidget* top_ = nullptr;
+    ClientArea* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<std::pair<int, QAction*>> order_;  // command items in menu order
+};
+
+}  // namespace platform

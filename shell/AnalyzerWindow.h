@@ -1,0 +1,50 @@
+#pragma once
+// AnalyzerWindow: the one window class of the program. Every window (the main window and
+// each screen) is a variant of it that overrides its paint; all share one command table,
+// and three screens search a small table of their own first. It also carries the picture
+// field that the class set-up fills for the first window created, the main window.
+#include <span>
+#include <string>
+
+#include "platform/Window.h"
+
+namespace shell {
+
+struct ButtonSpec {
+    int id;
+    const char* caption;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+class AnalyzerWindow : public platform::Window {
+  public:
+    AnalyzerWindow(platform::Window* parent, std::string caption);
+
+    platform::HBITMAP Picture = nullptr;
+
+    std::string_view ClassName() const override { return "AnalyzerWindow"; }
+    void GetWindowClass(platform::WindowClass& wc) override;
+    const platform::HandlerTable* Handlers() const override;
+
+    // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay.
+    void InvalidateChartArea();
+
+    // The parts that internal commands redraw outside painting; a screen without the part
+    // ignores the command.
+    virtual void RedrawDatePanel() {}
+    virtual void RedrawPatternMap() {}
+    virtual void RedrawSkipTable() {}
+    virtual void ProcessEntryClick() {}
+
+  protected:
+    // Screens: a captioned pop-up without system menu or sizing, 640 x 480 at (0, 0).
+    void SetScreenAttributes(std::string menuName);
+    void AddButtons(std::span<const ButtonSpec> buttons);
+};
+
+constexpr platform::Rect kChartArea{3, 3, 637, 394};
+
+}  // namespace shell

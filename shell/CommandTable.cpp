@@ -1,0 +1,80 @@
+#include "shell/CommandTable.h"
+
+#include "platform/Application.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/HelpCommands.h"
+#include "shell/RandomSet.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenNavigation.h"
+#include "shell/SelectionCommands.h"
+
+namespace shell {
+
+namespace {
+
+using platform::Message;
+using platform::Window;
+
+AnalyzerWindow& Analyzer(Window& self) {
+    return static_cast<AnalyzerWindow&>(self);
+}
+
+void GenerateRandomNumbers(Window& self, const Message&) {
+    Analyzer(self).InvalidateChartArea();
+    DrawRandomSet();
+}
+
+void DestroyWindow(Window& self, const Message& msg) {
+    AnalyzerWindow& window = Analyzer(self);
+    if (window.Picture != nullptr) {
+        platform::DeleteObject(window.Picture);
+        window.Picture = nullptr;
+    }
+    window.DefaultProcessing(msg);
+}
+
+}  // namespace
+
+const platform::HandlerTable& SharedCommandTable() {
+    using namespace platform;
+    static const HandlerTable table(
+        nullptr,
+        {
+            OnChildren(child::FirstScreenButton, child::LastScreenButton, OpenFirstLevelScreen),
+            OnChild(child::ExitProgram, ExitProgram),
+            OnChild(child::Exit, ExitFirstLevelScreen),
+            OnChild(child::ExitSecondLevel, ExitSecondLevelScreen),
+            OnChild(child::OpenSecondLevel, OpenSecondLevelScreen),
+            OnChild(child::NumberDown, NumberDown),
+            OnChild(child::NumberUp, NumberUp),
+            OnChildren(child::FirstPeriodButton, child::LastPeriodButton, SelectPeriodButton),
+            OnChildren(child::OneDrawBack, child::LastEnteredDraw, MoveCursorButton),
+            OnChild(child::GenerateRandomNumbers, GenerateRandomNumbers),
+            OnCommands(command::FirstNumberToTest, command::LastNumberToTest, SelectNumber),
+            OnCommands(command::FirstTimePeriod, command::LastTimePeriod, SelectPeriodMenu),
+            OnCommands(command::FirstGoBack, command::LastGoBack, MoveCursorMenu),
+            OnCommands(command::FirstGoForward, command::LastGoForward, MoveCursorMenu),
+            OnCommand(command::About, ShowHelp),
+            OnCommands(command::FrequencyAnalyzerHelp, command::LastMainHelp, ShowHelp),
+            OnCommands(1131, 1132, ShowHelp),
+            OnCommands(1151, 1152, ShowHelp),
+            OnCommands(1161, 1162, ShowHelp),
+            OnCommand(CM_REDRAW_DATE_PANEL,
+                      [](Window& self, const Message&) { Analyzer(self).RedrawDatePanel(); }),
+            OnCommand(CM_REDRAW_PATTERN_MAP,
+                      [](Window& self, const Message&) { Analyzer(self).RedrawPatternMap(); }),
+            OnCommand(CM_REDRAW_SKIP_TABLE,
+                      [](Window& self, const Message&) { Analyzer(self).RedrawSkipTable(); }),
+            OnCommand(CM_ENTRY_CLICK,
+                      [](Window& self, const Message&) { Analyzer(self).ProcessEntryClick(); }),
+            OnMessage(WM_DESTROY, DestroyWindow),
+        });
+    return table;
+}
+
+void SendInternalCommand(int command) {
+    platform::Application& app = platform::Application::Instance();
+    app.SendCommand(app.MainWindow(), command);
+}
+
+}  // namespace shell

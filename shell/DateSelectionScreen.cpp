@@ -1,0 +1,177 @@
+#include "shell/DateSelectionScreen.h"
+
+#include <array>
+#include <string>
+
+#include "history/DrawCalendar.h"
+#include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
+#include "shell/SharedState.h"
+#include "shell/TextFormat.h"
+
+namespace shell {
+
+namespace {
+
+using namespace platform;
+
+constexpr std::array<ButtonSpec, 8> kArchiveButtons{{
+    {1020, "", 318, 310, 310, 60},  // "View Chart" or "View Graph"
+    {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},
+    {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1025, "First Entered Draw", 10, 390, 150, 40},
+    {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},
+    {1026, "Last Entered Draw", 160, 390, 150, 40},
+}};
+
+constexpr std::array<ButtonSpec, 7> kEntryButtons{{
+    {1020, "Enter/Change Data", 318, 310, 310, 60},
+    {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},
+    {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},
+    {1026, "Last Entered Draw", 10, 390, 300, 40},
+}};
+
+struct Prompt {
+    const char* text;
+    int x;
+};
+
+// The prompt by ScreenState; the paint also runs while the second-level screen is in front.
+Prompt PromptFor(int state) {
+    switch (state) {
+        case screen::FrequencyChartSelectDate:
+        case screen::FrequencyChart:
+            return {"Select End-Date for the Chart using Calendar", 330};
+        case screen::EnterDataSelectDate:
+        case screen::EnterNewData:
+            return {"Please use Calendar to Select the Date", 350};
+        default:
+            return {"Select Start-Date for the Graph using Calendar", 324};
+    }
+}
+
+void Text(HDC dc, int x, int y, const std::string& text) {
+    TextOut(dc, x, y, text, static_cast<int>(text.size()));
+}
+
+// Adds one blank on each side while the text is shorter than `length`.
+std::string Centred(std::string text, std::size_t length) {
+    while (text.size() < length)
+        text = " " + text + " ";
+    return text;
+}
+
+}  // namespace
+
+DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, int state)
+    : AnalyzerWindow(parent, std::move(caption)) {
+    SharedState& s = State();
+    s.ScreenState = state;
+    if (state == screen::EnterDataSelectDate) {
+        AddButtons(kEntryButtons);
+        s.EntryRow = 208;
+        s.DrawCursor = s.History.TotalDraws - 1;
+    } else {
+        for (ButtonSpec b : kArchiveButtons) {
+            if (b.id == child::OpenSecondLevel) {
+                b.caption = state == screen::FrequencyChartSelectDate ? "View Chart" : "View Graph";
+            }
+            AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+        }
+        // The selectable draws follow the draws held (625 with the built-in record).
+        s.CursorLimit = s.History.TotalDraws;
+        s.DrawCursor = state == screen::FrequencyChartSelectDate ? s.CursorLimit - 1 : 0;
+    }
+    SetScreenAttributes(std::string(ScreenFor(state).menu));
+}
+
+void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {
+    SetBkColor(dc, color::LightGrey);
+    DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
+    DrawFrame(dc, 5, 5, 313, 434, 3, color::Magenta);
+    DrawFrame(dc, 313, 5, 632, 434, 3, color::Magenta);
+    SetTextColor(dc, color::DarkBlue);
+    Text(dc, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:");
+    const Prompt prompt = PromptFor(State().ScreenState);
+    Text(dc, prompt.x, 276, prompt.text);
+    for (int i = -1; i <= 7; ++i) {
+        if (i >= 0) {
+            const bool outer = i == 0 || i == 7;
+            DrawPenLine(dc, 20 + 40 * i, outer ? 14 : 50, 20 + 40 * i, outer ? 301 : 300, PS_SOLID,
+                        2, color::Blue);
+        }
+        if (i >= 1 && i <= 6) {
+            DrawFrame(dc, 288 + 48 * i, 158, 323 + 48 * i, 194, 3, color::Magenta);
+        }
+        DrawPenLine(dc, 21, 50 + 36 * i, 300, 50 + 36 * i, PS_SOLID, 2, color::Blue);
+    }
+    SetTextColor(dc, color::Yellow);
+    for (int i = 0; i < 7; ++i) {
+        TextOut(dc, 27 + 40 * i, 60, history::WeekdayNames[static_cast<std::size_t>(i)], 3);
+    }
+    RedrawDatePanel();
+}
+
+void DateSelectionScreen::RedrawDatePanel() {
+    SharedState& s = State();
+    HDC dc = GetDC();
+    SetBkColor(dc, color::LightGrey);
+
+    const history::DrawDate date = history::DateOfDraw(s.DrawCursor);
+    const std::string dateText = history::FormatDrawDate(date);
+    s.SelectedDateText = dateText;
+    s.SelectedDrawCountText = history::FormatDrawCount(dateText, s.DrawCursor + 1);
+
+    // The date line is at least 50 characters, so its blanks wipe out a longer old date.
+    SetTextColor(dc, color::Yellow);
+    Text(dc, 320, 96, Centred(dateText, 50));
+
+    SetTextColor(dc, color::Black);
+    const int firstWeekday = history::FirstWeekdayOfMonth(date.month, date.year);
+    const std::string monthName(history::MonthNames[static_cast<std::size_t>(date.month)]);
+    Text(dc, 82, 24, Centred(monthName + "  " + std::to_string(date.year), 30));
+
+    const std::string chosenDay = RightAligned(date.day, 2);
+    const int monthLength = history::MonthLength[static_cast<std::size_t>(date.month)];
+    for (int w = 1; w <= 6; ++w) {
+        for (int k = 0; k <= 6; ++k) {
+            const int n = 7 * w + k - firstWeekday - 5;
+            std::string cell = n >= 1 && n <= monthLength ? RightAligned(n, 2) : "  ";
+            DrawFrame(dc, 25 + 40 * k, 55 + 36 * w, 54 + 40 * k, 80 + 36 * w, 3,
+                      cell == chosenDay ? color::Red : color::LightGrey);
+            if (cell == "  ")
+                cell = "   ";
+            Text(dc, 28 + 40 * k, 60 + 36 * w, " " + cell + " ");
+        }
+    }
+
+    SetTextColor(dc, color::Blue);
+    const bool entry =
+        s.ScreenState == screen::EnterDataSelectDate || s.ScreenState == screen::EnterNewData;
+    const history::Draw& numbers =
+        entry ? s.History.TwoYearTable[static_cast<std::size_t>(s.EntryRow)]
+              : s.History.DrawArchive[static_cast<std::size_t>(s.DrawCursor)];
+    for (int i = 1; i <= 6; ++i) {
+        Text(dc, 294 + 48 * i, 168,
+             " " + RightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
+    }
+    ReleaseDC(dc);
+}
+
+void RegisterDateSelectionScreens() {
+    for (int state : {screen::FrequencyChartSelectDate, screen::EnterDataSelectDate,
+                      screen::ArchivesSelectDate}) {
+        RegisterScreen(state, [state](Window* parent, std::string caption) -> AnalyzerWindow* {
+            return new DateSelectionScreen(parent, std::move(caption), state);
+        });
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+// The three date-selection screens (Frequency Chart, Enter New or Change Old Data, Archives):
+// a month calendar with the cursor buttons on the left, the chosen draw's date, numbers and
+// the prompt on the right. The date panel is redrawn on its own after every cursor move and
+// leaves SelectedDateText and SelectedDrawCountText for the second-level screens.
+#include "shell/AnalyzerWindow.h"
+
+namespace shell {
+
+class DateSelectionScreen : public AnalyzerWindow {
+  public:
+    // `state` is 5, 7 or 8.
+    DateSelectionScreen(platform::Window* parent, std::string caption, int state);
+
+    void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    void RedrawDatePanel() override;
+};
+
+// Registers the three date-selection screens in the screen table.
+void RegisterDateSelectionScreens();
+
+}  // namespace shell

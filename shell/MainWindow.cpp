@@ -1,0 +1,56 @@
+#include "shell/MainWindow.h"
+
+#include <array>
+
+#include "shell/DrawingHelpers.h"
+#include "shell/RandomSet.h"
+#include "shell/ScreenIds.h"
+#include "shell/SharedState.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::uint32_t kMainStyle = 0x90CA0000;  // popup, visible, caption, sysmenu, minimize
+constexpr int kPictureX = 180;
+constexpr int kPictureY = 20;
+
+constexpr std::array<ButtonSpec, 11> kButtons{{
+    {1000, "Frequency Analyses", 10, 260, 229, 35},
+    {1001, "Regression Analyses", 30, 295, 229, 35},
+    {1002, "Conjunction Analyses", 50, 330, 229, 35},
+    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {1004, "Frequency Chart", 90, 400, 229, 35},
+    {1005, "Patterns", 399, 260, 229, 35},
+    {1008, "Skipping Habit Table", 379, 295, 229, 35},
+    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {1009, "Random Generator", 319, 400, 229, 35},
+    {1010, "Exit Program", 259, 260, 120, 70},
+}};
+
+}  // namespace
+
+MainWindow::MainWindow() : AnalyzerWindow(nullptr, "Tallyra") {
+    AddButtons(kButtons);
+    Attr.style = kMainStyle;
+    Attr.menuName = "menum";
+    Attr.x = 0;
+    Attr.y = 0;
+    Attr.width = 640;
+    Attr.height = 480;
+
+    SharedState& s = State();
+    s.ScreenState = screen::Main;
+    s.History.BuildTwoYearTable();  // TotalDraws and TwoYearTable rows 1..208
+    DrawRandomSet();
+    s.History.TwoYearTable[history::kNextDrawRow] = {};
+    s.TestedNumber = 1;
+}
+
+void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {
+    if (Picture != nullptr)
+        DrawBitmap(dc, kPictureX, kPictureY, Picture);
+}
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+// The shared state of the running program, in one place with one owner: the draw history,
+// ScreenState, the shared selections, the random set and the texts the date panel leaves.
+// Handlers and paints read and change it directly; it draws nothing and knows no window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "history/DrawHistory.h"
+
+namespace shell {
+
+constexpr int kBuiltInDraws = 625;  // the draws of the built-in record
+
+struct SharedState {
+    history::DrawHistory History;
+
+    int ScreenState = 0;
+    int TestedNumber = 0;
+    int TimePeriod = 0;
+    int DrawCursor = 0;
+    int CursorLimit = 0;
+    int EntryRow = 0;
+
+    std::array<std::uint8_t, 6> RandomSet{};  // slots 0..5
+    std::string SelectedDateText;
+    std::string SelectedDrawCountText;
+
+    int ClickX = 0;  // the last left-button click taken by Patterns or the entry grid
+    int ClickY = 0;
+    std::array<std::uint8_t, 7> EntryNumbers{};  // slots 1..6; index 0 unused
+};
+
+SharedState& State();
+// Starts a fresh state holding `history` (start-up and tests).
+void ResetState(history::DrawHistory history);
+
+}  // namespace shell
