@@ -13,6 +13,7 @@
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
+#include "platform/QtMessages.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "resources/RegisterResources.h"
@@ -83,8 +84,11 @@ int main(int argc, char** argv) {
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
+    // Push buttons and menus in the plain, classic look the screens were drawn for.
+    QApplication::setStyle("Windows");
     if (!platform::SystemFont::Load(error))
         return Fail(error, kExitError);
     QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));

@@ -111,6 +111,19 @@ int Application::Run() {
     return QApplication::exec();
 }
 
+void Application::Reset() {
+    for (Window* window : std::vector<Window*>(open_))
+        window->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_ = nullptr;
+    open_.clear();
+    classes_.clear();
+    quitting_ = false;
+    quitCode_ = 0;
+}
+
 bool Application::ClassRegistered(std::string_view name) const {
     return FindClass(name);
 }

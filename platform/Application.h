@@ -53,6 +53,8 @@ class Application {
     // Ends the message loop with `code` once the current handler returns.
     void PostQuit(int code);
     int Run();
+    // Forgets every window, class and quit request: a fresh start, for tests.
+    void Reset();
 
     // Window-class set-up, once per class name per run.
     bool ClassRegistered(std::string_view name) const;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/QtMessages.h"
 #include "platform/SystemFont.h"
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     std::string error;
     if (!platform::SystemFont::Load(error)) {

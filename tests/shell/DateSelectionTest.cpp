@@ -1,0 +1,122 @@
+// The date-selection screens on pixels: the month grid, the red frame on the chosen day,
+// the date line and the six numbers, as the date panel draws them after each move.
+#include <string>
+
+#include "ShellFixture.h"
+#include "platform/Gdi.h"
+#include "shell/Colors.h"
+#include "shell/ScreenIds.h"
+
+namespace {
+
+using platform::COLORREF;
+using platform::Surface;
+namespace color = shell::color;
+
+// True when `surface` shows `text` drawn at (x, y) in `textColor` on light grey, exactly.
+::testing::AssertionResult ShowsText(const Surface& surface, int x, int y, const std::string& text,
+                                     COLORREF textColor) {
+    Surface expected(640, 40, platform::RGB(1, 1, 1));
+    platform::DeviceContext dc(&expected, {0, 0, 640, 40});
+    platform::SetBkColor(&dc, color::LightGrey);
+    platform::SetTextColor(&dc, textColor);
+    platform::TextOut(&dc, 0, 0, text, static_cast<int>(text.size()));
+    const platform::Rect drawn = dc.Drawn();
+    for (int dy = drawn.top; dy < drawn.bottom; ++dy) {
+        for (int dx = drawn.left; dx < drawn.right; ++dx) {
+            if (surface.Pixel(x + dx, y + dy) != expected.Pixel(dx, dy)) {
+                return ::testing::AssertionFailure()
+                       << "'" << text << "' differs at (" << x + dx << ", " << y + dy << ")";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The frame around the cell of week row w (1..6), column k (0 = Sunday).
+COLORREF CellFrame(const Surface& surface, int w, int k) {
+    return surface.Pixel(25 + 40 * k, 55 + 36 * w);
+}
+
+std::string Cell(const std::string& day) {
+    return " " + day + " ";
+}
+
+class DateSelectionTest : public ShellFixture {
+  protected:
+    const Surface& Shown() {
+        Settle();
+        return Active()->ClientSurface();
+    }
+};
+
+TEST_F(DateSelectionTest, FrequencyChartSelectionOpensOnTheNewestDraw) {
+    Press(1004);
+    const Surface& s = Shown();
+    EXPECT_TRUE(ShowsText(s, 320, 96, "             Saturday January  4, 1997             ",
+                          color::Yellow));
+    EXPECT_TRUE(ShowsText(s, 82, 24, "         January  1997         ", color::Black));
+    // January 1, 1997 is a Wednesday: day 1 stands in week row 1 under "Wed".
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 2, 60 + 36, "     ", color::Black));
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 3, 60 + 36, Cell(" 1"), color::Black));
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 6, 60 + 36, Cell(" 4"), color::Black));
+    EXPECT_EQ(CellFrame(s, 1, 6), color::Red);  // the 4th, a Saturday
+    EXPECT_EQ(CellFrame(s, 1, 5), color::LightGrey);
+    EXPECT_EQ(CellFrame(s, 2, 0), color::LightGrey);
+    const char* numbers[] = {" 1", "16", "19", "23", "33", "46"};  // draw 625
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(ShowsText(s, 294 + 48 * i, 168, Cell(numbers[i - 1]), color::Blue));
+    }
+    EXPECT_TRUE(ShowsText(s, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:", color::DarkBlue));
+    EXPECT_TRUE(
+        ShowsText(s, 330, 276, "Select End-Date for the Chart using Calendar", color::DarkBlue));
+    EXPECT_TRUE(ShowsText(s, 27 + 40 * 3, 60, "Wed", color::Yellow));
+}
+
+TEST_F(DateSelectionTest, ArchivesSelectionOpensOnTheFirstDraw) {
+    Press(1007);
+    const Surface& s = Shown();
+    EXPECT_EQ(S().SelectedDateText, "Saturday January 12, 1991");
+    EXPECT_TRUE(ShowsText(s, 82, 24, "         January  1991         ", color::Black));
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 2, 60 + 36, Cell(" 1"), color::Black));  // a Tuesday
+    EXPECT_EQ(CellFrame(s, 2, 6), color::Red);                                  // the 12th
+    EXPECT_TRUE(ShowsText(s, 294 + 48, 168, Cell(" 5"), color::Blue));
+    EXPECT_TRUE(
+        ShowsText(s, 324, 276, "Select Start-Date for the Graph using Calendar", color::DarkBlue));
+}
+
+TEST_F(DateSelectionTest, EntrySelectionShowsTheNextDrawWithZeros) {
+    Press(1006);
+    Press(1022);  // "1 Draw Ahead": row 209, the draw after the newest
+    const Surface& s = Shown();
+    EXPECT_EQ(S().SelectedDateText, "Wednesday January  8, 1997");
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(ShowsText(s, 294 + 48 * i, 168, Cell(" 0"), color::Blue));
+    }
+    EXPECT_EQ(CellFrame(s, 2, 3), color::Red);        // the 8th, a Wednesday
+    EXPECT_EQ(CellFrame(s, 1, 6), color::LightGrey);  // the old frame on the 4th is gone
+}
+
+TEST_F(DateSelectionTest, MovingIntoTheNextMonthRedrawsTitleAndGrid) {
+    Press(1007);
+    S().DrawCursor = 5;  // Wednesday January 30, 1991
+    Press(1022);         // Saturday February 2, 1991
+    const Surface& s = Shown();
+    EXPECT_TRUE(ShowsText(s, 82, 24, "        February  1991        ", color::Black));
+    // February 1991 starts on a Friday and has 28 days: the last row stays empty.
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 5, 60 + 36, Cell(" 1"), color::Black));
+    EXPECT_EQ(CellFrame(s, 1, 6), color::Red);
+    EXPECT_EQ(CellFrame(s, 5, 3), color::LightGrey);  // January 30's frame is gone
+    EXPECT_TRUE(ShowsText(s, 28, 60 + 36 * 6, "     ", color::Black));
+}
+
+TEST_F(DateSelectionTest, UncoveredSelectionRepaintsInFull) {
+    Press(1004);
+    Press(shell::child::OpenSecondLevel);
+    Press(shell::child::ExitSecondLevel);
+    const Surface& s = Shown();
+    EXPECT_EQ(s.Pixel(1, 1), color::Red);
+    EXPECT_TRUE(ShowsText(s, 28 + 40 * 3, 60 + 36, Cell(" 1"), color::Black));
+}
+
+}  // namespace
