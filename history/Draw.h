@@ -1,6 +1,7 @@
 #pragma once
 // One draw of the game: six distinct numbers 1..47 in the order they are stored.
 // Most draws are held in ascending order; three built-in draws are stored unsorted.
+// A Draw is plain data; IsValidDraw is the one check every writer of the stores applies.
 #include <array>
 #include <cstdint>
 
@@ -11,5 +12,21 @@ constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = 47;
 
 using Draw = std::array<std::uint8_t, kNumbersPerDraw>;
+
+// True when every number is within kLowestNumber..kHighestNumber and no number repeats.
+// The order of the numbers does not matter.
+constexpr bool IsValidDraw(const Draw& draw) {
+    for (int i = 0; i < kNumbersPerDraw; ++i) {
+        if (draw[i] < kLowestNumber || draw[i] > kHighestNumber) {
+            return false;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (draw[j] == draw[i]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace history

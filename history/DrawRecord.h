@@ -1,9 +1,23 @@
 #pragma once
 // The draw record format shared by the built-in record and a user's own file:
 //   draw,date,n1,n2,n3,n4,n5,n6[,source]
-// with '#' comment lines, an optional header line, ISO dates and source "published" or
+// with '#' comment lines, an optional column line, ISO dates and source "published" or
 // "reconstructed". ParseDrawRecord checks every line and names the first bad one; it
 // changes nothing it is not given. FormatDrawRecord writes a record back in the same form.
+// Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
+//
+// What ParseDrawRecord accepts:
+//   - an optional UTF-8 byte-order mark, and LF or CRLF line ends;
+//   - comment lines, whose first character is '#', anywhere;
+//   - one optional column line before the first draw: the names draw,date,n1..n6 with or
+//     without ",source";
+//   - one line per draw, draw 1 first, numbered 1, 2, 3, ... and dated by the draw
+//     calendar (yyyy-mm-dd); six distinct numbers 1..47, kept in the order given; the source
+//     word may be left out (DrawSource::Unknown). Blanks around a field are ignored;
+//   - blank lines only at the end of the file.
+// A data line longer than kMaximumLineLength characters is rejected as such. The record
+// must hold at least kMinimumRecordDraws draws.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,21 +30,25 @@ namespace history {
 enum class DrawSource { Unknown, Published, Reconstructed };
 
 struct DrawRecord {
-    std::vector<Draw> draws;           // draw 1 first
-    std::vector<DrawSource> sources;   // one per draw; Unknown where the file has no source
+    std::vector<Draw> draws;          // draw 1 first
+    std::vector<DrawSource> sources;  // one per draw; Unknown where the file has no source
 };
 
 struct ParseResult {
     std::optional<DrawRecord> record;  // set when the text is a valid record
-    std::string error;                 // otherwise "line N: what is wrong"
+    std::string error;                 // otherwise "line N: what is wrong" (N counts from 1)
 };
 
 constexpr int kMinimumRecordDraws = 208;
+constexpr std::size_t kMaximumLineLength = 1000;
 
 ParseResult ParseDrawRecord(std::string_view text);
 
-// Writes `record` with a header comment `header` (each line prefixed with "# "), the
-// column line and one line per draw, ISO dates computed from the draw calendar.
+// Writes `record` with a header comment `header` (each of its lines prefixed with "# ", an
+// empty line written as "#"), the column line and one line per draw, ISO dates computed
+// from the draw calendar. The source column is written unless every source is Unknown; a
+// draw whose source is Unknown (or missing from `sources`) is written without it.
+// ParseDrawRecord gives the record back unchanged.
 std::string FormatDrawRecord(const DrawRecord& record, std::string_view header);
 
 // The record compiled into the program (history/data/draws.csv).
