@@ -1,0 +1,75 @@
+# Options, errors and the single-instance rule.
+source "$(dirname "$0")/common.bash" "$1"
+
+check() {  # check NAME EXPECTED_CODE STDERR_TEXT -- ARGS...
+    local name="$1" code="$2" text="$3"
+    shift 4
+    set +e
+    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
+    echo $? >"$WORK/$name.code"
+    set -e
+    expect_code "$name" "$code"
+    [ -z "$text" ] || expect_err "$name" "$text"
+}
+
+check help 0 "" -- --help
+grep -q -- "--script FILE" "$WORK/help.out" || fail "--help does not list --script"
+check version 0 "" -- --version
+grep -qE '^tallyra [0-9]+\.[0-9]+' "$WORK/version.out" || fail "--version: $(cat "$WORK/version.out")"
+check unknown 2 "unknown option '--frobnicate'" -- --frobnicate
+check missing 2 "--history needs a value" -- --history
+check noscript 2 "cannot read the script" -- --script "$WORK/absent.txt" --data-dir "$WORK/d"
+
+# Without a display and without --script the program says what it needs.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$TALLYRA" --data-dir "$WORK/d" \
+    >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err" </dev/null
+echo $? >"$WORK/nodisplay.code"
+set -e
+[ "$(cat "$WORK/nodisplay.code")" != 0 ] || fail "no display: exit code 0"
+expect_err nodisplay "needs a desktop session"
+expect_err nodisplay "--script"
+
+# A malformed line stops the run with a message naming the line.
+run_script malformed <<'EOF2'
+state
+# a comment, then a blank line
+
+button x
+state
+EOF2
+expect_code malformed 2
+expect_err malformed "script line 4"
+[ "$(grep -c '^screen_state=' "$WORK/malformed.out")" = 1 ] || fail "the run went on past line 4"
+for bad in "frobnicate" "click 10" "sleep -5" "state now" "snapshot"; do
+    echo "$bad" >"$WORK/bad.txt"
+    set +e
+    "$TALLYRA" --script "$WORK/bad.txt" --data-dir "$WORK/data" >/dev/null 2>"$WORK/bad.err"
+    code=$?
+    set -e
+    [ "$code" = 2 ] || fail "'$bad': exit code $code"
+    grep -q "script line 1" "$WORK/bad.err" || fail "'$bad': $(cat "$WORK/bad.err")"
+done
+
+# A refused command is reported and the run goes on.
+run_script refused <<'EOF2'
+menu 999
+button 4242
+state
+EOF2
+expect_code refused 0
+expect_err refused "menu 999 refused"
+expect_line refused "screen_state=0"
+
+# A second copy on the same data folder ends at once, silently, with exit code 0.
+"$TALLYRA" --script - --data-dir "$WORK/single" <<<"sleep 4000" >/dev/null 2>&1 &
+first=$!
+sleep 1.5
+set +e
+printf 'state\n' | "$TALLYRA" --script - --data-dir "$WORK/single" >"$WORK/second.out" 2>&1
+code=$?
+set -e
+[ "$code" = 0 ] || fail "second copy: exit code $code"
+[ ! -s "$WORK/second.out" ] || fail "second copy printed: $(cat "$WORK/second.out")"
+wait "$first" || fail "first copy failed"
+finish

@@ -1,0 +1,98 @@
+# Help dialogs open in the window that received the command and change no selection.
+source "$(dirname "$0")/common.bash" "$1"
+
+run_script regression <<'EOF2'
+button 1001
+button 1016
+state
+menu 110
+state
+dialog
+button 4
+button 1
+state
+EOF2
+expect_code regression 0
+cat >"$WORK/expected_dialog.txt" <<'EOF2'
+Regression Analyses Help
+Analyze Frequency and Regression of Drawings during Indicated Period of Time.
+Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected Frequency in Brackets) of Drawing for Indicated Number.
+Each Color is attributed to a Particular Time-Period.
+Positive Regression Factor means Increasing the Number Drawing Frequency during Tested Time-Period, Negative means Decreasing.
+Correlation Coefficient indicates how Closely the Line of Regression is Related to Actual Increasing or Decreasing of Drawing Frequency. In Brackets Correlation Coefficient shown in Percents. The Best Possible Correlation = 1 or -1 (100 %).
+Graphic Representation of Regression for Particular Time-Period is shown on Graph as a Colored Line. Vertical Lines show Actual Drawings.
+To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.
+EOF2
+sed -n '/^Regression Analyses Help$/,/^To select Number/p' "$WORK/regression.out" >"$WORK/dialog.txt"
+diff "$WORK/expected_dialog.txt" "$WORK/dialog.txt" >/dev/null || fail "dialog texts differ:
+$(diff "$WORK/expected_dialog.txt" "$WORK/dialog.txt")"
+expect_line regression "dialog_caption=Regression Analyses Help"
+expect_err regression "no button 4"
+# Before, during and after the dialog: the same selections.
+for key in screen_state tested_number time_period draw_cursor; do
+    [ "$(grep "^$key=" "$WORK/regression.out" | sort -u | wc -l)" = 1 ] || fail "$key changed"
+done
+[ "$(grep -c '^dialog_caption=$' "$WORK/regression.out")" = 2 ] || fail "the dialog did not close"
+
+# The main menu's help and About, and the same dialog from a screen's own menu.
+while read -r command caption; do
+    run_script "main$command" <<EOF2
+menu $command
+state
+button 1
+state
+EOF2
+    expect_line "main$command" "dialog_caption=$caption"
+    expect_line "main$command" "active_caption=Tallyra"
+done <<'EOF2'
+109 Frequency Analyses Help
+113 Frequency Chart Help
+118 Random Number Generator Help
+EOF2
+run_script about <<'EOF2'
+menu 12
+state
+dialog
+EOF2
+expect_line about "dialog_caption=About "
+expect_line about "Tallyra"
+expect_line about "for MS-Windows 3.0 and Up"
+run_script screenhelp <<'EOF2'
+button 1000
+menu 109
+state
+button 1
+button 1013
+button 1004
+button 1020
+menu 1132
+state
+dialog
+EOF2
+expect_line screenhelp "dialog_caption=Frequency Analyses Help"
+expect_line screenhelp "dialog_caption=Frequency Chart Help"
+grep -qx "Analyze Number of Times Numbers were drawn from Saturday January 12, 1991 to Selected Date." \
+    "$WORK/screenhelp.out" || fail "DIALOG_5b text"
+expect_no_line screenhelp "First select End-Date for the Chart, then View the Chart."
+
+# While a dialog is open the window beneath takes no input.
+run_script modal <<'EOF2'
+menu 110
+button 1000
+click 10 10
+menu 12
+state
+button 1
+state
+EOF2
+expect_line modal "screen_state=0"
+expect_line modal "dialog_caption=Regression Analyses Help"
+expect_err modal "a dialog is open"
+# A screen's own help item opens its dialog over the screen.
+run_script grayed <<'EOF2'
+button 1003
+menu 112
+state
+EOF2
+expect_line grayed "dialog_caption='OVERDUE' Chart Analyses Help"
+finish
