@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMalformedExit = 2;
 constexpr int kFailedExit = 1;
+constexpr int kCaptionHeight = 18;
 
 bool ParseInt(const std::string& word, int& value) {
     const char* end = word.data() + word.size();
@@ -252,10 +253,18 @@ bool ScriptRunner::Screenshot(const std::string& path) {
     QWidget* top = active->Host()->TopLevel();
     QImage image = top->grab().toImage();
     if (auto* dialog = app.OpenDialog()) {
-        // The dialog stands over the window where the person sees it.
+        // The dialog stands over the window where the person sees it, under its caption bar
+        // (drawn here when the platform has no window manager to draw it).
         QPainter painter(&image);
-        const QPoint at = dialog->pos() - top->pos();
-        painter.drawImage(at, dialog->Grab());
+        const QPoint at = dialog->geometry().topLeft() - top->geometry().topLeft();
+        const QImage content = dialog->Grab();
+        if (dialog->geometry().top() - dialog->frameGeometry().top() < kCaptionHeight) {
+            const QRect bar(at.x(), at.y() - kCaptionHeight, content.width(), kCaptionHeight);
+            painter.fillRect(bar, QColor(0x00, 0x00, 0x80));
+            painter.setPen(Qt::white);
+            painter.drawText(bar, Qt::AlignCenter, dialog->windowTitle());
+        }
+        painter.drawImage(at, content);
     }
     if (!image.save(QString::fromStdString(path), "PNG")) {
         err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path << std::endl;
