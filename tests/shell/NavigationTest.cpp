@@ -238,3 +238,20 @@ TEST_F(NavigationTest, ExitProgramClosesTheMainWindowOnlyInStateZero) {
 }
 
 }  // namespace
+
+namespace {
+
+class CloseButtonTest : public ShellFixture {};
+
+TEST_F(CloseButtonTest, TheMainWindowClosesAtAnyStateButAScreenHasNoCloseButton) {
+    Press(1004);
+    platform::Window* screen = Active();
+    screen->Host()->TopLevel()->close();  // a screen has no system menu: nothing happens
+    Settle();
+    EXPECT_FALSE(screen->IsClosed());
+    main_->Host()->TopLevel()->close();
+    EXPECT_TRUE(main_->IsClosed());
+    EXPECT_TRUE(screen->IsClosed());
+}
+
+}  // namespace
