@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
@@ -17,6 +18,8 @@ constexpr int PS_DOT = 2;
 constexpr int OPAQUE = 2;
 constexpr int TRANSPARENT = 1;
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+// What SetBkColor and SetTextColor return for a context that does not exist.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Stock objects (GetStockObject).
 constexpr int WHITE_BRUSH = 0;
@@ -59,8 +62,11 @@ struct BITMAP {
 
 // A device context draws into a surface (a window's backing surface, or the bitmap selected
 // into a memory context), clipped to `clip`. It records the area it drew on in Drawn().
+// A fresh context has the stock BLACK_PEN and WHITE_BRUSH selected; a memory context starts
+// with a 1 x 1 stock bitmap, as GDI's do. Destroying a context deselects its objects.
+// It holds drawing state only; the drawing rules are the functions below.
 class DeviceContext {
-public:
+  public:
     DeviceContext(Surface* target, Rect clip);
     ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
@@ -71,8 +77,8 @@ public:
     Rect Drawn() const { return drawn_; }
     void NoteDrawn(const Rect& r);
 
-    HPEN pen;
-    HBRUSH brush;
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
     HBITMAP bitmap = nullptr;  // memory contexts only
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
@@ -80,7 +86,7 @@ public:
     Point position;
     bool memory = false;
 
-private:
+  private:
     Surface* target_;
     Rect clip_;
     Rect drawn_;
@@ -91,11 +97,17 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
 HGDIOBJ GetStockObject(int id);
 HBITMAP CreateBitmapFromSurface(Surface pixels);
-// Selects `obj` into `dc` and returns the object of the same kind it replaces.
+// Selects `obj` into `dc` and returns the object of the same kind it replaces; nullptr (and no
+// change) for an unknown handle, a bitmap into a context that is not a memory context, or a
+// bitmap already selected into another context.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj);
-// Deletes a pen, brush or bitmap; refuses (false) stock objects and selected objects.
+// Deletes a pen, brush or bitmap; refuses (false) stock objects, selected objects and handles
+// that are unknown or already deleted.
 bool DeleteObject(HGDIOBJ obj);
+// A memory context drawing into the bitmap selected into it; `dc` may be nullptr.
 HDC CreateCompatibleDC(HDC dc);
+// Deletes a memory context made by CreateCompatibleDC, deselecting its objects; refuses (false)
+// any other context (a window's contexts belong to the window).
 bool DeleteDC(HDC dc);
 bool GetObject(HBITMAP bitmap, BITMAP* out);
 bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
@@ -113,8 +125,12 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom);
 // Fills `rect` with the brush's colour (no outline), as the class background erase does.
 void FillRect(HDC dc, const Rect& rect, HBRUSH brush);
 
-// Testing aids: the number of live non-stock objects, and a trace of object calls
-// ("CreatePen", "SelectObject Pen", "DeleteObject Pen", "CreateCompatibleDC", ...).
+// Testing aids: the number of live non-stock objects (pens, brushes, bitmaps and memory
+// contexts), and a trace of the calls as they are made, one name each: "CreatePen",
+// "CreateSolidBrush", "CreateBitmap", "SelectObject Pen" / "Brush" / "Bitmap", "DeleteObject
+// Pen" / "Brush" / "Bitmap", "CreateCompatibleDC", "DeleteDC", "GetObject", "BitBlt", "MoveTo",
+// "LineTo", "Rectangle", "TextOut", "FillRect" (SelectObject and DeleteObject with an unknown
+// handle trace their bare name). An empty function ends the trace.
 int LiveGdiObjectCount();
 void SetGdiTrace(std::function<void(std::string_view)> trace);
 

@@ -2,6 +2,8 @@
 // The "system font": DejaVu Sans Bold, unantialiased, at the pixel size that makes every digit
 // 8 pixels wide, drawn in text cells 16 pixels high. Glyphs are rendered once at Load into
 // masks, so drawing text is plain pixel work. Needs a QGuiApplication at Load time.
+// Printable ASCII (32..126) has glyphs; any other character is drawn as '?'. Before Load,
+// every character is a blank cell 8 pixels wide. It does not lay out lines or select fonts.
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@
 namespace platform {
 
 class SystemFont {
-public:
+  public:
     static constexpr int kCellHeight = 16;
     static constexpr int kDigitWidth = 8;
 
@@ -30,8 +32,8 @@ public:
 
     // Draws one character cell at (x, y): the cell background in `background` when
     // `opaque`, the glyph in `text`, all clipped to `clip`.
-    static void DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
-                         COLORREF background, bool opaque, const Rect& clip);
+    static void DrawChar(Surface& surface, int x, int y, char c, COLORREF text, COLORREF background,
+                         bool opaque, const Rect& clip);
 };
 
 }  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/SystemFont.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// How the system font is made:
+// - The face is DejaVu Sans Bold, from its file when present, else from fontconfig.
+// - Its pixel size is the smallest at which every digit advances exactly 8 pixels; the larger
+//   sizes that also give 8-pixel digits have wider letters, and the screens' longest texts then
+//   run past their panels.
+// - Glyphs are drawn unantialiased with full hinting, so a text pixel is either the text
+//   colour or untouched.
+// - Every printable ASCII character (32..126) has a cell as wide as its advance and 16 pixels
+//   high, the baseline 13 pixels below the top of the cell. A glyph that hangs out to the left
+//   of its cell is moved right as far as it still fits, as in a raster font; whatever is still
+//   outside is cut off.
+// - Any other character is drawn as '?', as a font's default character stands in for a
+//   character it lacks.
+
+namespace platform {
+namespace {
+
+constexpr char kFirstChar = 32;
+constexpr char kLastChar = 126;
+constexpr char kDefaultChar = '?';
+constexpr int kBaseline = 13;
+constexpr int kMargin = 8;
+constexpr int kSmallestPixelSize = 6;
+constexpr int kLargestPixelSize = 40;
+constexpr int kCharCount = kLastChar - kFirstChar + 1;
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kFamily = "DejaVu Sans";
+constexpr const char* kPackage = "fonts-dejavu-core";
+
+// One character cell: its advance and which of its advance x 16 pixels belong to the glyph.
+struct Glyph {
+    int advance = 0;
+    std::vector<std::uint8_t> mask;  // row-major, 1 = glyph pixel
+};
+
+struct LoadedFont {
+    bool loaded = false;
+    std::string family;
+    int pixelSize = 0;
+    int averageCharWidth = 0;
+    std::array<Glyph, kCharCount> glyphs;
+};
+
+LoadedFont& Font() {
+    static LoadedFont font;
+    return font;
+}
+
+const Glyph& GlyphOf(char c) {
+    const bool printable = c >= kFirstChar && c <= kLastChar;
+    return Font().glyphs[static_cast<std::size_t>((printable ? c : kDefaultChar) - kFirstChar)];
+}
+
+QFont MakeFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
+
+// The family name under which DejaVu Sans Bold is available, or empty.
+QString FindFamily() {
+    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFile));
+    if (id >= 0) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            return families.front();
+        }
+    }
+    const QString family = QString::fromUtf8(kFamily);
+    if (QFontDatabase::families().contains(family) &&
+        QFontDatabase::styles(family).contains(QStringLiteral("Bold"))) {
+        return family;
+    }
+    return {};
+}
+
+bool DigitsAreEightWide(const QFontMetrics& metrics) {
+    for (char c = '0'; c <= '9'; ++c) {
+        if (metrics.horizontalAdvance(QChar(c)) != SystemFont::kDigitWidth) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Glyph RenderGlyph(const QFont& font, const QFontMetrics& metrics, char c) {
+    Glyph glyph;
+    glyph.advance = std::max(metrics.horizontalAdvance(QChar(c)), 0);
+    glyph.mask.assign(static_cast<std::size_t>(glyph.advance) * SystemFont::kCellHeight, 0);
+    // Drawn with a margin on both sides, so that ink reaching past the cell can be found.
+    const int width = glyph.advance + 2 * kMargin;
+    QImage image(width, SystemFont::kCellHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(kMargin, kBaseline, QString(QChar(c)));
+    }
+    const auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int first = width;
+    int last = -1;
+    for (int y = 0; y < SystemFont::kCellHeight; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ink(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    // A glyph hanging out on the left (a negative bearing) moves right while it still fits.
+    int shift = 0;
+    if (first < kMargin) {
+        shift = std::min(kMargin - first, std::max(kMargin + glyph.advance - 1 - last, 0));
+    }
+    for (int y = 0; y < SystemFont::kCellHeight; ++y) {
+        for (int x = 0; x < glyph.advance; ++x) {
+            const int from = x + kMargin - shift;
+            if (from >= 0 && from < width && ink(from, y)) {
+                glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = 1;
+            }
+        }
+    }
+    return glyph;
+}
+
+}  // namespace
+
+bool SystemFont::Load(std::string& error) {
+    LoadedFont& font = Font();
+    if (font.loaded) {
+        return true;
+    }
+    const QString family = FindFamily();
+    if (family.isEmpty()) {
+        error = std::string("The system font DejaVu Sans Bold was not found (neither the file ") +
+                kFontFile + " nor the family \"" + kFamily +
+                "\" with a Bold style); install the Debian package " + kPackage + ".";
+        return false;
+    }
+    int pixelSize = 0;
+    for (int size = kSmallestPixelSize; size <= kLargestPixelSize && pixelSize == 0; ++size) {
+        if (DigitsAreEightWide(QFontMetrics(MakeFont(family, size)))) {
+            pixelSize = size;
+        }
+    }
+    if (pixelSize == 0) {
+        error = "The system font DejaVu Sans Bold has no pixel size between " +
+                std::to_string(kSmallestPixelSize) + " and " + std::to_string(kLargestPixelSize) +
+                " at which every digit is " + std::to_string(kDigitWidth) + " pixels wide.";
+        return false;
+    }
+    const QFont qfont = MakeFont(family, pixelSize);
+    const QFontMetrics metrics(qfont);
+    for (int i = 0; i < kCharCount; ++i) {
+        font.glyphs[static_cast<std::size_t>(i)] =
+            RenderGlyph(qfont, metrics, static_cast<char>(kFirstChar + i));
+    }
+    int letters = 0;
+    int sum = 0;
+    for (char c = 'A'; c <= 'Z'; ++c, ++letters) {
+        sum += GlyphOf(c).advance + GlyphOf(static_cast<char>(c - 'A' + 'a')).advance;
+    }
+    letters *= 2;
+    font.averageCharWidth = (sum + letters / 2) / letters;
+    font.family = family.toStdString();
+    font.pixelSize = pixelSize;
+    font.loaded = true;
+    return true;
+}
+
+bool SystemFont::IsLoaded() {
+    return Font().loaded;
+}
+
+int SystemFont::CharWidth(char c) {
+    return IsLoaded() ? GlyphOf(c).advance : kDigitWidth;
+}
+
+int SystemFont::TextWidth(std::string_view text) {
+    int width = 0;
+    for (char c : text) {
+        width += CharWidth(c);
+    }
+    return width;
+}
+
+int SystemFont::AverageCharWidth() {
+    return IsLoaded() ? Font().averageCharWidth : kDigitWidth;
+}
+
+std::string SystemFont::FamilyName() {
+    return Font().family;
+}
+
+int SystemFont::PixelSize() {
+    return Font().pixelSize;
+}
+
+void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
+                          COLORREF background, bool opaque, const Rect& clip) {
+    const int width = CharWidth(c);
+    const Rect cell{x, y, x + width, y + kCellHeight};
+    const Rect area = cell.Intersect(clip).Intersect({0, 0, surface.Width(), surface.Height()});
+    if (area.IsEmpty()) {
+        return;
+    }
+    const Glyph* glyph = IsLoaded() ? &GlyphOf(c) : nullptr;
+    for (int py = area.top; py < area.bottom; ++py) {
+        for (int px = area.left; px < area.right; ++px) {
+            const bool ink =
+                glyph != nullptr &&
+                glyph->mask[static_cast<std::size_t>((py - y) * width + (px - x))] != 0;
+            if (ink) {
+                surface.SetPixel(px, py, text);
+            } else if (opaque) {
+                surface.SetPixel(px, py, background);
+            }
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+// The drawing helpers: their pixels, their order of GDI calls, and that they leave the
+// context's objects as they found them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Gdi.h"
+#include "shell/DrawingHelpers.h"
+
+namespace shell {
+namespace {
+
+using namespace platform;
+
+constexpr COLORREF kPaper = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGrey = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+int CountOf(const Surface& s, COLORREF color, const Rect& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            count += s.Pixel(x, y) == color ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int Area(const Rect& r) {
+    return (r.right - r.left) * (r.bottom - r.top);
+}
+
+// A black client area of 640 x 440 with the light grey text background the screens set.
+class Helpers : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetBkColor(&dc, kGrey);
+        baseline = LiveGdiObjectCount();
+    }
+    void TearDown() override {
+        SetGdiTrace({});
+        EXPECT_EQ(LiveGdiObjectCount(), baseline) << "objects leaked";
+    }
+    std::vector<std::string> Trace(const std::function<void()>& draw) {
+        std::vector<std::string> calls;
+        SetGdiTrace([&](std::string_view call) { calls.emplace_back(call); });
+        draw();
+        SetGdiTrace({});
+        return calls;
+    }
+
+    Surface surface{640, 440, kPaper};
+    DeviceContext dc{&surface, {0, 0, 640, 440}};
+    int baseline = 0;
+};
+
+TEST_F(Helpers, FilledBoxAndFrameOverTheClientAreaCoverTheSamePixels) {
+    const Rect covered{0, 0, 638, 440};  // x 0..637, y 0..439
+    const Rect inside{3, 3, 635, 437};
+
+    DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
+    EXPECT_EQ(CountOf(surface, kRed, covered), Area(covered) - Area(inside));
+    EXPECT_EQ(CountOf(surface, kGrey, inside), Area(inside));
+    EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
+
+    surface.Fill(kPaper);
+    DrawFrame(&dc, 1, 1, 636, 438, 3, kRed);
+    EXPECT_EQ(CountOf(surface, kRed, covered), Area(covered) - Area(inside))
+        << "the frame closes at its corners";
+    EXPECT_EQ(CountOf(surface, kPaper, inside), Area(inside)) << "the interior is untouched";
+    EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
+}
+
+TEST_F(Helpers, FilledBoxWithAThinPenIsAMarkInThePenColour) {
+    // A mark of the pattern map: 1 pixel wide and 6 tall, no grey fill showing.
+    DrawFilledBox(&dc, 8, 25, 9, 31, 1, kYellow);
+    EXPECT_EQ(CountOf(surface, kYellow, {8, 25, 9, 31}), 6);
+    EXPECT_EQ(CountOf(surface, kPaper, {0, 0, 640, 440}), 640 * 440 - 6);
+}
+
+TEST_F(Helpers, PenLineDrawsWithItsStyleAndWidth) {
+    // A bar up from y 355: the line's pixels are 355 up to 301 (not the end point 300), each
+    // widened to 3 x 3, so the bar covers rows 300..356.
+    DrawPenLine(&dc, 100, 355, 100, 300, PS_SOLID, 3, kMagenta);
+    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 3 * 57);
+    EXPECT_EQ(CountOf(surface, kMagenta, {99, 300, 102, 357}), 3 * 57);
+
+    // A stub: a line from 355 to 356 has the one pixel 355, widened to 3 x 3.
+    surface.Fill(kPaper);
+    DrawPenLine(&dc, 61, 355, 61, 356, PS_SOLID, 3, kMagenta);
+    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 9);
+    EXPECT_EQ(CountOf(surface, kMagenta, {60, 354, 63, 357}), 9);
+
+    // A dotted guide: pen and text-background colour by turns.
+    surface.Fill(kPaper);
+    DrawPenLine(&dc, 41, 100, 61, 100, PS_DOT, 1, kMagenta);
+    EXPECT_EQ(CountOf(surface, kMagenta, {41, 100, 61, 101}), 10);
+    EXPECT_EQ(CountOf(surface, kGrey, {41, 100, 61, 101}), 10);
+    EXPECT_EQ(surface.Pixel(41, 100), kMagenta);
+}
+
+TEST_F(Helpers, BitmapIsCopiedAtItsOwnSize) {
+    Surface picture{5, 3, kRed};
+    picture.SetPixel(4, 2, kYellow);
+    HBITMAP bitmap = CreateBitmapFromSurface(picture);
+    ++baseline;
+    DrawBitmap(&dc, 180, 20, bitmap);
+    EXPECT_EQ(CountOf(surface, kRed, {180, 20, 185, 23}), 14);
+    EXPECT_EQ(surface.Pixel(184, 22), kYellow);
+    EXPECT_EQ(CountOf(surface, kPaper, {0, 0, 640, 440}), 640 * 440 - 15);
+    EXPECT_TRUE(DeleteObject(bitmap)) << "the bitmap is no longer selected anywhere";
+    --baseline;
+
+    DrawBitmap(&dc, 0, 0, nullptr);
+    EXPECT_EQ(CountOf(surface, kPaper, {0, 0, 640, 440}), 640 * 440 - 15);
+}
+
+TEST_F(Helpers, EachHelperMakesSelectsRestoresAndDeletesInOrder) {
+    HBITMAP bitmap = CreateBitmapFromSurface(Surface{2, 2});
+    ++baseline;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"DrawPenLine",
+         [&] { DrawPenLine(&dc, 1, 2, 3, 4, PS_DOT, 1, kRed); },
+         {"CreatePen", "SelectObject Pen", "MoveTo", "LineTo", "SelectObject Pen",
+          "DeleteObject Pen"}},
+        {"DrawFilledBox",
+         [&] { DrawFilledBox(&dc, 1, 2, 30, 40, 3, kRed); },
+         {"CreatePen", "SelectObject Pen", "CreateSolidBrush", "SelectObject Brush", "Rectangle",
+          "SelectObject Brush", "DeleteObject Brush", "SelectObject Pen", "DeleteObject Pen"}},
+        {"DrawFrame",
+         [&] { DrawFrame(&dc, 1, 2, 30, 40, 3, kRed); },
+         {"CreatePen", "SelectObject Pen", "MoveTo", "LineTo", "LineTo", "LineTo", "LineTo",
+          "SelectObject Pen", "DeleteObject Pen"}},
+        {"DrawBitmap",
+         [&] { DrawBitmap(&dc, 5, 5, bitmap); },
+         {"CreateCompatibleDC", "SelectObject Bitmap", "GetObject", "BitBlt", "SelectObject Bitmap",
+          "DeleteDC"}},
+    };
+    // The context holds objects of a caller's own; each helper must hand them back.
+    HPEN callerPen = CreatePen(PS_SOLID, 2, kYellow);
+    HBRUSH callerBrush = CreateSolidBrush(kYellow);
+    HGDIOBJ stockPen = SelectObject(&dc, callerPen);
+    HGDIOBJ stockBrush = SelectObject(&dc, callerBrush);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Trace(c.draw), c.calls);
+        EXPECT_EQ(dc.pen, callerPen);
+        EXPECT_EQ(dc.brush, callerBrush);
+        EXPECT_EQ(LiveGdiObjectCount(), baseline + 2);
+    }
+    SelectObject(&dc, stockPen);
+    SelectObject(&dc, stockBrush);
+    DeleteObject(callerPen);
+    DeleteObject(callerBrush);
+    DeleteObject(bitmap);
+    --baseline;
+}
+
+}  // namespace
+}  // namespace shell
