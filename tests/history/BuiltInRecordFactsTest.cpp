@@ -1,0 +1,461 @@
+// The built-in record, loaded through the program's own loader, against every figure known
+// about the built-in history: the printed draws, the check totals and what each screen shows
+// from it. Each figure is computed here the way its screen computes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "history/DrawHistory.h"
+#include "history/DrawRecord.h"
+
+namespace {
+
+using history::Draw;
+using history::DrawHistory;
+using history::PeriodHalf;
+using history::PeriodStartRow;
+
+constexpr int kBuiltInDraws = 625;
+constexpr int kRows = 208;
+constexpr int kNumbers = 47;
+constexpr double kExpectedShare = 6.0 / 47.0;
+
+using Counts = std::array<int, kNumbers + 1>;  // indexed by number
+
+const DrawHistory& BuiltIn() {
+    static const DrawHistory history = [] {
+        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+        if (!parsed.record) {
+            ADD_FAILURE() << "the built-in record does not load: " << parsed.error;
+            return DrawHistory();
+        }
+        return DrawHistory(parsed.record->draws);
+    }();
+    return history;
+}
+
+// Every test reads the record; none runs on a record that did not load in full.
+class BuiltInRecordFacts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(BuiltIn().DrawArchive.size(), std::size_t{kBuiltInDraws});
+        ASSERT_EQ(BuiltIn().TotalDraws, kBuiltInDraws);
+    }
+};
+
+bool Holds(const Draw& draw, int number) {
+    return std::find(draw.begin(), draw.end(), number) != draw.end();
+}
+
+const Draw& Row(int row) {
+    return BuiltIn().TwoYearTable[row];
+}
+
+// How many of the rows first..last contain each number.
+Counts RowCounts(int first, int last) {
+    Counts counts{};
+    for (int row = first; row <= last; ++row) {
+        for (int n : Row(row)) {
+            ++counts[n];
+        }
+    }
+    return counts;
+}
+
+Counts ArchiveCounts(int firstIndex, int lastIndex) {
+    Counts counts{};
+    for (int i = firstIndex; i <= lastIndex; ++i) {
+        for (int n : BuiltIn().DrawArchive[i]) {
+            ++counts[n];
+        }
+    }
+    return counts;
+}
+
+std::vector<int> NumbersWith(const Counts& counts, int value, int except = 0) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= kNumbers; ++n) {
+        if (n != except && counts[n] == value) {
+            numbers.push_back(n);
+        }
+    }
+    return numbers;
+}
+
+std::vector<int> RowsWith(int number) {
+    std::vector<int> rows;
+    for (int row = 1; row <= kRows; ++row) {
+        if (Holds(Row(row), number)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+TEST_F(BuiltInRecordFacts, HoldsThePublishedDrawsInStoredOrder) {
+    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed.record) << parsed.error;
+    ASSERT_EQ(parsed.record->draws.size(), std::size_t{kBuiltInDraws});
+    const std::map<int, Draw> published = {
+        {1, {5, 17, 18, 19, 22, 24}},    {2, {12, 13, 21, 32, 35, 42}},
+        {3, {3, 8, 12, 33, 34, 39}},     {4, {2, 5, 22, 35, 36, 47}},
+        {5, {2, 10, 23, 27, 28, 43}},    {6, {1, 8, 16, 29, 39, 44}},
+        {417, {4, 8, 11, 38, 40, 41}},   {418, {5, 8, 21, 23, 32, 38}},
+        {475, {28, 36, 22, 41, 44, 4}},  {489, {5, 19, 41, 13, 34, 36}},
+        {499, {29, 37, 28, 17, 11, 42}}, {621, {2, 12, 14, 19, 39, 47}},
+        {622, {4, 6, 14, 15, 33, 47}},   {623, {5, 19, 34, 35, 40, 45}},
+        {624, {4, 20, 23, 27, 29, 30}},  {625, {1, 16, 19, 23, 33, 46}},
+    };
+    for (int draw = 1; draw <= kBuiltInDraws; ++draw) {
+        const auto it = published.find(draw);
+        const history::DrawSource expected = it != published.end()
+                                                 ? history::DrawSource::Published
+                                                 : history::DrawSource::Reconstructed;
+        EXPECT_EQ(parsed.record->sources[draw - 1], expected) << "draw " << draw;
+        if (it != published.end()) {
+            EXPECT_EQ(parsed.record->draws[draw - 1], it->second) << "draw " << draw;
+        }
+    }
+
+    const DrawHistory& h = BuiltIn();
+    EXPECT_EQ(h.TotalDraws, kBuiltInDraws);
+    EXPECT_EQ(Row(1), published.at(418));
+    EXPECT_EQ(Row(58), published.at(475));
+    EXPECT_EQ(Row(207), published.at(624));
+    EXPECT_EQ(Row(208), published.at(625));
+}
+
+TEST_F(BuiltInRecordFacts, MeetsTheCheckTotals) {
+    const Counts all = {0,  83, 79, 75, 85, 85, 69, 62,  92, 78, 94, 78, 75, 65, 67, 80,
+                        94, 87, 91, 64, 78, 77, 73, 77,  79, 76, 73, 68, 87, 85, 78, 74,
+                        85, 85, 80, 79, 78, 92, 80, 103, 86, 78, 84, 92, 73, 77, 76, 74};
+    const Counts recent = {0,  25, 24, 28, 26, 30, 26, 22, 29, 22, 30, 18, 27, 17, 21, 26,
+                           28, 36, 27, 25, 33, 28, 25, 26, 25, 29, 22, 19, 27, 20, 30, 21,
+                           27, 29, 25, 25, 26, 36, 30, 34, 33, 31, 28, 31, 21, 30, 25, 25};
+    EXPECT_EQ(ArchiveCounts(0, kBuiltInDraws - 1), all);
+    EXPECT_EQ(RowCounts(1, kRows), recent);
+}
+
+TEST_F(BuiltInRecordFacts, FrequencyAnalyzerExtremes) {
+    struct Case {
+        int period, highest, lowest;
+    };
+    for (const Case& c :
+         {Case{1, 36, 17}, Case{2, 24, 6}, Case{3, 11, 3}, Case{4, 7, 0}, Case{5, 4, 0}}) {
+        const Counts counts = RowCounts(PeriodStartRow[c.period], kRows);
+        int highest = 1, lowest = 32000;
+        for (int n = 1; n <= kNumbers; ++n) {
+            highest = std::max(highest, counts[n]);
+            lowest = std::min(lowest, counts[n]);
+        }
+        EXPECT_EQ(highest, c.highest) << "period " << c.period;
+        EXPECT_EQ(lowest, c.lowest) << "period " << c.period;
+        if (c.period == 1) {
+            EXPECT_EQ(NumbersWith(counts, highest), (std::vector<int>{17, 37}));
+            EXPECT_EQ(NumbersWith(counts, lowest), (std::vector<int>{13}));
+        }
+    }
+}
+
+// One row of the Regression Analyzer, in the screen's order of operations.
+struct RegressionRow {
+    double factor = 0, correlation = 0, determination = 0, frequency = 0, a0 = 0, a1 = 0;
+    bool spread = false;
+};
+
+RegressionRow Regress(int number, int period) {
+    const int s = PeriodStartRow[period];
+    const int n = kRows + 1 - s;
+    std::vector<double> y(n + 1);
+    double sumX = 0, sumY = 0;
+    for (int p = 1; p <= n; ++p) {
+        y[p] = Holds(Row(s + p - 1), number) ? 1.0 : 0.0;
+        sumX += p;
+        sumY += y[p];
+    }
+    const double mx = sumX / n, my = sumY / n;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (int p = 1; p <= n; ++p) {
+        sxy += (p - mx) * (y[p] - my);
+        sxx += (p - mx) * (p - mx);
+        syy += (y[p] - my) * (y[p] - my);
+    }
+    RegressionRow row;
+    const double b = sxy / sxx, a = my - b * mx;
+    const double sx = std::sqrt(sxx / n), sy = std::sqrt(syy / n);
+    row.spread = sx != 0 && sy != 0;
+    row.correlation = row.spread ? (sxy / n) / sx / sy : 0;
+    row.determination = row.correlation * row.correlation * 100;
+    row.a0 = a;
+    row.a1 = n * b + a;
+    row.factor = (row.a1 - row.a0) / n * 1000;
+    row.frequency = my * 100;
+    return row;
+}
+
+bool OnRoundingTie(double value, int decimals) {
+    const double scaled = std::fabs(value) * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-7;
+}
+
+TEST_F(BuiltInRecordFacts, RegressionAnalyzerOfNumberOne) {
+    EXPECT_EQ(RowsWith(1),
+              (std::vector<int>{2,  5,  9,  10,  16,  17,  19,  24,  33,  37,  44,  45, 52,
+                                59, 97, 98, 109, 110, 118, 136, 152, 167, 172, 176, 208}));
+    struct Case {
+        int period;
+        const char *factor, *correlation, *determination, *frequency;
+        int x0, y0, y1;  // line from (x0, y0) to (629, y1); x0 0 when not published
+    };
+    const Case cases[] = {
+        {1, "-0.93", "-0.1717", "2.950", "12.02", 9, 245, 297},
+        {2, "-0.65", "-0.0689", "0.475", "8.65", 321, 245, 263},
+        {3, "-0.60", "-0.0337", "0.113", "7.69", 477, 220, 229},
+        {4, "8.55", "0.3333", "11.111", "3.85", 555, 254, 195},
+        {5, "38.46", "0.4804", "23.077", "8.33", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const RegressionRow row = Regress(1, c.period);
+        EXPECT_EQ(Fixed(row.factor, 2), c.factor) << "period " << c.period;
+        EXPECT_EQ(Fixed(row.correlation, 4), c.correlation) << "period " << c.period;
+        EXPECT_EQ(Fixed(row.determination, 3), c.determination) << "period " << c.period;
+        EXPECT_EQ(Fixed(row.frequency, 2), c.frequency) << "period " << c.period;
+        if (c.x0 != 0) {
+            const int base = 365 - 34 * (c.period + 1);
+            const int y0 = static_cast<int>(270 * row.a0), y1 = static_cast<int>(270 * row.a1);
+            EXPECT_EQ(3 * PeriodStartRow[c.period] + 6, c.x0) << "period " << c.period;
+            EXPECT_EQ(base + y1 - y0, c.y0) << "period " << c.period;
+            EXPECT_EQ(base, c.y1) << "period " << c.period;
+        }
+    }
+    // No printed figure of any number lies on an exact rounding tie.
+    for (int number = 1; number <= kNumbers; ++number) {
+        for (int period = 1; period <= 5; ++period) {
+            const RegressionRow row = Regress(number, period);
+            EXPECT_FALSE(OnRoundingTie(row.factor, 2) || OnRoundingTie(row.frequency, 2) ||
+                         (row.spread && (OnRoundingTie(row.correlation, 4) ||
+                                         OnRoundingTie(row.determination, 3))))
+                << "number " << number << ", period " << period;
+        }
+    }
+}
+
+// The Conjunction Analyzer's counts: for each row of the period holding the tested number,
+// every number of the row; Drawn is the tested number's own count, which is then cleared.
+struct Conjunction {
+    int drawn = 0;
+    Counts counts{};
+    int highest = 1, lowest = 32000;
+};
+
+Conjunction Conjoin(int tested, int period) {
+    Conjunction c;
+    for (int row = PeriodStartRow[period]; row <= kRows; ++row) {
+        if (Holds(Row(row), tested)) {
+            for (int n : Row(row)) {
+                ++c.counts[n];
+            }
+        }
+    }
+    c.drawn = c.counts[tested];
+    c.counts[tested] = 0;
+    for (int n = 1; n <= kNumbers; ++n) {
+        if (n != tested) {
+            c.highest = std::max(c.highest, c.counts[n]);
+            c.lowest = std::min(c.lowest, c.counts[n]);
+        }
+    }
+    return c;
+}
+
+TEST_F(BuiltInRecordFacts, ConjunctionAnalyzer) {
+    const Conjunction one = Conjoin(1, 1);
+    EXPECT_EQ(one.drawn, 25);
+    EXPECT_EQ(one.highest, 7);
+    EXPECT_EQ(NumbersWith(one.counts, 7, 1), (std::vector<int>{19}));
+    EXPECT_EQ(one.lowest, 0);
+    EXPECT_EQ(NumbersWith(one.counts, 0, 1), (std::vector<int>{14, 15, 47}));
+
+    const Conjunction lastWeeks = Conjoin(1, 5);
+    EXPECT_EQ(lastWeeks.drawn, 1);
+    EXPECT_EQ(NumbersWith(lastWeeks.counts, 1, 1), (std::vector<int>{16, 19, 23, 33, 46}));
+
+    const Conjunction eight = Conjoin(8, 1);
+    EXPECT_EQ(eight.drawn, 29);
+    EXPECT_EQ(eight.highest, 8);
+    EXPECT_EQ(eight.lowest, 0);
+}
+
+TEST_F(BuiltInRecordFacts, OverdueChart) {
+    std::array<double, kNumbers + 1> rating{};
+    for (int band = 1; band <= 5; ++band) {
+        const Counts counts = RowCounts(PeriodStartRow[band], PeriodStartRow[band + 1] - 1);
+        for (int n = 1; n <= kNumbers; ++n) {
+            rating[n] -=
+                band * (static_cast<double>(counts[n]) / PeriodHalf[band] - kExpectedShare);
+        }
+    }
+    const auto lowest = std::min_element(rating.begin() + 1, rating.end());
+    const auto highest = std::max_element(rating.begin() + 1, rating.end());
+    EXPECT_EQ(lowest - rating.begin(), 33);
+    EXPECT_EQ(highest - rating.begin(), 26);
+    EXPECT_EQ(Fixed(*lowest, 4), "-3.0242");
+    EXPECT_EQ(Fixed(*highest, 4), "1.0880");
+    EXPECT_EQ(std::count(rating.begin() + 1, rating.end(), *lowest), 1);
+    EXPECT_EQ(std::count(rating.begin() + 1, rating.end(), *highest), 1);
+    EXPECT_EQ(RowCounts(197, kRows)[33], 4);  // band 5
+    EXPECT_EQ(RowCounts(183, 196)[33], 3);    // band 4
+    EXPECT_EQ(RowCounts(183, kRows)[26], 0);  // none of the last 26 draws
+
+    const double m = *lowest;
+    const double top = *highest - m;
+    for (double& r : rating) {
+        r -= m;
+    }
+    const int scale = static_cast<int>(331 / top);
+    const double k = scale * 0.25;
+    auto bar = [&](int n) { return static_cast<int>(rating[n] * k) * 4; };
+    EXPECT_EQ(Fixed(top, 4), "4.1122");
+    EXPECT_EQ(scale, 80);
+    EXPECT_EQ(Fixed(rating[20], 4), "0.1923");
+    EXPECT_EQ(Fixed(rating[1], 4), "3.4135");
+    EXPECT_EQ(Fixed(rating[7], 4), "3.4135");
+    EXPECT_EQ(bar(26), 328);
+    EXPECT_EQ(355 - bar(26), 27);
+    EXPECT_EQ(bar(33), 0);
+    EXPECT_EQ(bar(20), 12);
+    EXPECT_EQ(bar(1), 272);
+    EXPECT_EQ(bar(7), 272);
+}
+
+TEST_F(BuiltInRecordFacts, PatternsOfNumber47) {
+    const std::vector<int> rows = RowsWith(47);
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0], 26);
+    EXPECT_EQ(rows[1], 35);
+    EXPECT_EQ(rows[2], 40);
+    EXPECT_EQ(rows.back(), 205);
+}
+
+// The Skipping Habit Table's gap count over the newest `window` of the 625 draws.
+std::map<int, int> Gaps(int tested, int window) {
+    std::map<int, int> histogram;
+    int last = 0;
+    for (int d = 1; d <= kBuiltInDraws; ++d) {
+        if (Holds(BuiltIn().DrawArchive[d - 1], tested)) {
+            const int gap = d - last - 1;
+            last = d;
+            if (d > kBuiltInDraws - window) {
+                ++histogram[std::min(gap, 99)];
+            }
+        }
+    }
+    if (last < kBuiltInDraws) {
+        ++histogram[std::min(kBuiltInDraws - last, 99)];
+    }
+    return histogram;
+}
+
+TEST_F(BuiltInRecordFacts, SkippingHabitTable) {
+    int last26 = 0;
+    for (int d = 1; d <= kBuiltInDraws; ++d) {
+        last26 = Holds(BuiltIn().DrawArchive[d - 1], 26) ? d : last26;
+    }
+    EXPECT_EQ(last26, 594);
+    EXPECT_EQ(Gaps(26, 12), (std::map<int, int>{{31, 1}}));
+    EXPECT_EQ(Gaps(1, 12), (std::map<int, int>{{31, 1}}));
+    EXPECT_EQ(Gaps(1, 208), (std::map<int, int>{{0, 5},
+                                                {1, 1},
+                                                {2, 1},
+                                                {3, 3},
+                                                {4, 2},
+                                                {5, 1},
+                                                {6, 4},
+                                                {7, 1},
+                                                {8, 1},
+                                                {10, 1},
+                                                {14, 1},
+                                                {15, 1},
+                                                {17, 1},
+                                                {31, 1},
+                                                {37, 1}}));
+    EXPECT_EQ(Gaps(5, kBuiltInDraws)[0], 13);
+}
+
+TEST_F(BuiltInRecordFacts, FrequencyChartExtremes) {
+    const Counts all = ArchiveCounts(0, kBuiltInDraws - 1);
+    const auto [lowest, highest] = std::minmax_element(all.begin() + 1, all.end());
+    EXPECT_EQ(*highest, 103);
+    EXPECT_EQ(highest - all.begin(), 39);
+    EXPECT_EQ(*lowest, 62);
+    EXPECT_EQ(lowest - all.begin(), 7);
+    EXPECT_EQ(NumbersWith(ArchiveCounts(0, 0), 1), (std::vector<int>{5, 17, 18, 19, 22, 24}));
+}
+
+// The Trend Graph's walk of `number` from DrawIndex `start`: the truncated levels, computed in
+// floating point as the screen does.
+std::vector<int> TrendLine(int number, int start) {
+    std::vector<int> ys;
+    double level = 220.0;
+    for (int i = start; i < kBuiltInDraws && i < start + 600; ++i) {
+        level += Holds(BuiltIn().DrawArchive[i], number) ? -6.83 : 1.0;
+        ys.push_back(static_cast<int>(level));
+    }
+    return ys;
+}
+
+TEST_F(BuiltInRecordFacts, TrendGraphFromTheFirstDraw) {
+    struct Case {
+        int number, hits, endY;
+    };
+    for (const Case& c : {Case{1, 82, 177}, Case{39, 96, 68}, Case{7, 61, 342}}) {
+        EXPECT_EQ(ArchiveCounts(0, 599)[c.number], c.hits) << "number " << c.number;
+        const std::vector<int> ys = TrendLine(c.number, 0);
+        ASSERT_EQ(ys.size(), 600u);
+        EXPECT_EQ(ys.back(), c.endY) << "number " << c.number;
+    }
+    const std::vector<int> one = TrendLine(1, 0);
+    EXPECT_EQ((std::vector<int>(one.begin(), one.begin() + 3)), (std::vector<int>{221, 222, 223}));
+    for (int n = 1; n <= kNumbers; ++n) {
+        const int expected = Holds(Row(kRows), n) ? 213 : 221;
+        EXPECT_EQ(TrendLine(n, 624), std::vector<int>{expected}) << "number " << n;
+    }
+}
+
+// For every number and start, the level (in exact hundredths: 22000 + 100 misses - 683 hits)
+// stays within 50..400 and, after the first hit, off whole numbers, so the truncated points do
+// not depend on the floating-point type.
+TEST_F(BuiltInRecordFacts, TrendGraphStaysInRangeForEveryWalk) {
+    for (int n = 1; n <= kNumbers; ++n) {
+        for (int start = 0; start < kBuiltInDraws; ++start) {
+            const std::vector<int> ys = TrendLine(n, start);
+            int level = 22000, hits = 0;
+            bool inRange = true, offWhole = true, sameAsExact = true;
+            for (std::size_t step = 0; step < ys.size(); ++step) {
+                const bool hit = Holds(BuiltIn().DrawArchive[start + step], n);
+                level += hit ? -683 : 100;
+                hits += hit ? 1 : 0;
+                inRange = inRange && level >= 5000 && level < 40100;
+                offWhole = offWhole && (hits == 0 || level % 100 != 0);
+                sameAsExact = sameAsExact && ys[step] == level / 100;
+            }
+            ASSERT_TRUE(inRange) << "number " << n << " from DrawIndex " << start;
+            ASSERT_TRUE(offWhole) << "number " << n << " from DrawIndex " << start;
+            ASSERT_TRUE(sameAsExact) << "number " << n << " from DrawIndex " << start;
+        }
+    }
+}
+
+}  // namespace
