@@ -3,7 +3,9 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "history/DrawCalendar.h"
 #include "platform/Gdi.h"
+#include "platform/SystemFont.h"
 #include "shell/Colors.h"
 #include "shell/ScreenIds.h"
 
@@ -108,6 +110,36 @@ TEST_F(DateSelectionTest, MovingIntoTheNextMonthRedrawsTitleAndGrid) {
     EXPECT_EQ(CellFrame(s, 1, 6), color::Red);
     EXPECT_EQ(CellFrame(s, 5, 3), color::LightGrey);  // January 30's frame is gone
     EXPECT_TRUE(ShowsText(s, 28, 60 + 36 * 6, "     ", color::Black));
+}
+
+TEST_F(DateSelectionTest, TheDateLineWipesOutALongerEarlierDate) {
+    // The widest date text, then the narrowest: nothing of the first may remain.
+    auto dateText = [](int index) { return history::FormatDrawDate(history::DateOfDraw(index)); };
+    int widest = 0;
+    int narrowest = 0;
+    for (int i = 0; i < 625; ++i) {
+        const int width = platform::SystemFont::TextWidth(dateText(i));
+        if (width > platform::SystemFont::TextWidth(dateText(widest)))
+            widest = i;
+        if (width < platform::SystemFont::TextWidth(dateText(narrowest)))
+            narrowest = i;
+    }
+    Press(1007);
+    S().DrawCursor = widest + 1;
+    Press(1021);
+    S().DrawCursor = narrowest + 1;
+    Press(1021);
+    ASSERT_EQ(S().DrawCursor, narrowest);
+    std::string line = dateText(narrowest);  // one blank on each side up to 50 characters
+    while (line.size() < 50)
+        line = " " + line + " ";
+    const Surface& s = Shown();
+    EXPECT_TRUE(ShowsText(s, 320, 96, line, color::Yellow));
+    for (int y = 96; y < 112; ++y) {
+        for (int x = 320 + platform::SystemFont::TextWidth(line); x < 630; ++x) {
+            ASSERT_NE(s.Pixel(x, y), color::Yellow) << "a remnant of the wider date at " << x;
+        }
+    }
 }
 
 TEST_F(DateSelectionTest, UncoveredSelectionRepaintsInFull) {
