@@ -9,19 +9,21 @@
 #include "analyses/RegressionAnalyzer.h"
 #include "analyses/SkippingHabitTable.h"
 #include "analyses/TrendGraph.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
 
 namespace analyses {
 
 void RegisterScreens() {
-    RegisterFrequencyAnalyzer();
-    RegisterRegressionAnalyzer();
-    RegisterConjunctionAnalyzer();
-    RegisterOverdueChart();
-    RegisterPatterns();
-    RegisterSkippingHabitTable();
-    RegisterRandomNumbersGenerator();
-    RegisterFrequencyChart();
-    RegisterTrendGraph();
+    shell::RegisterScreenClass<FrequencyAnalyzer>(shell::screen::FrequencyAnalyzer);
+    shell::RegisterScreenClass<RegressionAnalyzer>(shell::screen::RegressionAnalyzer);
+    shell::RegisterScreenClass<ConjunctionAnalyzer>(shell::screen::ConjunctionAnalyzer);
+    shell::RegisterScreenClass<OverdueChart>(shell::screen::OverdueChart);
+    shell::RegisterScreenClass<Patterns>(shell::screen::Patterns);
+    shell::RegisterScreenClass<SkippingHabitTable>(shell::screen::SkippingHabitTable);
+    shell::RegisterScreenClass<RandomNumbersGenerator>(shell::screen::RandomGenerator);
+    shell::RegisterScreenClass<FrequencyChart>(shell::screen::FrequencyChart);
+    shell::RegisterScreenClass<TrendGraph>(shell::screen::TrendGraph);
 }
 
 }  // namespace analyses

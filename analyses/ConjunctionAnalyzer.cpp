@@ -1,7 +1,5 @@
 #include "analyses/ConjunctionAnalyzer.h"
 
-#include <array>
-
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -12,15 +10,6 @@
 namespace analyses {
 
 namespace {
-
-constexpr std::array<shell::ButtonSpec, 6> kButtons{{
-    {717, "2 Years", 7, 395, 104, 40},
-    {718, "1 Year", 111, 395, 104, 40},
-    {719, "6 Months", 215, 395, 104, 40},
-    {720, "3 Months", 319, 395, 104, 40},
-    {721, "6 Weeks", 423, 395, 104, 40},
-    {1013, "Exit", 527, 395, 105, 40},
-}};
 
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
@@ -42,7 +31,7 @@ ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string c
     shell::SharedState& s = shell::State();
     s.ScreenState = shell::screen::ConjunctionAnalyzer;
     s.TimePeriod = 1;
-    AddButtons(kButtons);
+    AddButtons(shell::kPeriodButtons);
     SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::ConjunctionAnalyzer).menu));
 }
 
@@ -56,13 +45,6 @@ const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
 void ConjunctionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, shell::color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
-}
-
-void RegisterConjunctionAnalyzer() {
-    shell::RegisterScreen(shell::screen::ConjunctionAnalyzer,
-                          [](platform::Window* parent, std::string caption) {
-                              return new ConjunctionAnalyzer(parent, std::move(caption));
-                          });
 }
 
 }  // namespace analyses

@@ -18,6 +18,4 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick
 };
 
-void RegisterConjunctionAnalyzer();
-
 }  // namespace analyses

@@ -30,11 +30,4 @@ void FrequencyChart::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
 }
 
-void RegisterFrequencyChart() {
-    shell::RegisterScreen(shell::screen::FrequencyChart,
-                          [](platform::Window* parent, std::string caption) {
-                              return new FrequencyChart(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

@@ -30,11 +30,4 @@ void OverdueChart::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
 }
 
-void RegisterOverdueChart() {
-    shell::RegisterScreen(shell::screen::OverdueChart,
-                          [](platform::Window* parent, std::string caption) {
-                              return new OverdueChart(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

@@ -51,11 +51,4 @@ void Patterns::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, shell::color::Violet);
 }
 
-void RegisterPatterns() {
-    shell::RegisterScreen(shell::screen::Patterns,
-                          [](platform::Window* parent, std::string caption) {
-                              return new Patterns(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

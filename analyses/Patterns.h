@@ -13,6 +13,4 @@ class Patterns : public shell::AnalyzerWindow {
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 };
 
-void RegisterPatterns();
-
 }  // namespace analyses

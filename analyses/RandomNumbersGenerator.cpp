@@ -31,11 +31,4 @@ void RandomNumbersGenerator::Paint(platform::HDC dc, bool, const platform::Rect&
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, shell::color::Magenta);
 }
 
-void RegisterRandomNumbersGenerator() {
-    shell::RegisterScreen(shell::screen::RandomGenerator,
-                          [](platform::Window* parent, std::string caption) {
-                              return new RandomNumbersGenerator(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

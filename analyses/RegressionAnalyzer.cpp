@@ -32,11 +32,4 @@ void RegressionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
 }
 
-void RegisterRegressionAnalyzer() {
-    shell::RegisterScreen(shell::screen::RegressionAnalyzer,
-                          [](platform::Window* parent, std::string caption) {
-                              return new RegressionAnalyzer(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

@@ -11,6 +11,4 @@ class RegressionAnalyzer : public shell::AnalyzerWindow {
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 };
 
-void RegisterRegressionAnalyzer();
-
 }  // namespace analyses

@@ -32,11 +32,4 @@ void SkippingHabitTable::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, shell::color::Red);
 }
 
-void RegisterSkippingHabitTable() {
-    shell::RegisterScreen(shell::screen::SkippingHabitTable,
-                          [](platform::Window* parent, std::string caption) {
-                              return new SkippingHabitTable(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

@@ -11,6 +11,4 @@ class SkippingHabitTable : public shell::AnalyzerWindow {
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 };
 
-void RegisterSkippingHabitTable();
-
 }  // namespace analyses

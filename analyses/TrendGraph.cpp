@@ -32,11 +32,4 @@ void TrendGraph::Paint(platform::HDC dc, bool, const platform::Rect&) {
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
 }
 
-void RegisterTrendGraph() {
-    shell::RegisterScreen(shell::screen::TrendGraph,
-                          [](platform::Window* parent, std::string caption) {
-                              return new TrendGraph(parent, std::move(caption));
-                          });
-}
-
 }  // namespace analyses

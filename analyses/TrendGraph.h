@@ -11,6 +11,4 @@ class TrendGraph : public shell::AnalyzerWindow {
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 };
 
-void RegisterTrendGraph();
-
 }  // namespace analyses

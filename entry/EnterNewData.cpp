@@ -56,10 +56,7 @@ void EnterNewData::Paint(platform::HDC dc, bool, const platform::Rect&) {
 }
 
 void RegisterScreens() {
-    shell::RegisterScreen(shell::screen::EnterNewData,
-                          [](platform::Window* parent, std::string caption) {
-                              return new EnterNewData(parent, std::move(caption));
-                          });
+    shell::RegisterScreenClass<EnterNewData>(shell::screen::EnterNewData);
 }
 
 }  // namespace entry

@@ -3,6 +3,7 @@
 // each screen) is a variant of it that overrides its paint; all share one command table,
 // and three screens search a small table of their own first. It also carries the picture
 // field that the class set-up fills for the first window created, the main window.
+#include <array>
 #include <span>
 #include <string>
 
@@ -46,5 +47,15 @@ class AnalyzerWindow : public platform::Window {
 };
 
 constexpr platform::Rect kChartArea{3, 3, 637, 394};
+
+// The five period buttons and "Exit" along the bottom of the period screens.
+inline constexpr std::array<ButtonSpec, 6> kPeriodButtons{{
+    {717, "2 Years", 7, 395, 104, 40},
+    {718, "1 Year", 111, 395, 104, 40},
+    {719, "6 Months", 215, 395, 104, 40},
+    {720, "3 Months", 319, 395, 104, 40},
+    {721, "6 Weeks", 423, 395, 104, 40},
+    {1013, "Exit", 527, 395, 105, 40},
+}};
 
 }  // namespace shell

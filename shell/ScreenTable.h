@@ -26,6 +26,13 @@ const ScreenEntry& ScreenFor(int state);
 
 using ScreenFactory = std::function<AnalyzerWindow*(platform::Window* parent, std::string caption)>;
 void RegisterScreen(int state, ScreenFactory factory);
+// Registers the screen class `Screen`, constructed from its parent and caption.
+template <typename Screen>
+void RegisterScreenClass(int state) {
+    RegisterScreen(state, [](platform::Window* parent, std::string caption) -> AnalyzerWindow* {
+        return new Screen(parent, std::move(caption));
+    });
+}
 // Constructs the screen of `state` with the table's caption; null when none is registered.
 AnalyzerWindow* ConstructScreen(int state, platform::Window* parent);
 
