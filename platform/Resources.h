@@ -15,10 +15,10 @@ namespace platform {
 // One item of a menu: a command item (id > 0) or a popup with its own items.
 struct MenuItemResource {
     std::string text;
-    int id = 0;                            // command number; 0 for a popup
-    std::vector<MenuItemResource> items;   // popup contents
-    bool rightAligned = false;             // a top-level popup standing at the right end
-    bool grayed = false;                   // initially greyed
+    int id = 0;                           // command number; 0 for a popup
+    std::vector<MenuItemResource> items;  // popup contents
+    bool rightAligned = false;            // a top-level popup standing at the right end
+    bool grayed = false;                  // initially greyed
 };
 
 struct MenuResource {
@@ -30,8 +30,8 @@ enum class ControlKind { StaticText, CenteredText, BlackFrame, Icon, PushButton 
 
 struct DialogControl {
     ControlKind kind = ControlKind::StaticText;
-    std::string text;  // the text, or the icon's resource name
-    int id = -1;       // 1 for the OK button; -1 for statics
+    std::string text;                         // the text, or the icon's resource name
+    int id = -1;                              // 1 for the OK button; -1 for statics
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
 };
 
@@ -41,12 +41,12 @@ struct DialogResource {
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
     std::string fontName;                     // empty: the system font
     int fontPointSize = 0;
-    std::vector<DialogControl> controls;      // in creation order
+    std::vector<DialogControl> controls;  // in creation order
 };
 
 // The registry of the program's resources.
 class ResourceRegistry {
-public:
+  public:
     static void AddMenu(MenuResource menu);
     static void AddDialog(DialogResource dialog);
     static void AddImage(std::string name, std::function<Surface()> make);

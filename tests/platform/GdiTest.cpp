@@ -1,6 +1,8 @@
 // Pixel rules of the drawing operations, checked on small surfaces.
 #include <gtest/gtest.h>
 
+#include "SurfaceChecks.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -31,19 +33,8 @@ Rect InkBounds(const Surface& s, COLORREF background = kPaper) {
     return bounds;
 }
 
-int CountOf(const Surface& s, COLORREF color, const Rect& area) {
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            count += s.Pixel(x, y) == color ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-int Area(const Rect& r) {
-    return (r.right - r.left) * (r.bottom - r.top);
-}
+using surface_checks::Area;
+using surface_checks::CountOf;
 
 // A white 40 x 30 surface with a context over all of it; pens made here are deleted after.
 class GdiPixels : public testing::Test {

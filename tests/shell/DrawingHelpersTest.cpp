@@ -2,6 +2,8 @@
 // context's objects as they found them.
 #include <gtest/gtest.h>
 
+#include "SurfaceChecks.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,19 +22,8 @@ constexpr COLORREF kGrey = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
-int CountOf(const Surface& s, COLORREF color, const Rect& area) {
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            count += s.Pixel(x, y) == color ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-int Area(const Rect& r) {
-    return (r.right - r.left) * (r.bottom - r.top);
-}
+using surface_checks::Area;
+using surface_checks::CountOf;
 
 // A black client area of 640 x 440 with the light grey text background the screens set.
 class Helpers : public testing::Test {
