@@ -7,17 +7,12 @@ namespace platform {
 class Window;
 
 constexpr int WM_DESTROY = 0x0002;
-constexpr int WM_PAINT = 0x000F;
-constexpr int WM_CLOSE = 0x0010;
 constexpr int WM_COMMAND = 0x0111;
 constexpr int WM_LBUTTONDOWN = 0x0201;
 constexpr int WM_LBUTTONUP = 0x0202;
 
 // Commands above this number get the platform's default processing.
 constexpr int kLastProgramCommand = 24575;
-
-// Push-button notification code carried by a child notification.
-constexpr int BN_CLICKED = 0;
 
 struct Message {
     int message = 0;            // WM_...

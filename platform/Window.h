@@ -54,7 +54,6 @@ class Window {
     CreationAttributes Attr;
 
     Window* Parent() const { return parent_; }
-    const std::vector<Window*>& Children() const { return children_; }
 
     // Child push buttons, in creation order. A button is a window object of its own whose
     // notifications go to this window; it has no handler tables.
@@ -77,7 +76,6 @@ class Window {
 
     // Makes the window on screen (widgets, buttons, menu) and shows it.
     void Create();
-    bool IsCreated() const { return host_ != nullptr; }
     bool IsClosed() const { return closed_; }
     // Destroys the window and its children (each receives WM_DESTROY, children first). The
     // object is freed once the current handler has returned.
@@ -88,7 +86,6 @@ class Window {
     void ReleaseDC(HDC dc);
     // Runs a pending paint now: erase (when asked) and Paint, clipped to the invalid area.
     void ProcessPendingPaint();
-    bool HasPendingPaint() const { return !invalid_.IsEmpty(); }
     const Surface& ClientSurface() const { return surface_; }
 
     // Menu items by command number; an unknown number is ignored (false).
@@ -98,7 +95,6 @@ class Window {
     std::vector<MenuItemState> MenuItems() const;
 
     WindowHost* Host() const { return host_.get(); }
-    COLORREF BackgroundColor() const { return background_; }
 
     // Default processing of a message no table handled (WM_DESTROY ends the program for the
     // main window).

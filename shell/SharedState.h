@@ -10,8 +10,6 @@
 
 namespace shell {
 
-constexpr int kBuiltInDraws = 625;  // the draws of the built-in record
-
 struct SharedState {
     history::DrawHistory History;
 
