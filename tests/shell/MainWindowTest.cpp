@@ -1,0 +1,66 @@
+// The main window after start-up: the shared state, the picture on the light grey client
+// area, the buttons and the window's style.
+#include <set>
+
+#include "ShellFixture.h"
+#include "platform/Resources.h"
+#include "resources/ResourceNames.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Colors.h"
+
+namespace {
+
+class MainWindowTest : public ShellFixture {};
+
+TEST_F(MainWindowTest, StartUpPreparesTheSharedState) {
+    EXPECT_EQ(S().ScreenState, 0);
+    EXPECT_EQ(S().TestedNumber, 1);
+    EXPECT_EQ(S().TimePeriod, 0);
+    EXPECT_EQ(S().DrawCursor, 0);
+    EXPECT_EQ(S().History.TotalDraws, 625);
+    EXPECT_EQ(S().History.TwoYearTable[208], (history::Draw{1, 16, 19, 23, 33, 46}));
+    EXPECT_EQ(S().History.TwoYearTable[209], (history::Draw{0, 0, 0, 0, 0, 0}));
+    const std::set<int> set(S().RandomSet.begin(), S().RandomSet.end());
+    EXPECT_EQ(set.size(), 6u);
+    EXPECT_GE(*set.begin(), 1);
+    EXPECT_LE(*set.rbegin(), 47);
+}
+
+TEST_F(MainWindowTest, ThePictureStandsAt180By20OnLightGrey) {
+    const platform::Surface& s = main_->ClientSurface();
+    const auto picture = platform::ResourceRegistry::LoadImage(resources::kPictureName);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->Width(), 321);
+    ASSERT_EQ(picture->Height(), 201);
+    for (int y = 0; y < 440; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool inPicture = x >= 180 && x <= 500 && y >= 20 && y <= 220;
+            const platform::COLORREF expected =
+                inPicture ? picture->Pixel(x - 180, y - 20) : shell::color::LightGrey;
+            ASSERT_EQ(s.Pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_NE(static_cast<shell::AnalyzerWindow*>(main_)->Picture, nullptr);
+}
+
+TEST_F(MainWindowTest, OnlyTheMainWindowHoldsThePicture) {
+    Press(1001);
+    EXPECT_EQ(static_cast<shell::AnalyzerWindow*>(Active())->Picture, nullptr);
+}
+
+TEST_F(MainWindowTest, StyleAndButtons) {
+    EXPECT_EQ(main_->Title, "Tallyra");
+    EXPECT_EQ(main_->Attr.style, 0x90CA0000u);
+    EXPECT_EQ(main_->Attr.menuName, "menum");
+    const auto buttons = main_->Buttons();
+    ASSERT_EQ(buttons.size(), 11u);
+    const int order[] = {1000, 1001, 1002, 1003, 1004, 1005, 1008, 1007, 1006, 1009, 1010};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->ButtonId(), order[i]);
+    }
+    EXPECT_EQ(buttons[6]->Title, "Skipping Habit Table");
+    EXPECT_EQ(buttons[6]->ButtonRect(), (platform::Rect{379, 295, 608, 330}));
+    EXPECT_EQ(buttons[10]->ButtonRect(), (platform::Rect{259, 260, 379, 330}));
+}
+
+}  // namespace
