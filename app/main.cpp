@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -68,9 +69,12 @@ int main(int argc, char** argv) {
 
     std::ifstream scriptFile;
     if (options.script && *options.script != "-") {
-        scriptFile.open(*options.script);
-        if (!scriptFile)
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(*options.script, ec))
+            scriptFile.open(*options.script);
+        if (!scriptFile.is_open() || !scriptFile) {
             return Fail("cannot read the script " + *options.script, kExitUsage);
+        }
     }
     if (!HasDisplay()) {
         if (!options.script) {
