@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -82,8 +83,25 @@ bool IsColumnLine(const std::vector<std::string_view>& fields) {
     return std::equal(fields.begin(), fields.end(), kColumnNames.begin());
 }
 
+// A field as a message shows it: control characters become '?'.
+std::string Shown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    return shown;
+}
+
 std::string Quoted(std::string_view text) {
-    return '"' + std::string(text) + '"';
+    return '"' + Shown(text) + '"';
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string FieldName(std::size_t field) {
@@ -100,14 +118,14 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
         return "field draw " + Quoted(drawText) + " is not a number";
     }
     if (*drawNumber != expected) {
-        return "draw " + std::string(drawText) + " is out of sequence, expected draw " +
+        return "draw " + Shown(drawText) + " is out of sequence, expected draw " +
                std::to_string(expected);
     }
 
     const DrawDate date = DateOfDraw(expected - 1);
     const std::string isoDate = IsoDate(date);
     if (fields[kDateField] != isoDate) {
-        return "draw " + std::to_string(expected) + " is dated " + std::string(fields[kDateField]) +
+        return "draw " + std::to_string(expected) + " is dated " + Shown(fields[kDateField]) +
                ", expected " + std::string(date.weekday) + " " + isoDate;
     }
 
@@ -120,7 +138,7 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
             return "field " + FieldName(field) + " " + Quoted(numberText) + " is not a number";
         }
         if (*number < kLowestNumber || *number > kHighestNumber) {
-            return "number " + std::string(numberText) + " (" + FieldName(field) + ") is outside " +
+            return "number " + Shown(numberText) + " (" + FieldName(field) + ") is outside " +
                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
         }
         for (int j = 0; j < i; ++j) {
@@ -134,11 +152,12 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
     }
 
     DrawSource source = DrawSource::Unknown;
-    if (fields.size() == kFieldsWithSource) {
+    // An empty source field, as spreadsheets write it, leaves the source out.
+    if (fields.size() == kFieldsWithSource && !fields[kSourceField].empty()) {
         const std::string_view word = fields[kSourceField];
-        if (word == kPublished) {
+        if (EqualsIgnoringCase(word, kPublished)) {
             source = DrawSource::Published;
-        } else if (word == kReconstructed) {
+        } else if (EqualsIgnoringCase(word, kReconstructed)) {
             source = DrawSource::Reconstructed;
         } else {
             return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) +
@@ -179,7 +198,6 @@ ParseResult ParseDrawRecord(std::string_view text) {
     }
     DrawRecord record;
     std::int64_t lineNumber = 0;
-    std::int64_t firstBlankLine = 0;  // 0 while no blank line has been met
     bool columnLineAllowed = true;
     std::size_t position = 0;
     while (position < text.size()) {
@@ -195,13 +213,7 @@ ParseResult ParseDrawRecord(std::string_view text) {
         }
 
         if (Trim(line).empty()) {
-            if (firstBlankLine == 0) {
-                firstBlankLine = lineNumber;
-            }
-            continue;
-        }
-        if (firstBlankLine != 0) {
-            return RejectedLine(firstBlankLine, "blank line inside the record");
+            continue;  // blank lines carry nothing
         }
         if (line.front() == kCommentMark) {
             continue;

@@ -13,8 +13,9 @@
 //     without ",source";
 //   - one line per draw, draw 1 first, numbered 1, 2, 3, ... and dated by the draw
 //     calendar (yyyy-mm-dd); six distinct numbers 1..47, kept in the order given; the source
-//     word may be left out (DrawSource::Unknown). Blanks around a field are ignored;
-//   - blank lines only at the end of the file.
+//     word (in any case) may be left out or left empty (DrawSource::Unknown). Blanks around
+//     a field are ignored;
+//   - blank lines anywhere.
 // A data line longer than kMaximumLineLength characters is rejected as such. The record
 // must hold at least kMinimumRecordDraws draws.
 #include <cstddef>

@@ -123,9 +123,8 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
          "line 7: draw 5 is dated 26/01/1991, expected Saturday 1991-01-26"},
         {"unknown source", draw4, Draw4With(8, "user"),
          "line 6: unknown source \"user\", expected published or reconstructed"},
-        {"empty source", draw4, Draw4With(8, ""),
-         "line 6: unknown source \"\", expected published or reconstructed"},
-        {"blank line inside", draw4, "", "line 6: blank line inside the record"},
+        {"control character", draw4, Draw4With(2, std::string("1\x01")),
+         "line 6: field n1 \"1?\" is not a number"},
         {"overlong line", draw4, Draw4With(8, "published" + std::string(1000, ' ')),
          "line 6: the line is longer than 1000 characters"},
         {"misspelt column line", 2, "Draw,Date,n1,n2,n3,n4,n5,n6,source",
@@ -147,9 +146,13 @@ TEST(DrawRecordParse, AcceptsAByteOrderMarkCrlfAndTrailingBlankLines) {
     const std::vector<std::string> lines = FixtureLines();
     const ParseResult plain = ParseDrawRecord(Text(lines));
     ASSERT_TRUE(plain.record) << plain.error;
+    std::vector<std::string> spaced = lines;  // blank lines before, among and after the draws
+    spaced.insert(spaced.begin() + kFirstDrawLine + 3, "  ");
+    spaced.insert(spaced.begin(), "");
     for (const std::string& text :
          {"\xEF\xBB\xBF" + Text(lines, "\r\n"), Text(lines) + "\n\n  \n\t\n",
-          Text(lines, "\r\n") + "\r\n", Text(lines).substr(0, Text(lines).size() - 1)}) {
+          Text(lines, "\r\n") + "\r\n", Text(lines).substr(0, Text(lines).size() - 1),
+          Text(spaced, "\r\n")}) {
         const ParseResult result = ParseDrawRecord(text);
         ASSERT_TRUE(result.record) << result.error;
         EXPECT_EQ(result.record->draws, plain.record->draws);
@@ -169,7 +172,8 @@ TEST(DrawRecordParse, SourceAndColumnLineMayBeLeftOut) {
     std::vector<std::string> mixed = FixtureLines();
     mixed[kFirstDrawLine] = Joined(DrawFields(2, false));
     std::vector<std::string> blanks = FixtureLines();
-    blanks[kFirstDrawLine] = " 2 , " + TrueIsoDate(1) + " ,\t12,13,21,32,35,42 , published ";
+    blanks[kFirstDrawLine] = " 2 , " + TrueIsoDate(1) + " ,\t12,13,21,32,35,42 , Published ";
+    mixed[kFirstDrawLine + 1] = Joined(DrawFields(3, false)) + ",";  // an empty source field
 
     for (const auto& lines : {withoutSource, noColumnLine}) {
         const ParseResult result = ParseDrawRecord(Text(lines));
@@ -183,6 +187,7 @@ TEST(DrawRecordParse, SourceAndColumnLineMayBeLeftOut) {
     ASSERT_TRUE(mixedResult.record) << mixedResult.error;
     EXPECT_EQ(mixedResult.record->sources[0], DrawSource::Reconstructed);
     EXPECT_EQ(mixedResult.record->sources[1], DrawSource::Unknown);
+    EXPECT_EQ(mixedResult.record->sources[2], DrawSource::Unknown);
 
     const ParseResult blanksResult = ParseDrawRecord(Text(blanks));
     ASSERT_TRUE(blanksResult.record) << blanksResult.error;
