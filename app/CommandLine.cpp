@@ -55,6 +55,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!known)
             return {std::nullopt, "unknown option '" + arg + "'"};
     }
+    if (options.script && options.exportHistory) {
+        return {std::nullopt, "--export-history cannot be combined with --script"};
+    }
     return {options, ""};
 }
 

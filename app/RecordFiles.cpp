@@ -1,6 +1,7 @@
 #include "app/RecordFiles.h"
 
-#include <cstdio>
+#include <QSaveFile>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,22 +58,14 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
                                    ? std::string(kBuiltInHeader)
                                    : "Tallyra draw history, loaded from " + loaded.origin;
     const std::string text = history::FormatDrawRecord(loaded.record, header);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + path;
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        std::remove(temporary.c_str());
+    // A temporary file of its own beside the target, renamed over it only when complete.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        error = "cannot write " + path + ": " + file.errorString().toStdString();
+        file.cancelWriting();
         return false;
     }
     return true;

@@ -14,6 +14,6 @@ struct LoadedRecord {
 // the line on failure.
 std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error);
 
-// Writes the record to `path` through a temporary file, so a failed write leaves any
-// existing file as it was.
+// Writes the record to `path` through a temporary file of its own, so a failed write leaves
+// any existing file as it was.
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error);

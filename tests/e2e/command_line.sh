@@ -19,6 +19,7 @@ grep -qE '^tallyra [0-9]+\.[0-9]+' "$WORK/version.out" || fail "--version: $(cat
 check unknown 2 "unknown option '--frobnicate'" -- --frobnicate
 check missing 2 "--history needs a value" -- --history
 check noscript 2 "cannot read the script" -- --script "$WORK/absent.txt" --data-dir "$WORK/d"
+check combined 2 "cannot be combined" -- --script - --export-history "$WORK/x.csv"
 check dirscript 2 "cannot read the script" -- --script "$WORK" --data-dir "$WORK/d"
 
 # Without a display and without --script the program says what it needs.

@@ -1,7 +1,9 @@
 # Exporting the record in use, loading a user's record, and refusing bad files.
 source "$(dirname "$0")/common.bash" "$1"
 
+echo keep >"$WORK/builtin.csv.tmp"
 "$TALLYRA" --export-history "$WORK/builtin.csv" || fail "export failed"
+[ "$(cat "$WORK/builtin.csv.tmp")" = keep ] || fail "the export touched another file"
 [ "$(grep -cE '^[0-9]+,' "$WORK/builtin.csv")" = 625 ] || fail "export does not hold 625 draws"
 grep -qx '1,1991-01-12,5,17,18,19,22,24,published' "$WORK/builtin.csv" || fail "draw 1"
 grep -qx '475,1995-07-29,28,36,22,41,44,4,published' "$WORK/builtin.csv" || fail "draw 475 order"
