@@ -124,8 +124,12 @@ TEST_F(BuiltInRecordFacts, HoldsThePublishedDrawsInStoredOrder) {
                                                  ? history::DrawSource::Published
                                                  : history::DrawSource::Reconstructed;
         EXPECT_EQ(parsed.record->sources[draw - 1], expected) << "draw " << draw;
+        const Draw& stored = parsed.record->draws[draw - 1];
         if (it != published.end()) {
-            EXPECT_EQ(parsed.record->draws[draw - 1], it->second) << "draw " << draw;
+            EXPECT_EQ(stored, it->second) << "draw " << draw;
+        } else {
+            // Only draws 475, 489 and 499 are held unsorted.
+            EXPECT_TRUE(std::is_sorted(stored.begin(), stored.end())) << "draw " << draw;
         }
     }
 
@@ -402,6 +406,16 @@ TEST_F(BuiltInRecordFacts, FrequencyChartExtremes) {
     EXPECT_EQ(*lowest, 62);
     EXPECT_EQ(lowest - all.begin(), 7);
     EXPECT_EQ(NumbersWith(ArchiveCounts(0, 0), 1), (std::vector<int>{5, 17, 18, 19, 22, 24}));
+
+    // The chart's scale divides by highest - lowest (highest never below 1): at least 1 at
+    // every end draw.
+    Counts running{};
+    for (int end = 0; end < kBuiltInDraws; ++end) {
+        for (int n : BuiltIn().DrawArchive[end])
+            ++running[n];
+        const auto [low, high] = std::minmax_element(running.begin() + 1, running.end());
+        EXPECT_GE(std::max(*high, 1) - *low, 1) << "end draw index " << end;
+    }
 }
 
 // The Trend Graph's walk of `number` from DrawIndex `start`: the truncated levels, computed in
