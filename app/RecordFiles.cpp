@@ -13,8 +13,9 @@ constexpr std::uintmax_t kMaxRecordBytes = 16 * 1024 * 1024;
 
 constexpr const char* kBuiltInHeader =
     "Tallyra draw history: the built-in record of 625 draws.\n"
-    "The 16 published draws are the official record; the other 609 are a reconstruction\n"
-    "that meets every published figure of this record. It is not the official record.\n"
+    "The 16 draws marked published are those published with this history; the other 609\n"
+    "are a reconstruction that meets every published figure of it. It is not the official\n"
+    "record.\n"
     "Load the official record with: tallyra --history FILE";
 
 }  // namespace
