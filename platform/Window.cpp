@@ -41,7 +41,10 @@ Window::~Window() {
         std::erase(parent_->children_, this);
     if (host_)
         host_->Destroy();
-    Application::Instance().RemoveOpenWindow(this);
+    Application& app = Application::Instance();
+    app.RemoveOpenWindow(this);
+    if (app.MainWindow() == this)
+        app.SetMainWindow(nullptr);
 }
 
 Window* Window::AddButton(int id, std::string caption, int x, int y, int width, int height) {
@@ -164,8 +167,8 @@ void Window::DestroyTree() {
             DefaultProcessing(destroy);
     }
     Application::Instance().RemoveOpenWindow(this);
-    if (host_)
-        host_->Destroy();
+    // The widgets go now; the object stays until its handler has returned, drawing nowhere.
+    host_.reset();
 }
 
 void Window::InvalidateRect(const Rect* rect, bool erase) {

@@ -126,6 +126,25 @@ TEST_F(WindowLayerTest, ClosingAWindowDestroysItsChildrenAndTheMainWindowEndsThe
     EXPECT_EQ(app.ActiveWindow(), main);
 }
 
+TEST_F(WindowLayerTest, AClosedWindowCanStillBeDrawnOnUntilItIsFreed) {
+    // A handler that closes its own window may go on touching it before it returns.
+    Application& app = Application::Instance();
+    auto* main = new BaseWindow(nullptr, "main");
+    app.SetMainWindow(main);
+    app.MakeWindow(main);
+    auto* screen = new Window(main, "screen");
+    app.MakeWindow(screen);
+    screen->CloseWindow();
+    screen->InvalidateRect(nullptr, true);
+    HDC dc = screen->GetDC();
+    LineTo(dc, 10, 10);
+    screen->ReleaseDC(dc);
+    EXPECT_FALSE(screen->EnableMenuItem(12, MF_GRAYED));
+    main->CloseWindow();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(app.MainWindow(), nullptr);  // freed, and forgotten as the main window
+}
+
 TEST_F(WindowLayerTest, MenuItemsAreGreyedAndEnabledByNumber) {
     Application& app = Application::Instance();
     auto* main = new BaseWindow(nullptr, "main");

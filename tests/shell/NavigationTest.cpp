@@ -233,8 +233,9 @@ TEST_F(NavigationTest, ChartAreaRepaintLeavesTheButtonsAreaAlone) {
 }
 
 TEST_F(NavigationTest, ExitProgramClosesTheMainWindowOnlyInStateZero) {
-    Press(1010);
-    EXPECT_TRUE(main_->IsClosed());
+    Press(1010);  // the main window is destroyed and, once the handler is done, freed
+    EXPECT_EQ(App().MainWindow(), nullptr);
+    EXPECT_TRUE(App().OpenWindows().empty());
 }
 
 }  // namespace
