@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -102,7 +103,10 @@ void Application::PostQuit(int code) {
     if (!quitting_)
         quitCode_ = code;
     quitting_ = true;
-    QCoreApplication::exit(quitCode_);
+    // Without a running loop there is nothing to end yet: Run() returns at once. (Qt would
+    // otherwise remember the request and end the next loop at its start, a dialog's too.)
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(quitCode_);
 }
 
 int Application::Run() {
