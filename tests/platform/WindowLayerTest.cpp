@@ -65,6 +65,16 @@ class WindowLayerTest : public ::testing::Test {
                                     {"Help", 0, {{"Help item", 13, {}}}, true}}});
     }
     void TearDown() override { Application::Instance().Reset(); }
+
+    // Makes and shows `window`; a window without a parent becomes the main window.
+    template <typename W>
+    static W* Open(W* window) {
+        Application& app = Application::Instance();
+        if (window->Parent() == nullptr)
+            app.SetMainWindow(window);
+        app.MakeWindow(window);
+        return window;
+    }
 };
 
 TEST_F(WindowLayerTest, VariantTableIsSearchedBeforeItsBase) {
@@ -85,18 +95,16 @@ TEST_F(WindowLayerTest, CommandsGoToTheActiveWindowAndUpToTheReceiver) {
     Application& app = Application::Instance();
     auto* main = new BaseWindow(nullptr, "main");
     main->Attr.menuName = "testmenu";
-    app.SetMainWindow(main);
-    app.MakeWindow(main);
+    Open(main);
     auto* screen = new VariantWindow(main, "screen");
     screen->AddButton(5, "button", 0, 0, 10, 10);
-    app.MakeWindow(screen);
+    Open(screen);
     ASSERT_EQ(app.ActiveWindow(), screen);
 
     // Sent to the main window, a command reaches the active screen first...
     EXPECT_TRUE(app.SendCommand(main, 150));
     // ...and what the screen lacks goes up to the window it was addressed to.
-    auto* bare = new Window(main, "bare");
-    app.MakeWindow(bare);
+    auto* bare = Open(new Window(main, "bare"));
     EXPECT_TRUE(app.SendCommand(main, 300));
     // Addressed to the screen itself, nothing is passed on.
     EXPECT_FALSE(app.SendCommand(bare, 300));
@@ -105,20 +113,16 @@ TEST_F(WindowLayerTest, CommandsGoToTheActiveWindowAndUpToTheReceiver) {
 
     calls.clear();
     bare->CloseWindow();
-    EXPECT_TRUE(app.NotifyParent(screen->FindButton(5)) == false);  // no child 5 entry
+    EXPECT_FALSE(app.NotifyParent(screen->FindButton(5)));  // no child 5 entry
     EXPECT_TRUE(app.SendMouse(screen, WM_LBUTTONDOWN, 12, 34));
     EXPECT_EQ(calls, (std::vector<std::string>{"click 12,34"}));
 }
 
-TEST_F(WindowLayerTest, ClosingAWindowDestroysItsChildrenAndTheMainWindowEndsTheRun) {
+TEST_F(WindowLayerTest, ClosingAWindowDestroysItsChildren) {
     Application& app = Application::Instance();
-    auto* main = new BaseWindow(nullptr, "main");
-    app.SetMainWindow(main);
-    app.MakeWindow(main);
-    auto* screen = new Window(main, "screen");
-    app.MakeWindow(screen);
-    auto* second = new Window(screen, "second");
-    app.MakeWindow(second);
+    auto* main = Open(new BaseWindow(nullptr, "main"));
+    auto* screen = Open(new Window(main, "screen"));
+    auto* second = Open(new Window(screen, "second"));
     EXPECT_EQ(app.OpenWindows().size(), 3u);
     screen->CloseWindow();
     EXPECT_TRUE(second->IsClosed());
@@ -129,11 +133,8 @@ TEST_F(WindowLayerTest, ClosingAWindowDestroysItsChildrenAndTheMainWindowEndsThe
 TEST_F(WindowLayerTest, AClosedWindowCanStillBeDrawnOnUntilItIsFreed) {
     // A handler that closes its own window may go on touching it before it returns.
     Application& app = Application::Instance();
-    auto* main = new BaseWindow(nullptr, "main");
-    app.SetMainWindow(main);
-    app.MakeWindow(main);
-    auto* screen = new Window(main, "screen");
-    app.MakeWindow(screen);
+    auto* main = Open(new BaseWindow(nullptr, "main"));
+    auto* screen = Open(new Window(main, "screen"));
     screen->CloseWindow();
     screen->InvalidateRect(nullptr, true);
     HDC dc = screen->GetDC();
@@ -146,11 +147,9 @@ TEST_F(WindowLayerTest, AClosedWindowCanStillBeDrawnOnUntilItIsFreed) {
 }
 
 TEST_F(WindowLayerTest, MenuItemsAreGreyedAndEnabledByNumber) {
-    Application& app = Application::Instance();
     auto* main = new BaseWindow(nullptr, "main");
     main->Attr.menuName = "TESTMENU";  // resource names match without regard to case
-    app.SetMainWindow(main);
-    app.MakeWindow(main);
+    Open(main);
     ASSERT_TRUE(main->HasMenuItem(12));
     EXPECT_TRUE(main->EnableMenuItem(12, MF_GRAYED));
     EXPECT_FALSE(main->IsMenuItemEnabled(12));
@@ -163,7 +162,7 @@ TEST_F(WindowLayerTest, MenuItemsAreGreyedAndEnabledByNumber) {
     EXPECT_EQ(main->MenuItems()[2].text, "Help item");
 }
 
-TEST_F(WindowLayerTest, PaintIsClippedToTheInvalidRectangleAndErasesOnlyWhenAsked) {
+TEST_F(WindowLayerTest, PaintIsClippedToTheInvalidRectangle) {
     struct Painter : Window {
         using Window::Window;
         void Paint(HDC dc, bool, const Rect&) override {
@@ -173,9 +172,7 @@ TEST_F(WindowLayerTest, PaintIsClippedToTheInvalidRectangleAndErasesOnlyWhenAske
         }
     };
     Application& app = Application::Instance();
-    auto* window = new Painter(nullptr, "painter");
-    app.SetMainWindow(window);
-    app.MakeWindow(window);
+    auto* window = Open(new Painter(nullptr, "painter"));
     app.FlushPaints();
     HDC dc = window->GetDC();
     HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
