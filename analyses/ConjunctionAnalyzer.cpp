@@ -29,10 +29,8 @@ void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::ConjunctionAnalyzer;
     s.TimePeriod = 1;
-    AddButtons(shell::kPeriodButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::ConjunctionAnalyzer).menu));
+    OpenScreen(shell::screen::ConjunctionAnalyzer, shell::kPeriodButtons);
 }
 
 const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {

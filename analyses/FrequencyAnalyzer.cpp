@@ -11,10 +11,8 @@ namespace analyses {
 FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::FrequencyAnalyzer;
     s.TimePeriod = 1;
-    AddButtons(shell::kPeriodButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::FrequencyAnalyzer).menu));
+    OpenScreen(shell::screen::FrequencyAnalyzer, shell::kPeriodButtons);
 }
 
 void FrequencyAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -18,11 +18,7 @@ constexpr std::array<shell::ButtonSpec, 1> kButtons{{
 
 FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
-    shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::FrequencyChart;
-
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::FrequencyChart).menu));
+    OpenScreen(shell::screen::FrequencyChart, kButtons);
 }
 
 void FrequencyChart::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -19,10 +19,8 @@ constexpr std::array<shell::ButtonSpec, 1> kButtons{{
 OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::OverdueChart;
     s.TimePeriod = 1;
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::OverdueChart).menu));
+    OpenScreen(shell::screen::OverdueChart, kButtons);
 }
 
 void OverdueChart::Paint(platform::HDC dc, bool, const platform::Rect&) {

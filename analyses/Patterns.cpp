@@ -33,10 +33,8 @@ Patterns::Patterns(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
     s.ClickY = kNoClick;
-    s.ScreenState = shell::screen::Patterns;
     s.TimePeriod = 1;
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::Patterns).menu));
+    OpenScreen(shell::screen::Patterns, kButtons);
 }
 
 const platform::HandlerTable* Patterns::Handlers() const {

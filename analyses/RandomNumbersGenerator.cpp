@@ -19,11 +19,7 @@ constexpr std::array<shell::ButtonSpec, 2> kButtons{{
 
 RandomNumbersGenerator::RandomNumbersGenerator(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
-    shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::RandomGenerator;
-
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::RandomGenerator).menu));
+    OpenScreen(shell::screen::RandomGenerator, kButtons);
 }
 
 void RandomNumbersGenerator::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -21,10 +21,8 @@ constexpr std::array<shell::ButtonSpec, 3> kButtons{{
 RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::RegressionAnalyzer;
     s.TimePeriod = 1;
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::RegressionAnalyzer).menu));
+    OpenScreen(shell::screen::RegressionAnalyzer, kButtons);
 }
 
 void RegressionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {

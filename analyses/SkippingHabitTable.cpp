@@ -21,10 +21,8 @@ constexpr std::array<shell::ButtonSpec, 3> kButtons{{
 SkippingHabitTable::SkippingHabitTable(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::SkippingHabitTable;
     s.TimePeriod = 1;
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::SkippingHabitTable).menu));
+    OpenScreen(shell::screen::SkippingHabitTable, kButtons);
 }
 
 void SkippingHabitTable::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -20,11 +20,7 @@ constexpr std::array<shell::ButtonSpec, 3> kButtons{{
 
 TrendGraph::TrendGraph(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
-    shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::TrendGraph;
-
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::TrendGraph).menu));
+    OpenScreen(shell::screen::TrendGraph, kButtons);
 }
 
 void TrendGraph::Paint(platform::HDC dc, bool, const platform::Rect&) {

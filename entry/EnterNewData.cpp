@@ -31,15 +31,13 @@ void LeftButtonDown(platform::Window&, const platform::Message& msg) {
 EnterNewData::EnterNewData(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
-    s.ScreenState = shell::screen::EnterNewData;
     s.ClickX = 0;
     s.ClickY = 0;
     // The selected row as stored, unsorted; row 209 gives six empty slots.
     const history::Draw& row = s.History.TwoYearTable[static_cast<std::size_t>(s.EntryRow)];
     for (std::size_t slot = 1; slot <= row.size(); ++slot)
         s.EntryNumbers[slot] = row[slot - 1];
-    AddButtons(kButtons);
-    SetScreenAttributes(std::string(shell::ScreenFor(shell::screen::EnterNewData).menu));
+    OpenScreen(shell::screen::EnterNewData, kButtons);
 }
 
 const platform::HandlerTable* EnterNewData::Handlers() const {

@@ -3,6 +3,8 @@
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
 #include "shell/CommandTable.h"
+#include "shell/ScreenTable.h"
+#include "shell/SharedState.h"
 
 namespace shell {
 
@@ -29,6 +31,12 @@ const platform::HandlerTable* AnalyzerWindow::Handlers() const {
 
 void AnalyzerWindow::InvalidateChartArea() {
     InvalidateRect(&kChartArea, false);
+}
+
+void AnalyzerWindow::OpenScreen(int state, std::span<const ButtonSpec> buttons) {
+    State().ScreenState = state;
+    AddButtons(buttons);
+    SetScreenAttributes(std::string(ScreenFor(state).menu));
 }
 
 void AnalyzerWindow::SetScreenAttributes(std::string menuName) {

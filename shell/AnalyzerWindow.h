@@ -41,6 +41,11 @@ class AnalyzerWindow : public platform::Window {
     virtual void ProcessEntryClick() {}
 
   protected:
+    // What every screen's constructor does, in the screen table's order: sets `ScreenState`
+    // to `state`, creates the buttons in the order given, and takes the screen attributes
+    // with the state's menu. Screen-specific selections are set by the caller.
+    void OpenScreen(int state, std::span<const ButtonSpec> buttons);
+
     // Screens: a captioned pop-up without system menu or sizing, 640 x 480 at (0, 0).
     void SetScreenAttributes(std::string menuName);
     void AddButtons(std::span<const ButtonSpec> buttons);

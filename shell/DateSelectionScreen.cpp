@@ -17,16 +17,21 @@ namespace {
 
 using namespace platform;
 
-constexpr std::array<ButtonSpec, 8> kArchiveButtons{{
-    {1020, "", 318, 310, 310, 60},  // "View Chart" or "View Graph"
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 160, 390, 150, 40},
-}};
+// The two archive selections differ only in the caption of the button that opens their chart.
+constexpr std::array<ButtonSpec, 8> ArchiveButtons(const char* openCaption) {
+    return {{
+        {1020, openCaption, 318, 310, 310, 60},
+        {1013, "Exit", 318, 370, 310, 60},
+        {1021, "1 Draw Back", 10, 310, 150, 40},
+        {1023, "8 Draws Back", 10, 350, 150, 40},
+        {1025, "First Entered Draw", 10, 390, 150, 40},
+        {1022, "1 Draw Ahead", 160, 310, 150, 40},
+        {1024, "8 Draws Ahead", 160, 350, 150, 40},
+        {1026, "Last Entered Draw", 160, 390, 150, 40},
+    }};
+}
+constexpr auto kFrequencyChartButtons = ArchiveButtons("View Chart");
+constexpr auto kTrendGraphButtons = ArchiveButtons("View Graph");
 
 constexpr std::array<ButtonSpec, 7> kEntryButtons{{
     {1020, "Enter/Change Data", 318, 310, 310, 60},
@@ -73,23 +78,18 @@ std::string Centred(std::string text, std::size_t length) {
 DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, int state)
     : AnalyzerWindow(parent, std::move(caption)) {
     SharedState& s = State();
-    s.ScreenState = state;
     if (state == screen::EnterDataSelectDate) {
-        AddButtons(kEntryButtons);
+        OpenScreen(state, kEntryButtons);
         s.EntryRow = 208;
         s.DrawCursor = s.History.TotalDraws - 1;
     } else {
-        for (ButtonSpec b : kArchiveButtons) {
-            if (b.id == child::OpenSecondLevel) {
-                b.caption = state == screen::FrequencyChartSelectDate ? "View Chart" : "View Graph";
-            }
-            AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);
-        }
+        OpenScreen(state, state == screen::FrequencyChartSelectDate
+                              ? std::span(kFrequencyChartButtons)
+                              : std::span(kTrendGraphButtons));
         // The selectable draws follow the draws held (625 with the built-in record).
         s.CursorLimit = s.History.TotalDraws;
         s.DrawCursor = state == screen::FrequencyChartSelectDate ? s.CursorLimit - 1 : 0;
     }
-    SetScreenAttributes(std::string(ScreenFor(state).menu));
 }
 
 void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {
