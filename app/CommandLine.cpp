@@ -1,75 +1,380 @@
 #include "app/CommandLine.h"
 
-#include <array>
-#include <utility>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <vector>
 
 namespace {
 
-struct ValueOption {
-    const char* name;
-    std::optional<std::string> CommandLine::*field;
+using reports::kReportKinds;
+using reports::OutputFormat;
+using reports::ReportKindInfo;
+
+constexpr int kTicketNumbers = 6;
+constexpr int kHighestPeriod = 6;
+
+// A whole number written with digits only (no sign, no blanks), or nothing.
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || rest != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// An option's value may not be another option: "--data-dir --history x" is a mistake,
+// not a folder named "--history". A lone "-" (standard input or output) is a value.
+const CLI::Validator kNotAnOption(
+    [](std::string& value) -> std::string {
+        if (value.size() > 1 && value.front() == '-') {
+            return "'" + value + "' is an option, not a value";
+        }
+        return "";
+    },
+    "", "not an option");
+
+CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
+    return CLI::Validator(
+        [lowest, highest, what = std::string(what)](std::string& value) -> std::string {
+            const std::optional<int> number = WholeNumber(value);
+            if (!number || *number < lowest || *number > highest) {
+                return "'" + value + "' is not " + what + " " + std::to_string(lowest) + ".." +
+                       std::to_string(highest);
+            }
+            return "";
+        },
+        "", "whole number");
+}
+
+// "YYYY-MM-DD" or a draw number; whether the record holds that draw is checked later.
+const CLI::Validator kDateOrDrawNumber(
+    [](std::string& value) -> std::string {
+        const bool isoShape = value.size() == 10 && value[4] == '-' && value[7] == '-' &&
+                              WholeNumber(value.substr(0, 4)) && WholeNumber(value.substr(5, 2)) &&
+                              WholeNumber(value.substr(8, 2));
+        const std::optional<int> drawNumber = WholeNumber(value);
+        if (!isoShape && !(drawNumber && *drawNumber >= 1)) {
+            return "'" + value + "' is neither a date (YYYY-MM-DD) nor a draw number";
+        }
+        return "";
+    },
+    "", "date or draw number");
+
+std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& text,
+                                                           std::string& error) {
+    std::vector<std::string> fields{""};
+    for (const char c : text) {
+        if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (fields.size() != kTicketNumbers) {
+        error = "a ticket is six numbers 1..47 separated by commas, such as 3,11,19,26,33,42";
+        return std::nullopt;
+    }
+    std::array<int, kTicketNumbers> ticket{};
+    for (int i = 0; i < kTicketNumbers; ++i) {
+        const std::string_view field = Trimmed(fields[i]);
+        const std::optional<int> number = WholeNumber(field);
+        if (!number || *number < 1 || *number > 47) {
+            error = "'" + std::string(field) + "' is not a number 1..47";
+            return std::nullopt;
+        }
+        if (std::find(ticket.begin(), ticket.begin() + i, *number) != ticket.begin() + i) {
+            error = std::to_string(*number) + " is given twice";
+            return std::nullopt;
+        }
+        ticket[i] = *number;
+    }
+    return ticket;
+}
+
+const CLI::Validator kTicket(
+    [](std::string& value) -> std::string {
+        std::string error;
+        return ParseTicket(value, error) ? "" : error;
+    },
+    "", "ticket");
+
+// CLI11's own wording for a missing or repeated value, in the program's words.
+std::string Describe(const CLI::ParseError& error) {
+    const std::string text = error.what();
+    const std::string option = text.substr(0, text.find(':'));
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        if (text.find("missing") != std::string::npos) {
+            return option + " needs a value";
+        }
+        if (text.find("At Most") != std::string::npos) {
+            return option + " given twice";
+        }
+    }
+    return text;
+}
+
+// What each option means, in one table for the parser and --help.
+struct Values {
+    std::string script, dataDir, history, exportHistory, report, date, to, from, ticket, format;
+    int number = 0;
+    int period = 0;
 };
 
-constexpr std::array<ValueOption, 4> kValueOptions{{
-    {"--script", &CommandLine::script},
-    {"--data-dir", &CommandLine::dataDir},
-    {"--history", &CommandLine::history},
-    {"--export-history", &CommandLine::exportHistory},
-}};
+struct Parser {
+    CLI::App app{"Analyzer of the Ohio 'Super Lotto' draw history.", "tallyra"};
+    Values values;
+    CLI::Option* help = nullptr;
+    CLI::Option* version = nullptr;
+    CLI::Option* script = nullptr;
+    CLI::Option* dataDir = nullptr;
+    CLI::Option* history = nullptr;
+    CLI::Option* exportHistory = nullptr;
+    CLI::Option* report = nullptr;
+    CLI::Option* number = nullptr;
+    CLI::Option* period = nullptr;
+    CLI::Option* to = nullptr;
+    CLI::Option* from = nullptr;
+    CLI::Option* ticket = nullptr;
+    CLI::Option* format = nullptr;
+
+    Parser();
+};
+
+std::string KindNames() {
+    std::string names;
+    for (const ReportKindInfo& info : kReportKinds) {
+        names += (names.empty() ? "" : ", ") + std::string(info.name);
+    }
+    return names;
+}
+
+std::string KindsFooter() {
+    std::ostringstream out;
+    out << "Report kinds (--report KIND) and their own options:\n";
+    for (const ReportKindInfo& info : kReportKinds) {
+        std::string usage = std::string(info.name);
+        if (info.takesNumber)
+            usage += " --number N";
+        if (info.highestPeriod > 0)
+            usage += " [--period 1.." + std::to_string(info.highestPeriod) + "]";
+        if (!info.dateOption.empty())
+            usage += " " + std::string(info.dateOption) + " DATE";
+        out << "  " << usage << "\n      " << info.summary << "\n";
+    }
+    out << "  --check-ticket N1,N2,N3,N4,N5,N6\n"
+           "      past draws with 3 or more of the ticket's numbers, and the count of draws\n"
+           "      at each match level beside what a fair draw gives\n"
+           "\n"
+           "Periods: 1 past 2 years (208 draws), 2 past year (104), 3 past 6 months (52),\n"
+           "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips only); default 1.\n"
+           "DATE: a draw's date as YYYY-MM-DD, or a draw number (1 is 1991-01-12).\n"
+           "Reports and --check-ticket read the record in use (--history FILE, or the\n"
+           "built-in record), print to standard output and take --format text, csv or json.\n"
+           "\n"
+           "Exit status: 0 done, 1 a failure (an unreadable record, a failed write),\n"
+           "2 a usage error (a bad option or value, an unreadable script).\n";
+    return out.str();
+}
+
+Parser::Parser() {
+    app.set_help_flag();
+    app.allow_extras(true);
+    app.option_defaults()->always_capture_default(false);
+    app.get_formatter()->column_width(28);
+    app.footer(KindsFooter());
+
+    help = app.add_flag("-h,--help")->description("show this help and exit");
+    version = app.add_flag("--version")->description("show the version and exit");
+    script =
+        app.add_option("--script", values.script, "run the commands in FILE ('-': standard input)")
+            ->type_name("FILE")
+            ->check(kNotAnOption);
+    dataDir = app.add_option("--data-dir", values.dataDir,
+                             "the folder of the user's data and instance lock")
+                  ->type_name("DIR")
+                  ->check(kNotAnOption);
+    history = app.add_option("--history", values.history,
+                             "use the draw record in FILE, not the built-in one")
+                  ->type_name("FILE")
+                  ->check(kNotAnOption);
+    exportHistory = app.add_option("--export-history", values.exportHistory,
+                                   "write the record in use to FILE ('-': stdout)")
+                        ->type_name("FILE")
+                        ->check(kNotAnOption);
+
+    const std::string reports = "Reports";
+    report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
+                 ->type_name("KIND")
+                 ->check(CLI::Validator(
+                     [](std::string& value) -> std::string {
+                         return reports::ReportKindNamed(value)
+                                    ? ""
+                                    : "'" + value + "' is not a report kind (" + KindNames() + ")";
+                     },
+                     "", "report kind"))
+                 ->group(reports);
+    number = app.add_option("--number", values.number, "the tested number, 1..47")
+                 ->type_name("N")
+                 ->check(WholeNumberIn(1, 47, "a number"))
+                 ->group(reports);
+    period = app.add_option("--period", values.period, "the time period, 1..6 (see below)")
+                 ->type_name("P")
+                 ->check(WholeNumberIn(1, kHighestPeriod, "a period"))
+                 ->group(reports);
+    to = app.add_option("--to", values.to, "the chart's last draw")
+             ->type_name("DATE")
+             ->check(kDateOrDrawNumber)
+             ->group(reports);
+    from = app.add_option("--from", values.from, "the trend's first draw")
+               ->type_name("DATE")
+               ->check(kDateOrDrawNumber)
+               ->group(reports);
+    ticket = app.add_option("--check-ticket", values.ticket,
+                            "compare a ticket with every past draw and exit")
+                 ->type_name("N1,..,N6")
+                 ->check(kTicket)
+                 ->group(reports);
+    format = app.add_option("--format", values.format, "text (the default), csv or json")
+                 ->type_name("FORMAT")
+                 ->check(CLI::Validator(
+                     [](std::string& value) -> std::string {
+                         return value == "text" || value == "csv" || value == "json"
+                                    ? ""
+                                    : "'" + value + "' is not a format (text, csv or json)";
+                     },
+                     "", "format"))
+                 ->group(reports);
+}
+
+bool Given(const CLI::Option* option) {
+    return option->count() > 0;
+}
+
+// The report's own options: what its kind takes, nothing it does not.
+std::string CheckReportOptions(const Parser& parser, const ReportKindInfo& info) {
+    const std::string report = "--report " + std::string(info.name);
+    if (info.takesNumber != Given(parser.number)) {
+        return info.takesNumber ? report + " needs --number N" : report + " takes no --number";
+    }
+    if (Given(parser.period)) {
+        if (info.highestPeriod == 0) {
+            return report + " takes no --period";
+        }
+        if (parser.values.period > info.highestPeriod) {
+            return report + " takes --period 1.." + std::to_string(info.highestPeriod);
+        }
+    }
+    for (const CLI::Option* dateOption : {parser.to, parser.from}) {
+        const std::string name = dateOption->get_name();
+        if (Given(dateOption) && info.dateOption != name) {
+            return report + " takes no " + name;
+        }
+        if (!Given(dateOption) && info.dateOption == name) {
+            return report + " needs " + name + " DATE";
+        }
+    }
+    return "";
+}
 
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    CommandLine options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            continue;
-        }
-        bool known = false;
-        for (const ValueOption& option : kValueOptions) {
-            std::string value;
-            const std::string prefix = std::string(option.name) + "=";
-            if (arg == option.name) {
-                if (i + 1 >= args.size())
-                    return {std::nullopt, arg + " needs a value"};
-                value = args[++i];
-            } else if (arg.rfind(prefix, 0) == 0) {
-                value = arg.substr(prefix.size());
-            } else {
-                continue;
-            }
-            if (value.empty())
-                return {std::nullopt, arg + " needs a value"};
-            if (options.*option.field)
-                return {std::nullopt, std::string(option.name) + " given twice"};
-            options.*option.field = value;
-            known = true;
-            break;
-        }
-        if (!known)
-            return {std::nullopt, "unknown option '" + arg + "'"};
+    Parser parser;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
+    try {
+        parser.app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, Describe(error)};
     }
+    const std::vector<std::string> extras = parser.app.remaining();
+    if (!extras.empty()) {
+        const std::string& word = extras.front();
+        if (word.size() > 1 && word.front() == '-') {
+            return {std::nullopt, "unknown option '" + word + "'"};
+        }
+        return {std::nullopt, "unexpected word '" + word + "' (every value follows its option)"};
+    }
+
+    const Values& values = parser.values;
+    CommandLine options;
+    options.help = Given(parser.help);
+    options.version = Given(parser.version);
+    if (Given(parser.script))
+        options.script = values.script;
+    if (Given(parser.dataDir))
+        options.dataDir = values.dataDir;
+    if (Given(parser.history))
+        options.history = values.history;
+    if (Given(parser.exportHistory))
+        options.exportHistory = values.exportHistory;
+    if (values.format == "csv")
+        options.format = OutputFormat::Csv;
+    if (values.format == "json")
+        options.format = OutputFormat::Json;
+
     if (options.script && options.exportHistory) {
         return {std::nullopt, "--export-history cannot be combined with --script"};
+    }
+    const bool reportGiven = Given(parser.report);
+    const bool ticketGiven = Given(parser.ticket);
+    if (reportGiven && ticketGiven) {
+        return {std::nullopt, "--report cannot be combined with --check-ticket"};
+    }
+    if ((reportGiven || ticketGiven) && (options.script || options.exportHistory)) {
+        return {std::nullopt, std::string(reportGiven ? "--report" : "--check-ticket") +
+                                  " cannot be combined with " +
+                                  (options.script ? "--script" : "--export-history")};
+    }
+    if (!reportGiven) {
+        for (const CLI::Option* option : {parser.number, parser.period, parser.to, parser.from}) {
+            if (Given(option)) {
+                return {std::nullopt, option->get_name() + " is used only with --report"};
+            }
+        }
+        if (Given(parser.format) && !ticketGiven) {
+            return {std::nullopt, "--format is used only with --report or --check-ticket"};
+        }
+    }
+    if (reportGiven) {
+        const ReportKindInfo& info = reports::InfoOf(*reports::ReportKindNamed(values.report));
+        if (std::string error = CheckReportOptions(parser, info); !error.empty()) {
+            return {std::nullopt, error};
+        }
+        reports::ReportRequest request;
+        request.kind = info.kind;
+        request.number = info.takesNumber ? values.number : 0;
+        request.period = info.highestPeriod == 0 ? 0 : (Given(parser.period) ? values.period : 1);
+        request.date = Given(parser.to) ? values.to : values.from;
+        options.report = request;
+    }
+    if (ticketGiven) {
+        std::string error;
+        options.ticket = ParseTicket(values.ticket, error);
     }
     return {options, ""};
 }
 
 std::string UsageText() {
-    return "Usage: tallyra [OPTION]...\n"
-           "Analyzer of the Ohio 'Super Lotto' draw history.\n"
-           "\n"
-           "  --script FILE          run the commands in FILE ('-' for standard input);\n"
-           "                         without a display the program runs headless\n"
-           "  --data-dir DIR         folder for the user's data and the instance lock\n"
-           "  --history FILE         use the draw record in FILE instead of the built-in one\n"
-           "  --export-history FILE  write the draw record in use to FILE and exit\n"
-           "  --help                 show this help and exit\n"
-           "  --version              show the version and exit\n";
+    Parser parser;
+    std::string text = "Usage: tallyra [OPTION]...\n" + parser.app.help();
+    // CLI11 opens with its own usage line; ours above names the program as it is run.
+    const std::size_t firstBreak = text.find('\n', text.find('\n') + 1);
+    const std::size_t usage = text.find("Usage:", 1);
+    if (usage != std::string::npos && usage < firstBreak + 40) {
+        text.erase(usage, text.find('\n', usage) - usage + 1);
+    }
+    return text;
 }

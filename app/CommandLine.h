@@ -1,9 +1,15 @@
 #pragma once
-// The command line: --help, --version, --script FILE, --data-dir DIR, --history FILE,
-// --export-history FILE. Parsing only; main() acts on it.
+// The command line: the program's options (--script, --data-dir, --history,
+// --export-history), the reports (--report KIND with its own options, --check-ticket) and
+// --help / --version. Parsing and checking only: main() and RunReportCommand act on it.
+// A value is checked as far as the command line alone allows; what needs the record (a
+// date that must be a draw's) is checked where the record is at hand.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "reports/ReportKind.h"
 
 struct CommandLine {
     bool help = false;
@@ -11,7 +17,10 @@ struct CommandLine {
     std::optional<std::string> script;  // "-" for standard input
     std::optional<std::string> dataDir;
     std::optional<std::string> history;
-    std::optional<std::string> exportHistory;
+    std::optional<std::string> exportHistory;  // "-" for standard output
+    std::optional<reports::ReportRequest> report;
+    std::optional<std::array<int, 6>> ticket;  // six distinct numbers 1..47, as given
+    reports::OutputFormat format = reports::OutputFormat::Text;
 };
 
 struct ParsedCommandLine {
@@ -20,4 +29,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Every option, every report kind with its own options, and the exit codes.
 std::string UsageText();

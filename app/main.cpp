@@ -11,6 +11,7 @@
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
 #include "app/RecordFiles.h"
+#include "app/ReportCommand.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
         return 0;
     }
+    if (options.report || options.ticket)
+        return RunReportCommand(options);  // no display, no instance lock
 
     std::string error;
     std::optional<LoadedRecord> record = LoadRecord(options.history, error);

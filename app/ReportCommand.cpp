@@ -1,0 +1,46 @@
+#include "app/ReportCommand.h"
+
+#include <iostream>
+
+#include "app/RecordFiles.h"
+#include "history/DrawHistory.h"
+#include "reports/ReportWriters.h"
+#include "reports/Reports.h"
+#include "reports/TicketCheck.h"
+
+namespace {
+
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "tallyra: " << message << std::endl;
+    return code;
+}
+
+}  // namespace
+
+int RunReportCommand(const CommandLine& options) {
+    std::string error;
+    const std::optional<LoadedRecord> loaded = LoadRecord(options.history, error);
+    if (!loaded) {
+        return Fail(error, kExitError);
+    }
+    reports::Report report;
+    if (options.ticket) {
+        report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
+    } else {
+        const history::DrawHistory stores(loaded->record.draws);
+        std::optional<reports::Report> built =
+            reports::BuildReport(*options.report, stores, loaded->origin, error);
+        if (!built) {
+            return Fail(error, kExitUsage);
+        }
+        report = std::move(*built);
+    }
+    std::cout << reports::WriteReport(report, options.format) << std::flush;
+    if (!std::cout) {
+        return Fail("cannot write the report to standard output", kExitError);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "reports/DrawSelection.h"
+
+#include <charconv>
+
+#include "history/DrawCalendar.h"
+
+namespace reports {
+
+std::optional<int> DrawIndexOf(std::string_view text, int totalDraws, std::string& error) {
+    if (text.find('-') == std::string_view::npos) {
+        int number = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec == std::errc() && end == text.data() + text.size() && number >= 1 &&
+            number <= totalDraws) {
+            return number - 1;
+        }
+        error = "there is no draw " + std::string(text) + " (the record holds draws 1 to " +
+                std::to_string(totalDraws) + ")";
+        return std::nullopt;
+    }
+    for (int index = 0; index < totalDraws; ++index) {
+        if (history::IsoDate(history::DateOfDraw(index)) == text) {
+            return index;
+        }
+    }
+    const std::string last = history::IsoDate(history::DateOfDraw(totalDraws - 1));
+    error = "no draw was held on " + std::string(text) +
+            " (draws are on Wednesdays and Saturdays from 1991-01-12 to " + last + ")";
+    return std::nullopt;
+}
+
+std::string DrawSpanText(int firstIndex, int lastIndex) {
+    const std::string first = history::IsoDate(history::DateOfDraw(firstIndex));
+    if (firstIndex == lastIndex) {
+        return "draw " + std::to_string(firstIndex + 1) + ", " + first;
+    }
+    return "draws " + std::to_string(firstIndex + 1) + " to " + std::to_string(lastIndex + 1) +
+           ", " + first + " to " + history::IsoDate(history::DateOfDraw(lastIndex));
+}
+
+std::string DrawCountText(int count) {
+    return std::to_string(count) + (count == 1 ? " draw" : " draws");
+}
+
+}  // namespace reports

@@ -1,0 +1,302 @@
+#include "reports/ReportWriters.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace reports {
+
+Cell Cell::Int(std::int64_t value) {
+    Cell cell;
+    cell.kind = Kind::Integer;
+    cell.integer = value;
+    return cell;
+}
+
+Cell Cell::Real(double value, int decimals) {
+    Cell cell;
+    cell.kind = Kind::Real;
+    cell.real = value;
+    cell.decimals = decimals;
+    return cell;
+}
+
+Cell Cell::Text(std::string value) {
+    Cell cell;
+    cell.kind = Kind::Text;
+    cell.text = std::move(value);
+    return cell;
+}
+
+Cell Cell::None() {
+    return Cell{};
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+std::string FormatP(double p) {
+    if (p < 0.001) {
+        return "p < 0.001";
+    }
+    return "p = " + FormatFixed(p, p < 0.1 ? 3 : 2);
+}
+
+namespace {
+
+// The shortest text that reads back as the same double.
+std::string ExactReal(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+std::string CellText(const Cell& cell) {
+    switch (cell.kind) {
+        case Cell::Kind::Integer:
+            return std::to_string(cell.integer);
+        case Cell::Kind::Real:
+            return FormatFixed(cell.real, cell.decimals);
+        case Cell::Kind::Text:
+            return cell.text;
+        case Cell::Kind::Missing:
+            break;
+    }
+    return "-";
+}
+
+// Breaks `text` into lines of at most `width` characters at blanks, each later line
+// indented by `indent` blanks.
+std::string Wrapped(const std::string& text, int width, int indent = 0) {
+    std::istringstream words(text);
+    std::string word, line, out;
+    while (words >> word) {
+        const std::size_t room = static_cast<std::size_t>(width);
+        if (!line.empty() && line.size() + 1 + word.size() > room) {
+            out += line + "\n";
+            line = std::string(static_cast<std::size_t>(indent), ' ');
+        }
+        if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) {
+            line += ' ';
+        }
+        line += word;
+    }
+    if (!line.empty()) {
+        out += line + "\n";
+    }
+    return out;
+}
+
+bool RightAligned(const Table& table, std::size_t column) {
+    for (const std::vector<Cell>& row : table.rows) {
+        if (row[column].kind == Cell::Kind::Text) {
+            return false;
+        }
+        if (row[column].kind != Cell::Kind::Missing) {
+            return true;
+        }
+    }
+    return true;
+}
+
+std::string TextTable(const Table& table) {
+    const std::size_t columns = table.columns.size();
+    std::vector<std::size_t> widths(columns);
+    std::vector<bool> right(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        widths[c] = table.columns[c].heading.size();
+        right[c] = RightAligned(table, c);
+        for (const std::vector<Cell>& row : table.rows) {
+            widths[c] = std::max(widths[c], CellText(row[c]).size());
+        }
+    }
+    auto line = [&](auto textOf) {
+        std::string out;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string text = textOf(c);
+            const std::string pad(widths[c] - text.size(), ' ');
+            out += (c == 0 ? "" : "  ") + (right[c] ? pad + text : text + pad);
+        }
+        out.erase(out.find_last_not_of(' ') + 1);
+        return out + "\n";
+    };
+    std::string out;
+    if (!table.caption.empty()) {
+        out += Wrapped(table.caption, kTextWidth);
+    }
+    out += line([&](std::size_t c) { return table.columns[c].heading; });
+    for (const std::vector<Cell>& row : table.rows) {
+        out += line([&](std::size_t c) { return CellText(row[c]); });
+    }
+    return out;
+}
+
+std::string TestLine(const TestResult& test) {
+    std::string line = test.name + ": ";
+    if (!test.p) {
+        line += test.note.empty() ? "no test" : test.note;
+        return line;
+    }
+    line += test.statisticName + " " + FormatFixed(test.statistic, 2);
+    if (test.df) {
+        line += ", " + FormatFixed(*test.df, 0) + " df";
+    }
+    line += ", " + FormatP(*test.p);
+    if (!test.note.empty()) {
+        line += " (" + test.note + ")";
+    }
+    return line;
+}
+
+std::string CsvField(const std::string& text) {
+    const bool blankEnds = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    if (text.find_first_of(",\"\r\n") == std::string::npos && !blankEnds) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+nlohmann::ordered_json JsonOf(const Cell& cell) {
+    switch (cell.kind) {
+        case Cell::Kind::Integer:
+            return cell.integer;
+        case Cell::Kind::Real:
+            return std::isfinite(cell.real) ? nlohmann::ordered_json(cell.real)
+                                            : nlohmann::ordered_json();
+        case Cell::Kind::Text:
+            return cell.text;
+        case Cell::Kind::Missing:
+            break;
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json OptionalJson(const std::optional<double>& value) {
+    return value && std::isfinite(*value) ? nlohmann::ordered_json(*value)
+                                          : nlohmann::ordered_json();
+}
+
+}  // namespace
+
+std::string WriteText(const Report& report) {
+    std::string out =
+        Wrapped(report.title + " - " + report.record + " - " + report.scope, kTextWidth, 2);
+    if (!report.facts.empty()) {
+        out += "\n";
+        for (const Fact& fact : report.facts) {
+            out += Wrapped(fact.label + ": " + CellText(fact.value), kTextWidth, 2);
+        }
+    }
+    for (const Table& table : report.tables) {
+        out += "\n" + TextTable(table);
+    }
+    if (!report.tests.empty()) {
+        out += "\nTests of a fair draw:\n";
+        for (const TestResult& test : report.tests) {
+            out += Wrapped("- " + TestLine(test), kTextWidth, 2);
+        }
+    }
+    if (!report.conclusion.empty()) {
+        out += "\n" + Wrapped(report.conclusion, kTextWidth);
+    }
+    return out;
+}
+
+std::string WriteCsv(const Report& report) {
+    std::string out;
+    if (report.csvTable >= report.tables.size()) {
+        return out;
+    }
+    const Table& table = report.tables[report.csvTable];
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        out += (c == 0 ? "" : ",") + CsvField(table.columns[c].key);
+    }
+    out += "\r\n";
+    for (const std::vector<Cell>& row : table.rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const Cell& cell = row[c];
+            std::string text;
+            if (cell.kind == Cell::Kind::Real) {
+                text = std::isfinite(cell.real) ? ExactReal(cell.real) : "";
+            } else if (cell.kind != Cell::Kind::Missing) {
+                text = CellText(cell);
+            }
+            out += (c == 0 ? "" : ",") + CsvField(text);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string WriteJson(const Report& report) {
+    nlohmann::ordered_json json;
+    json["kind"] = report.kind;
+    json["title"] = report.title;
+    json["record"] = report.record;
+    json["scope"] = report.scope;
+    nlohmann::ordered_json facts = nlohmann::ordered_json::object();
+    for (const Fact& fact : report.facts) {
+        facts[fact.key] = JsonOf(fact.value);
+    }
+    json["facts"] = facts;
+    nlohmann::ordered_json tables = nlohmann::ordered_json::object();
+    for (const Table& table : report.tables) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const std::vector<Cell>& row : table.rows) {
+            nlohmann::ordered_json item;
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                item[table.columns[c].key] = JsonOf(row[c]);
+            }
+            rows.push_back(item);
+        }
+        tables[table.key] = rows;
+    }
+    json["tables"] = tables;
+    nlohmann::ordered_json tests = nlohmann::ordered_json::array();
+    for (const TestResult& test : report.tests) {
+        nlohmann::ordered_json item;
+        item["key"] = test.key;
+        item["name"] = test.name;
+        item["statistic_name"] = test.statisticName;
+        item["statistic"] = test.p ? nlohmann::ordered_json(test.statistic) : nullptr;
+        item["df"] = OptionalJson(test.df);
+        item["p"] = OptionalJson(test.p);
+        item["note"] = test.note;
+        tests.push_back(item);
+    }
+    json["tests"] = tests;
+    json["conclusion"] = report.conclusion;
+    return json.dump(2) + "\n";
+}
+
+std::string WriteReport(const Report& report, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Csv:
+            return WriteCsv(report);
+        case OutputFormat::Json:
+            return WriteJson(report);
+        case OutputFormat::Text:
+            break;
+    }
+    return WriteText(report);
+}
+
+}  // namespace reports
