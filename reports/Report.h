@@ -27,8 +27,9 @@ struct Cell {
 };
 
 struct Column {
-    std::string key;      // CSV header and JSON member name: lower case, underscores
-    std::string heading;  // the text table's heading
+    std::string key;            // CSV header and JSON member name: lower case, underscores
+    std::string heading;        // the text table's heading
+    bool rightAligned = false;  // in the text table; numbers stand right-aligned anyway
 };
 
 struct Table {
@@ -51,6 +52,7 @@ struct TestResult {
     std::string name;           // what was tested, in words
     std::string statisticName;  // "chi-squared", "t", "z", "share", ...
     double statistic = 0.0;
+    int statisticDecimals = 2;
     std::optional<double> df;  // degrees of freedom, when the test has them
     std::optional<double> p;   // empty when the test cannot be made (a note says why)
     std::string note;

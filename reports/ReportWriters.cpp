@@ -79,10 +79,21 @@ std::string CellText(const Cell& cell) {
     return "-";
 }
 
-// Breaks `text` into lines of at most `width` characters at blanks, each later line
-// indented by `indent` blanks.
+// `text` as it is when it fits in `width` characters; else broken into lines of at most
+// `width` characters at blanks, each later line indented by `indent` blanks.
 std::string Wrapped(const std::string& text, int width, int indent = 0) {
-    std::istringstream words(text);
+    if (text.size() <= static_cast<std::size_t>(width)) {
+        return text + "\n";  // blanks kept as they are
+    }
+    // "p = 0.67" and "p < 0.001" stay on one line.
+    std::string joined = text;
+    for (const std::string sign : {" = ", " < "}) {
+        for (std::size_t at = joined.find(sign); at != std::string::npos;
+             at = joined.find(sign, at)) {
+            joined.replace(at, sign.size(), std::string("\x01") + sign[1] + "\x01");
+        }
+    }
+    std::istringstream words(joined);
     std::string word, line, out;
     while (words >> word) {
         const std::size_t room = static_cast<std::size_t>(width);
@@ -98,10 +109,14 @@ std::string Wrapped(const std::string& text, int width, int indent = 0) {
     if (!line.empty()) {
         out += line + "\n";
     }
+    std::replace(out.begin(), out.end(), '\x01', ' ');
     return out;
 }
 
 bool RightAligned(const Table& table, std::size_t column) {
+    if (table.columns[column].rightAligned) {
+        return true;
+    }
     for (const std::vector<Cell>& row : table.rows) {
         if (row[column].kind == Cell::Kind::Text) {
             return false;
@@ -148,10 +163,10 @@ std::string TextTable(const Table& table) {
 std::string TestLine(const TestResult& test) {
     std::string line = test.name + ": ";
     if (!test.p) {
-        line += test.note.empty() ? "no test" : test.note;
+        line += test.note.empty() ? "no test" : "no test (" + test.note + ")";
         return line;
     }
-    line += test.statisticName + " " + FormatFixed(test.statistic, 2);
+    line += test.statisticName + " " + FormatFixed(test.statistic, test.statisticDecimals);
     if (test.df) {
         line += ", " + FormatFixed(*test.df, 0) + " df";
     }

@@ -120,7 +120,7 @@ TestResult PooledTest(std::span<const int> observed, std::span<const double> cha
     TestResult test;
     test.statisticName = "chi-squared";
     if (pooledExpected.size() < 2) {
-        test.note = "too few (" + std::to_string(total) + ") for a test";
+        test.note = "only " + std::to_string(total) + " counted";
         return test;
     }
     double pearson = 0.0;
@@ -153,18 +153,26 @@ double Bonferroni(double p, int comparisons) {
     return std::min(1.0, p * comparisons);
 }
 
-std::string FairnessSentence(const std::string& what, const TestResult& test) {
-    if (!test.p) {
-        return what + " too few for a test of fairness.";
-    }
-    std::string figures = test.statisticName + " " + FormatFixed(test.statistic, 1);
+std::string TestFigures(const TestResult& test) {
+    std::string figures =
+        test.statisticName + " " + FormatFixed(test.statistic, std::min(test.statisticDecimals, 1));
     if (test.df) {
         figures += ", " + FormatFixed(*test.df, 0) + " df";
     }
-    figures += ", " + FormatP(*test.p);
-    const bool fair = *test.p >= kFairLevel;
+    return figures + ", " + FormatP(test.p.value_or(1.0));
+}
+
+std::string FairnessSentence(const std::string& what, double p, const std::string& detail) {
+    const bool fair = p >= kFairLevel;
     return what + (fair ? " consistent with a fair draw (" : " unlikely under a fair draw (") +
-           figures + ").";
+           detail + ").";
+}
+
+std::string FairnessSentence(const std::string& what, const TestResult& test) {
+    if (!test.p) {
+        return what + " too few for a test of fairness (" + test.note + ").";
+    }
+    return FairnessSentence(what, *test.p, TestFigures(test));
 }
 
 }  // namespace reports

@@ -53,8 +53,13 @@ TestResult SlopeTest(double r, int n, bool hasSpread);
 // Adjusts the smallest of `comparisons` p-values for having looked at all of them.
 double Bonferroni(double p, int comparisons);
 
-// "The counts are consistent with a fair draw (chi-squared 41.3, 46 df, p = 0.67)." or
-// "... are unlikely under a fair draw (...)", for the subject `what` ("The counts are").
+// "chi-squared 41.3, 46 df, p = 0.67": a test's figures for a sentence.
+std::string TestFigures(const TestResult& test);
+// "The counts are consistent with a fair draw (DETAIL)." when p >= kFairLevel, else
+// "The counts are unlikely under a fair draw (DETAIL).", for `what` = "The counts are".
+std::string FairnessSentence(const std::string& what, double p, const std::string& detail);
+// The sentence for one test, its figures as the detail; for a test that could not be made,
+// "`what` too few for a test of fairness (NOTE)."
 std::string FairnessSentence(const std::string& what, const TestResult& test);
 
 }  // namespace reports

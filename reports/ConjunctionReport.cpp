@@ -1,0 +1,88 @@
+#include "analyses/figures/ConjunctionFigures.h"
+#include "reports/KindReports.h"
+#include "reports/ReportWriters.h"
+#include "reports/Statistics.h"
+
+namespace reports {
+
+namespace {
+
+constexpr int kCompanions = 46;
+
+}  // namespace
+
+Report ConjunctionReport(const history::DrawHistory& stores, int number, int period,
+                         const std::string& record) {
+    const figures::ConjunctionFigures f =
+        figures::ConjunctionAnalyzerFigures(stores, number, period);
+    const int draws = history::PeriodLength[static_cast<std::size_t>(period)];
+    const double expected = f.drawn * kCompanionShare;
+
+    Report report;
+    report.kind = "conjunction";
+    report.title = "Conjunction Analyzer";
+    report.record = record;
+    report.scope = "number " + std::to_string(number) + ", " + PeriodTitle(period) + " (" +
+                   NewestDrawsText(stores, draws) + ")";
+    report.facts = {{"number", "Tested number", Cell::Int(number)},
+                    {"period", "Period", Cell::Int(period)},
+                    {"drawn", "Drawn", Cell::Int(f.drawn)},
+                    {"highest", "Highest count", Cell::Int(f.highest)},
+                    {"lowest", "Lowest count", Cell::Int(f.lowest)},
+                    {"scale", "Scale (pixels per count)", Cell::Int(f.scale)},
+                    {"step", "Label step", Cell::Int(f.step)}};
+
+    Table table{"companions",
+                "",
+                {{"number", "Number"},
+                 {"count", "Count"},
+                 {"expected", "Expected"},
+                 {"deviation", "Deviation"},
+                 {"p", "p (binomial)"},
+                 {"bar_top", "Bar top"}},
+                {}};
+    int extreme = 0;
+    double extremeP = 2.0;
+    for (int m = 1; m <= figures::kNumbers; ++m) {
+        if (m == number) {
+            continue;
+        }
+        const int count = f.counts[static_cast<std::size_t>(m)];
+        const double p = BinomialP(count, f.drawn, kCompanionShare);
+        if (p < extremeP) {
+            extreme = m;
+            extremeP = p;
+        }
+        table.rows.push_back({Cell::Int(m), Cell::Int(count), Cell::Real(expected, 2),
+                              Cell::Real(count - expected, 2), Cell::Real(p, 3),
+                              Cell::Int(f.bars[static_cast<std::size_t>(m)].top)});
+    }
+    report.tables = {table};
+
+    TestResult test;
+    test.key = "most_extreme_companion";
+    test.name = "binomial test of the most extreme companion, adjusted for 46 numbers";
+    test.statisticName = "count";
+    test.statisticDecimals = 0;
+    if (f.drawn == 0) {
+        test.note = "the number was not drawn in the period";
+        report.tests = {test};
+        report.conclusion =
+            "The number was not drawn in the period, so it has no companions to "
+            "test.";
+        return report;
+    }
+    const int extremeCount = f.counts[static_cast<std::size_t>(extreme)];
+    test.statistic = extremeCount;
+    test.p = Bonferroni(extremeP, kCompanions);
+    test.note = "number " + std::to_string(extreme) + ", unadjusted " + FormatP(extremeP);
+    report.tests = {test};
+    report.conclusion = FairnessSentence(
+        "The companions' counts are", *test.p,
+        "most extreme " + std::to_string(extreme) + ": " + std::to_string(extremeCount) + " of " +
+            std::to_string(f.drawn) + " draws against " + FormatFixed(expected, 2) + " expected, " +
+            FormatP(*test.p) + " for 46 numbers");
+    return report;
+}
+
+}  // namespace reports
