@@ -1,0 +1,66 @@
+#pragma once
+// What the report tests share: the built-in record's stores, records made fair or unfair
+// on purpose, and reading a report's cells by column key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "history/DrawHistory.h"
+#include "history/DrawRecord.h"
+#include "reports/FairDraws.h"
+#include "reports/Report.h"
+
+inline const history::DrawHistory& BuiltInStores() {
+    static const history::DrawHistory stores = [] {
+        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+        EXPECT_TRUE(parsed.record) << parsed.error;
+        return history::DrawHistory(parsed.record->draws);
+    }();
+    return stores;
+}
+
+// A record in which number 1 is drawn twice as often as a fair draw gives (in 12 of 47
+// draws), every other number sharing the rest evenly.
+inline std::vector<history::Draw> UnfairRecord(int draws, std::uint64_t seed) {
+    reports::FairDraws fair(seed);
+    std::vector<history::Draw> record;
+    while (static_cast<int>(record.size()) < draws) {
+        history::Draw draw = fair.Next();
+        const bool withOne = std::find(draw.begin(), draw.end(), 1) != draw.end();
+        // Fair draws hold 1 in 6 of 47; 6 in 41 of the others take 1 in the place of one
+        // of their numbers, so 12 in 47 hold it.
+        if (!withOne && record.size() % 41 < 6) {
+            draw[record.size() % 6] = 1;
+        }
+        record.push_back(draw);
+    }
+    return record;
+}
+
+inline std::size_t ColumnOf(const reports::Table& table, const std::string& key) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        if (table.columns[c].key == key) {
+            return c;
+        }
+    }
+    ADD_FAILURE() << "no column " << key << " in " << table.key;
+    return 0;
+}
+
+inline const reports::Cell& CellAt(const reports::Table& table, std::size_t row,
+                                   const std::string& key) {
+    return table.rows.at(row).at(ColumnOf(table, key));
+}
+
+inline const reports::Cell& FactOf(const reports::Report& report, const std::string& key) {
+    for (const reports::Fact& fact : report.facts) {
+        if (fact.key == key) {
+            return fact.value;
+        }
+    }
+    ADD_FAILURE() << "no fact " << key << " in " << report.kind;
+    static const reports::Cell none;
+    return none;
+}

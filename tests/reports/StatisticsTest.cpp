@@ -1,0 +1,156 @@
+// The tests of a fair draw against values worked out by hand (closed forms) or with SciPy,
+// their calibration on fair records, and their verdicts on records made fair and unfair.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+#include "ReportFixtures.h"
+#include "analyses/figures/ChartFigures.h"
+#include "reports/FairDraws.h"
+#include "reports/KindReports.h"
+#include "reports/Statistics.h"
+
+namespace {
+
+using reports::TestResult;
+
+TEST(Statistics, DistributionsMatchClosedFormsAndSciPy) {
+    // Chi-squared with 2 df: the upper tail is exp(-x / 2).
+    EXPECT_NEAR(reports::ChiSquaredP(4.6, 2), std::exp(-2.3), 1e-12);
+    EXPECT_NEAR(reports::ChiSquaredP(10, 2), std::exp(-5.0), 1e-12);
+    EXPECT_EQ(reports::ChiSquaredP(0, 46), 1.0);
+    // Student's t with 1 df is Cauchy: p = 1 - 2 atan(t) / pi; with 2 df p = 1 - t / sqrt(t^2 + 2).
+    EXPECT_NEAR(reports::StudentTP(std::sqrt(3.0), 1), 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(reports::StudentTP(-1.0, 1), 0.5, 1e-12);
+    EXPECT_NEAR(reports::StudentTP(1.0, 2), 1.0 - 1.0 / std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(reports::StudentTP(1.0, 3), 0.39100221895577053, 1e-12);  // scipy t.sf x 2
+    // Binomial, two-sided: every outcome no likelier than the observed one.
+    EXPECT_NEAR(reports::BinomialP(0, 2, 0.5), 0.5, 1e-12);
+    EXPECT_NEAR(reports::BinomialP(1, 2, 0.5), 1.0, 1e-12);
+    EXPECT_NEAR(reports::BinomialP(2, 3, 0.1), 0.027 + 0.001, 1e-12);
+    EXPECT_NEAR(reports::BinomialP(7, 25, 5.0 / 46.0), 0.014686039531473731, 1e-12);  // binomtest
+}
+
+TEST(Statistics, TicketAndGapChancesAreExact) {
+    const std::array<double, 7> match = reports::TicketMatchChances();
+    // C(6, k) C(41, 6 - k) / C(47, 6), C(47, 6) = 10737573.
+    const std::array<double, 7> ways = {4496388, 4496388, 1519050, 213200, 12300, 246, 1};
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_NEAR(match[k], ways[k] / 10737573.0, 1e-15) << k;
+    }
+    const std::array<double, 100> gaps = reports::GapChances();
+    EXPECT_DOUBLE_EQ(gaps[0], 6.0 / 47.0);
+    EXPECT_DOUBLE_EQ(gaps[3], std::pow(41.0 / 47.0, 3) * 6.0 / 47.0);
+    EXPECT_NEAR(gaps[99], std::pow(41.0 / 47.0, 99), 1e-15);
+    EXPECT_NEAR(std::accumulate(gaps.begin(), gaps.end(), 0.0), 1.0, 1e-12);
+}
+
+TEST(Statistics, CountsTestScalesPearsonFor47Draws) {
+    // 47 draws: 6 expected each. One number 12 above, two numbers 6 below: Pearson 36.
+    figures::NumberCounts counts{};
+    counts.fill(6);
+    counts[0] = 0;
+    counts[1] = 18;
+    counts[2] = counts[3] = 0;
+    TestResult test = reports::CountsTest(counts, 47);
+    EXPECT_NEAR(test.statistic, 36.0 * 46.0 / 41.0, 1e-12);
+    EXPECT_EQ(test.df, 46.0);
+    EXPECT_NEAR(*test.p, 0.7054617082671425, 1e-12);  // scipy chi2.sf
+    counts[1] = 30;
+    counts[4] = counts[5] = 0;  // Pearson 96 + 24
+    test = reports::CountsTest(counts, 47);
+    EXPECT_NEAR(*test.p / 1.2591035998955414e-10, 1.0, 1e-8);
+}
+
+TEST(Statistics, PooledTestJoinsSparseCells) {
+    const std::array<double, 2> halves = {0.5, 0.5};
+    const std::array<int, 2> uneven = {15, 5};  // expected 10 and 10: Pearson 5, 1 df
+    TestResult test = reports::PooledTest(uneven, halves);
+    EXPECT_NEAR(*test.p, 0.025347318677468325, 1e-12);
+    // Expected 10, 6, 2, 2: the last two pool to 4, too few, and join the cell before.
+    const std::array<double, 4> chances = {0.5, 0.3, 0.1, 0.1};
+    const std::array<int, 4> observed = {10, 2, 4, 4};
+    test = reports::PooledTest(observed, chances);
+    EXPECT_EQ(test.df, 1.0);
+    EXPECT_DOUBLE_EQ(test.statistic, 0.0);
+    const std::array<int, 4> few = {3, 0, 0, 1};  // 4 in all: one pool only
+    EXPECT_FALSE(reports::PooledTest(few, chances).p);
+}
+
+TEST(Statistics, SlopeTestUsesNMinusTwoDegrees) {
+    const TestResult test = reports::SlopeTest(0.5, 5, true);  // t = 0.5 sqrt(3 / 0.75) = 1
+    EXPECT_NEAR(test.statistic, 1.0, 1e-12);
+    EXPECT_EQ(test.df, 3.0);
+    EXPECT_NEAR(*test.p, 0.39100221895577053, 1e-12);
+    EXPECT_FALSE(reports::SlopeTest(0.0, 12, false).p);
+    EXPECT_EQ(*reports::SlopeTest(1.0, 12, true).p, 0.0);
+}
+
+// Six distinct numbers a draw: without the 46/41 scale fair records would average 41.
+TEST(Statistics, ScaledCountsTestIsCalibratedOnFairRecords) {
+    reports::FairDraws fair(7);
+    constexpr int kRecords = 2000;
+    double sum = 0.0;
+    int rejected = 0;
+    for (int r = 0; r < kRecords; ++r) {
+        figures::NumberCounts counts{};
+        for (const history::Draw& draw : fair.Record(208)) {
+            for (const std::uint8_t n : draw)
+                ++counts[n];
+        }
+        const TestResult test = reports::CountsTest(counts, 208);
+        sum += test.statistic;
+        rejected += *test.p < 0.05 ? 1 : 0;
+    }
+    EXPECT_NEAR(sum / kRecords, 46.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(rejected) / kRecords, 0.05, 0.02);
+}
+
+TEST(Statistics, FairDrawsAreReproducibleAndValid) {
+    reports::FairDraws a(42), b(42), c(43);
+    const std::vector<history::Draw> first = a.Record(300);
+    EXPECT_EQ(first, b.Record(300));
+    EXPECT_NE(first, c.Record(300));
+    for (const history::Draw& draw : first) {
+        EXPECT_TRUE(history::IsValidDraw(draw));
+    }
+}
+
+struct Verdicts {
+    double frequency, chart, skips, trend, regression, conjunction, overdue;
+};
+
+Verdicts VerdictsOn(const std::vector<history::Draw>& record) {
+    const history::DrawHistory stores(record);
+    const int last = stores.TotalDraws - 1;
+    auto p = [](const reports::Report& report) { return report.tests.at(0).p.value_or(1.0); };
+    double regression = 1.0;
+    for (const TestResult& test : reports::RegressionReport(stores, 1, "").tests) {
+        regression = std::min(regression, test.p.value_or(1.0) * 5);
+    }
+    return {p(reports::FrequencyReport(stores, 1, "")),
+            p(reports::ChartReport(stores, last, "")),
+            p(reports::SkipsReport(stores, 1, 6, "")),
+            p(reports::TrendReport(stores, 1, 0, "")),
+            regression,
+            p(reports::ConjunctionReport(stores, 2, 1, "")),
+            p(reports::OverdueReport(stores, "", 1000, 5))};
+}
+
+TEST(Statistics, AnUnfairRecordIsRejectedAndAFairOneIsNot) {
+    const Verdicts unfair = VerdictsOn(UnfairRecord(625, 11));
+    EXPECT_LT(unfair.frequency, 0.001);
+    EXPECT_LT(unfair.chart, 0.001);
+    EXPECT_LT(unfair.skips, 0.001);
+    EXPECT_LT(unfair.trend, 0.001);
+
+    const Verdicts fair = VerdictsOn(reports::FairDraws(12).Record(625));
+    for (const double p : {fair.frequency, fair.chart, fair.skips, fair.trend, fair.regression,
+                           fair.conjunction, fair.overdue}) {
+        EXPECT_GE(p, 0.01);
+    }
+}
+
+}  // namespace
