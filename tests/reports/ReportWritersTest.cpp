@@ -1,0 +1,113 @@
+// The three layouts of one report: aligned text within 80 columns, CSV a spreadsheet reads
+// back, JSON with every part; and naming the draws a report covers.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "reports/DrawSelection.h"
+#include "reports/ReportWriters.h"
+
+namespace {
+
+using reports::Cell;
+
+reports::Report SmallReport() {
+    reports::Report report;
+    report.kind = "sample";
+    report.title = "Sample";
+    report.record = "/home/someone/a folder with a rather long name/and a record file.csv";
+    report.scope = "draws 1 to 625, 1991-01-12 to 1997-01-04 (625 draws)";
+    report.facts = {{"to", "To", Cell::Text("Saturday January  4, 1997     (625 Draws)")}};
+    report.tables = {{"items",
+                      "",
+                      {{"number", "Number"}, {"name", "Name"}, {"share", "Share"}},
+                      {{Cell::Int(7), Cell::Text("plain"), Cell::Real(-0.004, 2)},
+                       {Cell::Int(47), Cell::Text("a, \"quoted\" one"), Cell::Real(12.3456, 2)},
+                       {Cell::Int(100), Cell::Text(" blank"), Cell::None()}}}};
+    reports::TestResult test;
+    test.key = "t";
+    test.name = "a test whose name is long enough that its line has to be broken somewhere";
+    test.statisticName = "chi-squared";
+    test.statistic = 41.25;
+    test.df = 46;
+    test.p = 0.67;
+    report.tests = {test};
+    report.conclusion = "The counts are consistent with a fair draw (chi-squared 41.3).";
+    return report;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ReportWriters, TextIsAlignedWithin80Columns) {
+    const std::string text = reports::WriteText(SmallReport());
+    const std::vector<std::string> lines = Lines(text);
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    EXPECT_EQ(lines[0].rfind("Sample - /home/someone/", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("  ", 0), 0u) << "a broken title line is indented";
+    EXPECT_NE(text.find("To: Saturday January  4, 1997     (625 Draws)\n"), std::string::npos);
+    // Numbers stand right-aligned under their heading, texts left-aligned.
+    EXPECT_NE(text.find("Number  Name             Share\n"
+                        "     7  plain             0.00\n"
+                        "    47  a, \"quoted\" one  12.35\n"
+                        "   100   blank               -\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("p = 0.67"), std::string::npos) << "'p = 0.67' is never broken";
+    EXPECT_EQ(lines.back(), "The counts are consistent with a fair draw (chi-squared 41.3).");
+}
+
+TEST(ReportWriters, CsvQuotesWhatASpreadsheetNeedsAndKeepsFullValues) {
+    EXPECT_EQ(reports::WriteCsv(SmallReport()),
+              "number,name,share\r\n"
+              "7,plain,-0.004\r\n"
+              "47,\"a, \"\"quoted\"\" one\",12.3456\r\n"
+              "100,\" blank\",\r\n");
+}
+
+TEST(ReportWriters, JsonCarriesEveryPart) {
+    const nlohmann::json json = nlohmann::json::parse(reports::WriteJson(SmallReport()));
+    EXPECT_EQ(json["kind"], "sample");
+    EXPECT_EQ(json["facts"]["to"], "Saturday January  4, 1997     (625 Draws)");
+    ASSERT_EQ(json["tables"]["items"].size(), 3u);
+    EXPECT_EQ(json["tables"]["items"][1]["name"], "a, \"quoted\" one");
+    EXPECT_DOUBLE_EQ(json["tables"]["items"][1]["share"].get<double>(), 12.3456);
+    EXPECT_TRUE(json["tables"]["items"][2]["share"].is_null());
+    EXPECT_DOUBLE_EQ(json["tests"][0]["p"].get<double>(), 0.67);
+    EXPECT_EQ(json["tests"][0]["df"], 46.0);
+}
+
+TEST(ReportWriters, PValuesAndFixedPoint) {
+    EXPECT_EQ(reports::FormatP(0.6749), "p = 0.67");
+    EXPECT_EQ(reports::FormatP(0.0137), "p = 0.014");
+    EXPECT_EQ(reports::FormatP(0.00099), "p < 0.001");
+    EXPECT_EQ(reports::FormatFixed(-0.004, 2), "0.00");
+    EXPECT_EQ(reports::FormatFixed(-0.93, 2), "-0.93");
+}
+
+TEST(DrawSelection, DatesAndDrawNumbersNameDrawsHeld) {
+    std::string error;
+    EXPECT_EQ(reports::DrawIndexOf("1991-01-12", 625, error), 0);
+    EXPECT_EQ(reports::DrawIndexOf("1997-01-04", 625, error), 624);
+    EXPECT_EQ(reports::DrawIndexOf("1995-07-29", 625, error), 474);
+    EXPECT_EQ(reports::DrawIndexOf("475", 625, error), 474);
+    for (const char* bad : {"1995-07-30", "1997-01-08", "1991-01-09", "0", "626", "1995-02-30"}) {
+        error.clear();
+        EXPECT_FALSE(reports::DrawIndexOf(bad, 625, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+    EXPECT_EQ(reports::DrawIndexOf("1997-01-08", 626, error), 625) << "a longer record";
+    EXPECT_EQ(reports::DrawSpanText(0, 624), "draws 1 to 625, 1991-01-12 to 1997-01-04");
+    EXPECT_EQ(reports::DrawSpanText(624, 624), "draw 625, 1997-01-04");
+}
+
+}  // namespace
