@@ -1,0 +1,78 @@
+# Reports and the ticket check: every kind in every format, checked against the record by
+# an independent computation; their errors; no display and no instance lock needed.
+source "$(dirname "$0")/common.bash" "$1"
+RECORD="$(dirname "$0")/../../history/data/draws.csv"
+PYTHON=/usr/bin/python3  # Debian's, with python3-scipy
+
+report() {  # report NAME ARGS...: text, CSV and JSON of one report into $WORK/NAME.*
+    local name="$1" format
+    shift
+    for format in text csv json; do
+        set +e
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$TALLYRA" "$@" --format "$format" \
+            --data-dir "$WORK/nolock" >"$WORK/$name.$format" 2>"$WORK/$name.$format.err"
+        local code=$?
+        set -e
+        [ "$code" = 0 ] || fail "$name $format: exit $code: $(cat "$WORK/$name.$format.err")"
+    done
+}
+
+report frequency --report frequency --period 1
+report regression --report regression --number 1
+report conjunction --report conjunction --number 8 --period 1
+report overdue --report overdue
+report skips --report skips --number 5 --period 6
+report chart --report chart --to 300
+report trend --report trend --number 39 --from 1991-01-12
+report ticket --check-ticket 46,1,16,19,23,33
+[ ! -e "$WORK/nolock" ] || fail "a report touched the data folder"
+
+# Text: at most 80 columns, a title naming the record, one closing sentence.
+for name in frequency regression conjunction overdue skips chart trend ticket; do
+    long=$(awk 'length($0) > 80' "$WORK/$name.text")
+    [ -z "$long" ] || fail "$name: lines past 80 columns: $long"
+    grep -q "the built-in record" <(head -2 "$WORK/$name.text") || fail "$name: no record in title"
+done
+grep -qx "The counts are consistent with a fair draw (chi-squared 37.6, 46 df, p = 0.81)." \
+    "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
+grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  12.77" \
+    "$WORK/regression.text" || fail "regression: number 1's row"
+"$PYTHON" "$(dirname "$0")/check_reports.py" "$RECORD" "$WORK" || fail "independent check"
+
+# The same report twice: the Monte-Carlo is seeded.
+report overdue2 --report overdue
+cmp -s "$WORK/overdue.json" "$WORK/overdue2.json" || fail "overdue differs between runs"
+
+# A user's record is named in the title.
+grep -v "^#" "$RECORD" | head -301 >"$WORK/record300.csv"
+report mine --report frequency --history "$WORK/record300.csv"
+grep -q "record300.csv" <(head -2 "$WORK/mine.text") || fail "user record not named"
+grep -q "draws 93 to 300" <(head -2 "$WORK/mine.text") || fail "user record's draws"
+
+usage() {  # usage NAME STDERR_TEXT ARGS...: exit 2 with the text on standard error
+    local name="$1" text="$2"
+    shift 2
+    set +e
+    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
+    echo $? >"$WORK/$name.code"
+    set -e
+    expect_code "$name" 2
+    expect_err "$name" "$text"
+    [ ! -s "$WORK/$name.out" ] || fail "$name: printed $(cat "$WORK/$name.out")"
+}
+usage kind "'weekly' is not a report kind" --report weekly
+usage nonumber "--report regression needs --number N" --report regression
+usage extra "--report overdue takes no --number" --report overdue --number 3
+usage period "--report frequency takes --period 1..5" --report frequency --period 6
+usage number "--number: '48' is not a number 1..47" --report skips --number 48
+usage nodate "--report chart needs --to DATE" --report chart
+usage monday "--to: no draw was held on 1996-12-30" --report chart --to 1996-12-30
+usage late "--from: there is no draw 626" --report trend --number 1 --from 626
+usage format "'xml' is not a format" --report overdue --format xml
+usage alone "--format is used only with --report or --check-ticket" --format csv
+usage short "a ticket is six numbers 1..47" --check-ticket 1,2,3,4,5
+usage twice "--check-ticket: 5 is given twice" --check-ticket 1,2,3,4,5,5
+usage range "--check-ticket: '0' is not a number 1..47" --check-ticket 0,1,2,3,4,5
+usage both "--report cannot be combined with --check-ticket" --report overdue --check-ticket 1,2,3,4,5,6
+usage script "--report cannot be combined with --script" --report overdue --script -
+finish
