@@ -1,0 +1,48 @@
+#include "analyses/NumberChart.h"
+
+#include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/TextFormat.h"
+
+namespace analyses {
+namespace {
+
+constexpr int kLabelUpperY = 363;
+constexpr int kLabelLowerY = 376;
+
+}  // namespace
+
+void DrawNumberAxis(platform::HDC dc) {
+    shell::DrawPenLine(dc, 38, 357, 630, 357, platform::PS_SOLID, 3, shell::color::DarkGreen);
+}
+
+void DrawValueAxis(platform::HDC dc) {
+    shell::DrawPenLine(dc, 40, 5, 40, 356, platform::PS_SOLID, 3, shell::color::DarkGreen);
+}
+
+void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
+    for (int n = 1; n <= figures::kNumbers; ++n) {
+        platform::SetTextColor(dc, n == colors.highlighted ? colors.highlight : colors.normal);
+        const shell::VerticalLabel label = shell::VerticalNumberLabel(n);
+        platform::TextOut(dc, LabelX(n), kLabelUpperY, label.upper, 1);
+        platform::TextOut(dc, LabelX(n), kLabelLowerY, label.lower, 1);
+    }
+}
+
+void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars,
+                    const NumberBarStyle& style) {
+    for (int n = figures::kNumbers; n >= 1; --n) {
+        const figures::NumberBar& bar = bars[n];
+        if (!bar.shown)
+            continue;
+        const int x = BarX(n);
+        shell::DrawPenLine(dc, x, figures::kBarBase, x, bar.top, platform::PS_SOLID, 3, style.bar);
+        if (bar.guide) {
+            const int y = bar.top + style.guideRowOffset;
+            shell::DrawPenLine(dc, style.guideStartX, y, x, y, platform::PS_DOT, 1,
+                               shell::color::Magenta);
+        }
+    }
+}
+
+}  // namespace analyses
