@@ -12,6 +12,7 @@
 #include "analyses/RandomNumbersGenerator.h"
 #include "analyses/SkippingHabitTable.h"
 #include "analyses/TrendGraph.h"
+#include "analyses/figures/SkipFigures.h"
 #include "history/DrawRecord.h"
 #include "platform/Gdi.h"
 #include "shell/SharedState.h"
@@ -122,6 +123,22 @@ void BM_RandomNumbersGenerator(benchmark::State& state) {
 BENCHMARK(BM_RandomNumbersGenerator)
     ->Arg(kBuiltInArg)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The gap count alone over the whole archive: it should grow in step with the draws held.
+void BM_CountSkipsAllDraws(benchmark::State& state) {
+    UseRecord(static_cast<int>(state.range(0)));
+    const shell::SharedState& s = shell::State();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            figures::CountSkips(s.History.DrawArchive, s.TestedNumber, s.History.TotalDraws));
+    }
+    state.counters["draws"] = s.History.TotalDraws;
+}
+BENCHMARK(BM_CountSkipsAllDraws)
+    ->Arg(kBuiltInArg)
+    ->Arg(kGeneratedDraws)
+    ->Arg(10 * kGeneratedDraws)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
