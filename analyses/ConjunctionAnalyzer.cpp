@@ -1,18 +1,59 @@
 #include "analyses/ConjunctionAnalyzer.h"
 
+#include <array>
+#include <string_view>
+
+#include "analyses/NumberChart.h"
+#include "analyses/figures/ConjunctionFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/TextFormat.h"
 
 namespace analyses {
 
 namespace {
 
+using platform::HDC;
+namespace color = shell::color;
+
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
+constexpr int kFirstColumnX = 55;
+constexpr int kColumnWidth = 12;
+constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
+
+// The title of each period, indexed by TimePeriod 1..5.
+constexpr std::array<std::string_view, 6> kTitles{
+    "",
+    "Past 2 Years - 208 Draws",
+    "Past Year - 104 Draws",
+    "Past 6 Months - 52 Draws",
+    "Past 3 Months - 26 Draws",
+    "Past 6 Weeks - 12 Draws",
+};
+
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+};
+constexpr platform::Point kTitleAt{230, 5};
+constexpr platform::Point kNumberAt{480, 5};
+constexpr platform::Point kDrawnAt{558, 5};
+constexpr PlacedText kNumberCaption{420, 5, "Number:"};
+constexpr PlacedText kDrawnCaption{510, 5, "Drawn:"};
+constexpr PlacedText kTime{590, 5, "Time"};
+constexpr PlacedText kTimes{590, 5, "Times"};
+constexpr int kValueLabelX = 8;
+constexpr int kLabelAboveTick = 8;
+constexpr int kBaseLabelY = 348;
+constexpr int kTickX1 = 36;
+constexpr int kTickX2 = 40;
+constexpr NumberBarStyle kBars{color::Navy, 44, 0};
 
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);
@@ -24,7 +65,43 @@ void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     }
 }
 
+void Write(HDC dc, const PlacedText& t) {
+    platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+}
+
+void DrawTitle(HDC dc, int period) {
+    if (period < 1 || period > 5)
+        return;
+    platform::SetTextColor(dc, color::Maroon);
+    Write(dc, {kTitleAt.x, kTitleAt.y, kTitles[static_cast<std::size_t>(period)]});
+}
+
+void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
+    platform::SetTextColor(dc, color::Yellow);
+    platform::TextOut(dc, kNumberAt.x, kNumberAt.y, shell::RightAligned(f.tested, 2), 2);
+    platform::TextOut(dc, kDrawnAt.x, kDrawnAt.y, shell::RightAligned(f.drawn, 3), 3);
+    platform::SetTextColor(dc, color::Purple);
+    Write(dc, kNumberCaption);
+    Write(dc, kDrawnCaption);
+    Write(dc, f.drawn == 1 ? kTime : kTimes);
+}
+
+// In purple, as the header left it.
+void DrawValueScale(HDC dc, const figures::ConjunctionFigures& f) {
+    for (const figures::ScaleTick& tick : f.ticks) {
+        const int y = figures::kBarBase - tick.offset;
+        platform::TextOut(dc, kValueLabelX, y - kLabelAboveTick, shell::RightAligned(tick.value, 3),
+                          3);
+        shell::DrawPenLine(dc, kTickX1, y, kTickX2, y, platform::PS_SOLID, 1, color::Purple);
+    }
+    platform::TextOut(dc, kValueLabelX, kBaseLabelY, shell::RightAligned(f.lowest, 3), 3);
+}
+
 }  // namespace
+
+int ConjunctionNumberAt(int x) {
+    return static_cast<int>(static_cast<double>(x - kFirstColumnX) / kColumnWidth) + 1;
+}
 
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
@@ -40,9 +117,24 @@ const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
     return &table;
 }
 
-void ConjunctionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
+    shell::SharedState& s = shell::State();
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawNumberAxis(dc);
+    // The kept click is applied before anything shows the tested number. Only clicks inside
+    // the columns are kept, so the number stays within 1..47.
+    if (ConjunctionClickX < kClickApplies)
+        s.TestedNumber = ConjunctionNumberAt(ConjunctionClickX);
+    const figures::ConjunctionFigures f =
+        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    DrawNumberLabels(dc, {color::Maroon, color::Yellow, s.TestedNumber});
+    DrawValueAxis(dc);
+    DrawTitle(dc, s.TimePeriod);
+    DrawHeader(dc, f);
+    DrawValueScale(dc, f);
+    DrawNumberBars(dc, f.bars, kBars);
 }
 
 }  // namespace analyses

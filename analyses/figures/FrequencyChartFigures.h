@@ -9,11 +9,15 @@
 //   - highest >= 1 and highest >= every count; lowest = the least count;
 //   - factor = 331 / (highest - lowest), at least 0.1 (a spread of 0 is taken as 1);
 //     labelStep = trunc(16 / factor) + 1 >= 1;
-//   - ticks are the steps of the floating-point walk with offsets below 335, ascending, value
-//     lowest + step number, labelled when the value is a multiple of labelStep;
-//   - every bar is shown; top = 355 - trunc((count - lowest) x factor) (the stub for height 0),
-//     the height truncated in exact arithmetic; a bar has a guide exactly when its count is
-//     not the lowest (even when its height truncates to 0).
+//   - ticks are the steps of the running-sum walk with offsets below 335, ascending: step k
+//     has offset trunc(k x factor) and value lowest + k, labelled when the value is a multiple
+//     of labelStep; the walk ends before the offset plus the factor reaches 350;
+//   - every bar is shown; top = 355 - trunc((count - lowest) x factor) (the stub for height 0);
+//     a bar has a guide exactly when its count is not the lowest (even when its height
+//     truncates to 0).
+//   The running sum and the products are evaluated exactly (the factor as a fraction), so a
+//   value that lands on a whole pixel is never moved by rounding and the tick of the highest
+//   count stands on the highest bar's top.
 #include <vector>
 
 #include "analyses/figures/ChartFigures.h"

@@ -17,7 +17,7 @@ static_assert(kRatingUnit % 104 == 0 && kRatingUnit % 52 == 0 && kRatingUnit % 2
 }  // namespace
 
 OverdueFigures OverdueChartFigures(const history::DrawHistory& history) {
-    OverdueFigures f;
+    RatingUnits raw{};
     for (int band = 1; band <= kBands; ++band) {
         NumberCounts counts{};
         for (int row = history::PeriodStartRow[band]; row < history::PeriodStartRow[band + 1];
@@ -26,8 +26,14 @@ OverdueFigures OverdueChartFigures(const history::DrawHistory& history) {
                 ++counts[n];
         const std::int64_t perDraw = kRatingUnit / history::PeriodHalf[band];
         for (int n = 1; n <= kNumbers; ++n)
-            f.rawUnits[n] -= band * (counts[n] * perDraw - kExpectedUnits);
+            raw[n] -= band * (counts[n] * perDraw - kExpectedUnits);
     }
+    return OverdueFiguresOfRatings(raw);
+}
+
+OverdueFigures OverdueFiguresOfRatings(const RatingUnits& rawUnits) {
+    OverdueFigures f;
+    f.rawUnits = rawUnits;
 
     std::int64_t lowest = 0, highest = kHighestStart * kRatingUnit;
     for (int n = 1; n <= kNumbers; ++n) {

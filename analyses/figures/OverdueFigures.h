@@ -11,7 +11,8 @@
 // Invariants of a result:
 //   - rawRating[n] = sum over bands p = 1..5 of p x (6/47 - c_p(n) / PeriodHalf[p]);
 //   - shift = the least raw rating when it is negative, else 0; rating[n] = rawRating[n] -
-//     shift >= 0, and lowest = 0 whenever a raw rating was negative;
+//     shift >= 0; lowest, the chart's zero, is 0 (the least rating, or 0 when none was
+//     negative);
 //   - highest >= every rating (highest = max(-200, greatest raw rating) - shift);
 //   - scale = trunc(331 / (highest - lowest)) >= 1; a range of 0 (all ratings equal and not
 //     positive) gives scale 1, and every bar is then a stub;
@@ -27,9 +28,11 @@
 namespace figures {
 
 constexpr std::int64_t kRatingUnit = 47 * 312;
+// Ratings in units of 1 / kRatingUnit, indexed by number 1..47 (index 0 unused).
+using RatingUnits = std::array<std::int64_t, kNumbers + 1>;
 
 struct OverdueFigures {
-    std::array<std::int64_t, kNumbers + 1> rawUnits{};  // rawRating x kRatingUnit, exactly
+    RatingUnits rawUnits{};  // rawRating x kRatingUnit, exactly
     std::array<double, kNumbers + 1> rawRating{};
     std::array<double, kNumbers + 1> rating{};  // after the shift
     double shift = 0;
@@ -41,5 +44,8 @@ struct OverdueFigures {
 };
 
 OverdueFigures OverdueChartFigures(const history::DrawHistory& history);
+// The shift, scale and bars of given raw ratings (what OverdueChartFigures does once the
+// bands are counted).
+OverdueFigures OverdueFiguresOfRatings(const RatingUnits& rawUnits);
 
 }  // namespace figures
