@@ -16,10 +16,6 @@ namespace {
 using namespace platform;
 namespace color = shell::color;
 
-constexpr COLORREF kGreen = RGB(0x00, 0xFF, 0x00);
-constexpr COLORREF kCyan = RGB(0x00, 0xFF, 0xFF);
-constexpr COLORREF kOrange = RGB(0xFF, 0x7F, 0x00);
-
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {1019, "Generate New Random Numbers", 7, 386, 410, 50},
     {1013, "Exit", 417, 386, 215, 50},
@@ -32,10 +28,10 @@ struct BoxColors {
 // By position in ascending order, upper left to lower right.
 constexpr std::array<BoxColors, 6> kBoxColors{{
     {color::Yellow, color::Blue},
-    {kGreen, kOrange},
-    {kCyan, color::Magenta},
+    {color::Green, color::Orange},
+    {color::Cyan, color::Magenta},
     {color::Magenta, color::Yellow},
-    {color::Red, kGreen},
+    {color::Red, color::Green},
     {color::Blue, color::Red},
 }};
 constexpr int kBoxPenWidth = 5;

@@ -19,8 +19,6 @@ namespace {
 using namespace platform;
 namespace color = shell::color;
 
-constexpr COLORREF kPurple = RGB(0x7F, 0x00, 0x7F);
-
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
     {1015, "Number DN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
@@ -83,7 +81,7 @@ void SkippingHabitTable::DrawGrid(HDC dc) {
     for (const Segment& b : kHeavyBorders)
         shell::DrawPenLine(dc, b.x1, b.y1, b.x2, b.y2, PS_SOLID, 5, color::Red);
 
-    SetTextColor(dc, color::DarkBlue);
+    SetTextColor(dc, color::Navy);
     Text(dc, 500, 7, "Tested Number:");
 }
 
@@ -97,7 +95,7 @@ void SkippingHabitTable::DrawTable(HDC dc) {
     SetTextColor(dc, color::Yellow);
     Text(dc, 610, 7, shell::RightAligned(s.TestedNumber, 2) + "  ");
 
-    SetTextColor(dc, kPurple);
+    SetTextColor(dc, color::Purple);
     for (int r = 0; r < kTableSide; ++r) {
         for (int j = 0; j < kTableSide; ++j) {
             const int x = 147 + 40 * j;

@@ -19,8 +19,6 @@ namespace {
 using namespace platform;
 namespace color = shell::color;
 
-constexpr COLORREF kPurple = RGB(0x7F, 0x00, 0x7F);
-
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
     {1015, "Number DN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
@@ -80,12 +78,12 @@ void TrendGraph::DrawGraph(HDC dc) {
     SetBkColor(dc, color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
 
-    SetTextColor(dc, color::DarkBlue);
+    SetTextColor(dc, color::Navy);
     Text(dc, 500, 5, "Tested Number:");
     Text(dc, 94, 5, "From:");
     Text(dc, 111, 20, "To:");
 
-    SetTextColor(dc, kPurple);
+    SetTextColor(dc, color::Purple);
     Text(dc, 10, 5, trend.countText);
     Text(dc, 140, 5, s.SelectedDateText);
     Text(dc, 140, 20, trend.endDateText);

@@ -20,5 +20,8 @@ constexpr platform::COLORREF Purple = RGB(0x7F, 0x00, 0x7F);
 constexpr platform::COLORREF Maroon = RGB(0x7F, 0x00, 0x00);  // dark red
 constexpr platform::COLORREF DarkGreen = RGB(0x00, 0x7F, 0x00);
 constexpr platform::COLORREF Grey = RGB(0x7F, 0x7F, 0x7F);
+constexpr platform::COLORREF Green = RGB(0x00, 0xFF, 0x00);
+constexpr platform::COLORREF Cyan = RGB(0x00, 0xFF, 0xFF);
+constexpr platform::COLORREF Orange = RGB(0xFF, 0x7F, 0x00);
 
 }  // namespace shell::color
