@@ -18,18 +18,19 @@ struct Cell {
     std::int64_t integer = 0;
     double real = 0.0;
     int decimals = 0;  // for the text table; CSV and JSON carry the full value
-    std::string text;
+    std::string text;  // a Text cell's value; for another kind, how the text table shows it
 
     static Cell Int(std::int64_t value);
+    // A whole number the text table shows as `shown` ("99+" for the pooled gaps).
+    static Cell Int(std::int64_t value, std::string shown);
     static Cell Real(double value, int decimals);
     static Cell Text(std::string value);
     static Cell None();  // no value (JSON null, an empty CSV field, "-" in text)
 };
 
 struct Column {
-    std::string key;            // CSV header and JSON member name: lower case, underscores
-    std::string heading;        // the text table's heading
-    bool rightAligned = false;  // in the text table; numbers stand right-aligned anyway
+    std::string key;      // CSV header and JSON member name: lower case, underscores
+    std::string heading;  // the text table's heading
 };
 
 struct Table {

@@ -17,6 +17,12 @@ Cell Cell::Int(std::int64_t value) {
     return cell;
 }
 
+Cell Cell::Int(std::int64_t value, std::string shown) {
+    Cell cell = Int(value);
+    cell.text = std::move(shown);
+    return cell;
+}
+
 Cell Cell::Real(double value, int decimals) {
     Cell cell;
     cell.kind = Kind::Real;
@@ -66,6 +72,9 @@ std::string ExactReal(double value) {
 }
 
 std::string CellText(const Cell& cell) {
+    if (!cell.text.empty()) {
+        return cell.text;
+    }
     switch (cell.kind) {
         case Cell::Kind::Integer:
             return std::to_string(cell.integer);
@@ -114,9 +123,6 @@ std::string Wrapped(const std::string& text, int width, int indent = 0) {
 }
 
 bool RightAligned(const Table& table, std::size_t column) {
-    if (table.columns[column].rightAligned) {
-        return true;
-    }
     for (const std::vector<Cell>& row : table.rows) {
         if (row[column].kind == Cell::Kind::Text) {
             return false;
@@ -251,8 +257,10 @@ std::string WriteCsv(const Report& report) {
             std::string text;
             if (cell.kind == Cell::Kind::Real) {
                 text = std::isfinite(cell.real) ? ExactReal(cell.real) : "";
-            } else if (cell.kind != Cell::Kind::Missing) {
-                text = CellText(cell);
+            } else if (cell.kind == Cell::Kind::Integer) {
+                text = std::to_string(cell.integer);
+            } else if (cell.kind == Cell::Kind::Text) {
+                text = cell.text;
             }
             out += (c == 0 ? "" : ",") + CsvField(text);
         }

@@ -40,14 +40,14 @@ Report SkipsReport(const history::DrawHistory& stores, int number, int period,
     report.facts = {{"number", "Tested number", Cell::Int(number)},
                     {"period", "Period", Cell::Int(period)},
                     {"window", "Draws whose appearances count", Cell::Int(window)},
-                    {"gaps", "Gaps counted (the open gap included)", Cell::Int(gaps)}};
+                    {"gaps", "Gaps counted (the open gap included)", Cell::Int(gaps)},
+                    {"pooled_gap", "Gap 99 counts", Cell::Text("every gap of 99 draws or more")}};
 
     const std::array<double, figures::kSkipCells> chances = GapChances();
-    Table table{
-        "gaps", "", {{"gap", "Gap", true}, {"count", "Count"}, {"expected", "Expected"}}, {}};
+    Table table{"gaps", "", {{"gap", "Gap"}, {"count", "Count"}, {"expected", "Expected"}}, {}};
     for (int g = 0; g < figures::kSkipCells; ++g) {
         const std::size_t i = static_cast<std::size_t>(g);
-        table.rows.push_back({Cell::Text(g == figures::kPooledSkip ? "99+" : std::to_string(g)),
+        table.rows.push_back({g == figures::kPooledSkip ? Cell::Int(g, "99+") : Cell::Int(g),
                               Cell::Int(histogram[i]), Cell::Real(chances[i] * gaps, 2)});
     }
     report.tables = {table};

@@ -44,7 +44,7 @@ report overdue2 --report overdue
 cmp -s "$WORK/overdue.json" "$WORK/overdue2.json" || fail "overdue differs between runs"
 
 # A user's record is named in the title.
-grep -v "^#" "$RECORD" | head -301 >"$WORK/record300.csv"
+awk '!/^#/ && n++ < 301' "$RECORD" >"$WORK/record300.csv"
 report mine --report frequency --history "$WORK/record300.csv"
 grep -q "record300.csv" <(head -2 "$WORK/mine.text") || fail "user record not named"
 grep -q "draws 93 to 300" <(head -2 "$WORK/mine.text") || fail "user record's draws"

@@ -154,6 +154,7 @@ TEST(ReportFigures, SkipsAreTheScreensWithThePublishedCases) {
         for (std::size_t g = 0; g < 100; ++g) {
             EXPECT_EQ(CellAt(table, g, "count").integer, histogram[g]) << number << " gap " << g;
         }
+        EXPECT_EQ(CellAt(table, 99, "gap").integer, 99);
         EXPECT_EQ(CellAt(table, 99, "gap").text, "99+");
     }
     // Number 26 in the last six weeks: only its open gap of 31 draws.
