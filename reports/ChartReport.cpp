@@ -26,12 +26,8 @@ Report ChartReport(const history::DrawHistory& stores, int endIndex, const std::
                     {"factor", "Factor (pixels per count)", Cell::Real(f.factor, 3)},
                     {"label_step", "Label step", Cell::Int(f.labelStep)}};
     report.tables = {CountsTable(f.counts, f.bars, draws)};
-    TestResult test = CountsTest(f.counts, draws);
-    if (draws * kShareOfNumber < 5.0) {
-        test.note += "; under 5 expected a number: a rough guide only";
-    }
-    report.tests = {test};
-    report.conclusion = FairnessSentence("The counts are", test);
+    report.tests = {CountsTest(f.counts, draws)};
+    report.conclusion = FairnessSentence("The counts are", report.tests.front());
     return report;
 }
 

@@ -91,6 +91,9 @@ TestResult CountsTest(std::span<const int> counts, int draws) {
     test.df = kNumbers - 1;
     test.p = ChiSquaredP(test.statistic, *test.df);
     test.note = "scaled by 46/41 for six distinct numbers a draw";
+    if (expected < kLeastExpected) {
+        test.note += "; under 5 expected a number: a rough guide only";
+    }
     return test;
 }
 
