@@ -126,9 +126,9 @@ std::string Describe(const CLI::ParseError& error) {
     return text;
 }
 
-// What each option means, in one table for the parser and --help.
+// The values CLI11 fills in, before they are checked together.
 struct Values {
-    std::string script, dataDir, history, exportHistory, report, date, to, from, ticket, format;
+    std::string script, dataDir, history, exportHistory, report, to, from, ticket, format;
     int number = 0;
     int period = 0;
 };
@@ -189,10 +189,20 @@ std::string KindsFooter() {
     return out.str();
 }
 
+// CLI11's help with our usage line first, as the program is run.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_description(const CLI::App* app) const override {
+        return "Usage: tallyra [OPTION]...\n" + CLI::Formatter::make_description(app);
+    }
+    std::string make_usage(const CLI::App*, std::string) const override { return ""; }
+};
+
 Parser::Parser() {
     app.set_help_flag();
     app.allow_extras(true);
     app.option_defaults()->always_capture_default(false);
+    app.formatter(std::make_shared<HelpFormatter>());
     app.get_formatter()->column_width(28);
     app.footer(KindsFooter());
 
@@ -368,13 +378,5 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    Parser parser;
-    std::string text = "Usage: tallyra [OPTION]...\n" + parser.app.help();
-    // CLI11 opens with its own usage line; ours above names the program as it is run.
-    const std::size_t firstBreak = text.find('\n', text.find('\n') + 1);
-    const std::size_t usage = text.find("Usage:", 1);
-    if (usage != std::string::npos && usage < firstBreak + 40) {
-        text.erase(usage, text.find('\n', usage) - usage + 1);
-    }
-    return text;
+    return Parser().app.help();
 }
