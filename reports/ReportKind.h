@@ -53,10 +53,6 @@ constexpr std::optional<ReportKind> ReportKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace reports
-
-namespace reports {
-
 // One report as asked for: its kind and the selection its kind takes.
 struct ReportRequest {
     ReportKind kind = ReportKind::Frequency;
