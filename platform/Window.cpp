@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QLayout>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -128,9 +130,12 @@ void Window::Create() {
         if (child->IsButton())
             host_->AddButton(child);
     }
-    // A screen opens over its parent, at the same place.
+    // A window is placed by its frame, so the caption the window manager adds stays on the
+    // screen; a screen opens with its client area exactly over its parent's (menu bar over
+    // menu bar), wherever the parent has been moved to.
+    top->layout()->activate();
     if (parentWidget != nullptr) {
-        top->move(parentWidget->pos());
+        top->setGeometry(QRect(parentWidget->geometry().topLeft(), top->size()));
     } else {
         top->move(Attr.x, Attr.y);
     }

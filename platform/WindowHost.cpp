@@ -25,8 +25,11 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
     }
 }
 
-Qt::WindowFlags FlagsForStyle(std::uint32_t style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+// An owned window (a screen over its parent) is a dialog-type window to the window manager:
+// transient for its owner, kept above it, minimised with it. Only the buttons the style
+// names are asked for; a fixed size rules out maximising.
+Qt::WindowFlags FlagsForStyle(std::uint32_t style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     if (style & WS_SYSMENU)
@@ -96,7 +99,8 @@ void TopLevelWidget::closeEvent(QCloseEvent* event) {
 }
 
 WindowHost::WindowHost(Window* owner, QWidget* parentWidget) : owner_(owner) {
-    top_ = new TopLevelWidget(owner, parentWidget, FlagsForStyle(owner->Attr.style));
+    top_ = new TopLevelWidget(owner, parentWidget,
+                              FlagsForStyle(owner->Attr.style, parentWidget != nullptr));
     auto* layout = new QVBoxLayout(top_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

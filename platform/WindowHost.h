@@ -1,6 +1,6 @@
 #pragma once
 // The Qt widgets behind a window object: a fixed-size top-level widget with the menu bar
-// above a 640 x 440 client area that shows the backing surface, and the push buttons over
+// above a 638 x 440 client area that shows the backing surface, and the push buttons over
 // it. Internal to the platform layer.
 #include <QImage>
 #include <QMenuBar>
