@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -19,14 +20,7 @@ namespace {
 constexpr Rect kClientRect{0, 0, Window::kClientWidth, Window::kClientHeight};
 
 QIcon IconFromSurface(const Surface& s) {
-    QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) {
-            const COLORREF c = s.Pixel(x, y);
-            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    }
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(ToQImage(s)));
 }
 
 }  // namespace

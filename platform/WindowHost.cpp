@@ -1,12 +1,16 @@
 #include "platform/WindowHost.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/Application.h"
+#include "platform/ClassicStyle.h"
+#include "platform/ScreenCopy.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -86,6 +90,16 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), owner_(owner) {}
 
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    // Return and Enter press the focused button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TopLevelWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     // Only a window with a system menu can be closed by the user, and not while a modal
@@ -107,6 +121,21 @@ WindowHost::WindowHost(Window* owner, QWidget* parentWidget) : owner_(owner) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientArea(owner, top_);
     layout->addWidget(client_);
+    AddShortcut(Qt::Key_F10, [this] { OpenMenuBar(); });
+    AddShortcut(QKeySequence::Copy, [this] {
+        if (!owner_->IsClosed())
+            CopyClientToClipboard(*owner_);
+    });
+    AddShortcut(QKeySequence::Save, [this] {
+        if (!owner_->IsClosed())
+            SaveClientAs(*owner_, top_);
+    });
+}
+
+void WindowHost::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(keys, top_);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
 }
 
 WindowHost::~WindowHost() {
@@ -114,7 +143,7 @@ WindowHost::~WindowHost() {
 }
 
 QPushButton* WindowHost::AddButton(Window* button) {
-    auto* push = new QPushButton(QString::fromStdString(button->Title), client_);
+    auto* push = new PushButton(QString::fromStdString(button->Title), client_);
     const Rect r = button->ButtonRect();
     push->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     push->setAutoDefault(false);
@@ -129,26 +158,34 @@ QPushButton* WindowHost::AddButton(Window* button) {
 void WindowHost::BuildMenu(const MenuResource& menu) {
     menuBar_ = new QMenuBar(top_);
     menuBar_->setNativeMenuBar(false);
-    QMenuBar* rightBar = nullptr;
+    // One bar, so the keyboard walks through every menu; a separator before the first
+    // right-aligned popup puts it and the popups after it at the right end.
+    menuBar_->setStyle(ClassicStyle());
+    bool rightPart = false;
     for (const MenuItemResource& popup : menu.popups) {
-        QMenuBar* bar = menuBar_;
-        if (popup.rightAligned) {
-            // Qt has no right-aligned menu: a second bar stands in the right corner.
-            if (rightBar == nullptr) {
-                rightBar = new QMenuBar(menuBar_);
-                rightBar->setNativeMenuBar(false);
-                menuBar_->setCornerWidget(rightBar, Qt::TopRightCorner);
-            }
-            bar = rightBar;
+        if (popup.rightAligned && !rightPart) {
+            menuBar_->addSeparator();
+            rightPart = true;
         }
         if (popup.id > 0) {
             AddCommand(nullptr, popup);
             continue;
         }
-        QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
+        QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
         AddItems(qmenu, popup.items);
     }
     top_->layout()->setMenuBar(menuBar_);
+}
+
+void WindowHost::OpenMenuBar() {
+    if (menuBar_ == nullptr || menuBar_->activeAction() != nullptr)
+        return;
+    for (QAction* action : menuBar_->actions()) {
+        if (!action->isSeparator() && action->isVisible()) {
+            menuBar_->setActiveAction(action);
+            return;
+        }
+    }
 }
 
 void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& items) {
