@@ -1,4 +1,4 @@
-// Paint-like workloads on a 640 x 440 client surface, to watch the speed of the drawing
+// Paint-like workloads on a 638 x 440 client surface, to watch the speed of the drawing
 // helpers and the GDI operations under them.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using namespace platform;
 
-constexpr int kWidth = 640;
+constexpr int kWidth = 638;
 constexpr int kHeight = 440;
 constexpr int kBars = 47;
 constexpr int kTexts = 100;
