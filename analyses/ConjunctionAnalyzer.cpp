@@ -39,8 +39,13 @@ constexpr PlacedText kDrawnCaption{510, 5, "Drawn:"};
 constexpr PlacedText kTime{590, 5, "Time"};
 constexpr PlacedText kTimes{590, 5, "Times"};
 // Only labelled values have ticks, from x 36 to 40.
-constexpr ValueScaleStyle kScale{8, 3, 36, 36, 40, 348};
-constexpr NumberBarStyle kBars{color::Navy, 44, 0};
+constexpr ValueScaleStyle kScale{.labelX = 8,
+                                 .labelWidth = 3,
+                                 .longTickX = 36,
+                                 .shortTickX = 36,
+                                 .tickEndX = 40,
+                                 .baseLabelY = 348};
+constexpr NumberBarStyle kBars{.bar = color::Navy, .guideStartX = 44, .guideRowOffset = 0};
 
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);

@@ -19,8 +19,13 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr platform::Point kTitleAt{450, 5};
-constexpr ValueScaleStyle kScale{8, 3, 35, 37, 39, 350};
-constexpr NumberBarStyle kBars{color::Purple, 41, 0};
+constexpr ValueScaleStyle kScale{.labelX = 8,
+                                 .labelWidth = 3,
+                                 .longTickX = 35,
+                                 .shortTickX = 37,
+                                 .tickEndX = 39,
+                                 .baseLabelY = 350};
+constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
 
 // No title for a period outside 1..5.
 void DrawTitle(HDC dc, int period) {

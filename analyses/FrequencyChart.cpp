@@ -34,8 +34,13 @@ constexpr std::array<PlacedText, 3> kCaptions{{
 }};
 constexpr PlacedText kFirstDrawDate{51, 395, "Saturday January 12, 1991"};
 constexpr platform::Point kEndDrawAt{51, 415};
-constexpr ValueScaleStyle kScale{3, 4, 35, 37, 39, 355};
-constexpr NumberBarStyle kBars{color::Purple, 41, 0};
+constexpr ValueScaleStyle kScale{.labelX = 3,
+                                 .labelWidth = 4,
+                                 .longTickX = 35,
+                                 .shortTickX = 37,
+                                 .tickEndX = 39,
+                                 .baseLabelY = 355};
+constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
 
 void Write(HDC dc, const PlacedText& t) {
     platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
