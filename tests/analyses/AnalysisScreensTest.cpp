@@ -91,6 +91,7 @@ TEST_F(AnalysisScreensTest, RegressionRowsKeepTheirSignsInFixedFields) {
     // The hit of row 2 (x 12) and the two-year line drawn over it at its left end.
     EXPECT_EQ(s.Pixel(12, 200), color::Purple);
     EXPECT_EQ(s.Pixel(9, 245), color::Blue);
+    EXPECT_EQ(s.Pixel(12, 245), color::Blue);  // the line is drawn over the bar
     EXPECT_EQ(s.Pixel(627, 297), color::Blue);
 
     Press(1015);  // Number DOWN: 1 wraps to 47
