@@ -26,16 +26,6 @@ constexpr int kFirstColumnX = 55;
 constexpr int kColumnWidth = 12;
 constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
 
-// The title of each period, indexed by TimePeriod 1..5.
-constexpr std::array<std::string_view, 6> kTitles{
-    "",
-    "Past 2 Years - 208 Draws",
-    "Past Year - 104 Draws",
-    "Past 6 Months - 52 Draws",
-    "Past 3 Months - 26 Draws",
-    "Past 6 Weeks - 12 Draws",
-};
-
 struct PlacedText {
     int x;
     int y;
@@ -48,12 +38,14 @@ constexpr PlacedText kNumberCaption{420, 5, "Number:"};
 constexpr PlacedText kDrawnCaption{510, 5, "Drawn:"};
 constexpr PlacedText kTime{590, 5, "Time"};
 constexpr PlacedText kTimes{590, 5, "Times"};
-constexpr int kValueLabelX = 8;
-constexpr int kLabelAboveTick = 8;
-constexpr int kBaseLabelY = 348;
-constexpr int kTickX1 = 36;
-constexpr int kTickX2 = 40;
-constexpr NumberBarStyle kBars{color::Navy, 44, 0};
+// Only labelled values have ticks, from x 36 to 40.
+constexpr ValueScaleStyle kScale{.labelX = 8,
+                                 .labelWidth = 3,
+                                 .longTickX = 36,
+                                 .shortTickX = 36,
+                                 .tickEndX = 40,
+                                 .baseLabelY = 348};
+constexpr NumberBarStyle kBars{.bar = color::Navy, .guideStartX = 44, .guideRowOffset = 0};
 
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);
@@ -70,10 +62,8 @@ void Write(HDC dc, const PlacedText& t) {
 }
 
 void DrawTitle(HDC dc, int period) {
-    if (period < 1 || period > 5)
-        return;
     platform::SetTextColor(dc, color::Maroon);
-    Write(dc, {kTitleAt.x, kTitleAt.y, kTitles[static_cast<std::size_t>(period)]});
+    Write(dc, {kTitleAt.x, kTitleAt.y, PeriodTitle(period)});
 }
 
 void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
@@ -84,17 +74,6 @@ void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
     Write(dc, kNumberCaption);
     Write(dc, kDrawnCaption);
     Write(dc, f.drawn == 1 ? kTime : kTimes);
-}
-
-// In purple, as the header left it.
-void DrawValueScale(HDC dc, const figures::ConjunctionFigures& f) {
-    for (const figures::ScaleTick& tick : f.ticks) {
-        const int y = figures::kBarBase - tick.offset;
-        platform::TextOut(dc, kValueLabelX, y - kLabelAboveTick, shell::RightAligned(tick.value, 3),
-                          3);
-        shell::DrawPenLine(dc, kTickX1, y, kTickX2, y, platform::PS_SOLID, 1, color::Purple);
-    }
-    platform::TextOut(dc, kValueLabelX, kBaseLabelY, shell::RightAligned(f.lowest, 3), 3);
 }
 
 }  // namespace
@@ -133,7 +112,7 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawValueAxis(dc);
     DrawTitle(dc, s.TimePeriod);
     DrawHeader(dc, f);
-    DrawValueScale(dc, f);
+    DrawValueScale(dc, f.ticks, f.lowest, kScale);  // in purple, as the header left it
     DrawNumberBars(dc, f.bars, kBars);
 }
 

@@ -10,7 +10,6 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
-#include "shell/TextFormat.h"
 
 namespace analyses {
 
@@ -35,14 +34,13 @@ constexpr std::array<PlacedText, 3> kCaptions{{
 }};
 constexpr PlacedText kFirstDrawDate{51, 395, "Saturday January 12, 1991"};
 constexpr platform::Point kEndDrawAt{51, 415};
-constexpr int kScaleLabelX = 3;
-constexpr int kScaleLabelWidth = 4;
-constexpr int kLabelAboveTick = 8;
-constexpr int kBaseLabelY = 355;
-constexpr int kLongTickX = 35;
-constexpr int kShortTickX = 37;
-constexpr int kTickEndX = 39;
-constexpr NumberBarStyle kBars{color::Purple, 41, 0};
+constexpr ValueScaleStyle kScale{.labelX = 3,
+                                 .labelWidth = 4,
+                                 .longTickX = 35,
+                                 .shortTickX = 37,
+                                 .tickEndX = 39,
+                                 .baseLabelY = 355};
+constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
 
 void Write(HDC dc, const PlacedText& t) {
     platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
@@ -56,20 +54,6 @@ void DrawFromTo(HDC dc, const std::string& endDrawText) {
     Write(dc, kFirstDrawDate);
     platform::TextOut(dc, kEndDrawAt.x, kEndDrawAt.y, endDrawText,
                       static_cast<int>(endDrawText.size()));
-}
-
-// In purple, as the caller set it.
-void DrawCountScale(HDC dc, const figures::FrequencyChartFigures& f) {
-    for (const figures::ScaleTick& tick : f.ticks) {
-        const int y = figures::kBarBase - tick.offset;
-        if (tick.labelled)
-            platform::TextOut(dc, kScaleLabelX, y - kLabelAboveTick,
-                              shell::RightAligned(tick.value, kScaleLabelWidth), kScaleLabelWidth);
-        shell::DrawPenLine(dc, tick.labelled ? kLongTickX : kShortTickX, y, kTickEndX, y,
-                           platform::PS_SOLID, 1, color::Purple);
-    }
-    platform::TextOut(dc, kScaleLabelX, kBaseLabelY,
-                      shell::RightAligned(f.lowest, kScaleLabelWidth), kScaleLabelWidth);
 }
 
 }  // namespace
@@ -91,7 +75,7 @@ void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawFromTo(dc, s.SelectedDrawCountText);
     DrawValueAxis(dc);
     platform::SetTextColor(dc, color::Purple);
-    DrawCountScale(dc, f);
+    DrawValueScale(dc, f.ticks, f.lowest, kScale);
     DrawNumberBars(dc, f.bars, kBars);
 }
 

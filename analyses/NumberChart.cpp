@@ -1,5 +1,7 @@
 #include "analyses/NumberChart.h"
 
+#include <array>
+
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/TextFormat.h"
@@ -9,8 +11,24 @@ namespace {
 
 constexpr int kLabelUpperY = 363;
 constexpr int kLabelLowerY = 376;
+constexpr int kValueLabelAboveTick = 8;  // a value's text stands this far above its tick
+
+// Indexed by TimePeriod 1..5.
+constexpr std::array<std::string_view, 6> kPeriodTitles{
+    "",
+    "Past 2 Years - 208 Draws",
+    "Past Year - 104 Draws",
+    "Past 6 Months - 52 Draws",
+    "Past 3 Months - 26 Draws",
+    "Past 6 Weeks - 12 Draws",
+};
 
 }  // namespace
+
+std::string_view PeriodTitle(int timePeriod) {
+    return timePeriod >= 1 && timePeriod <= 5 ? kPeriodTitles[static_cast<std::size_t>(timePeriod)]
+                                              : std::string_view();
+}
 
 void DrawNumberAxis(platform::HDC dc) {
     shell::DrawPenLine(dc, 38, 357, 630, 357, platform::PS_SOLID, 3, shell::color::DarkGreen);
@@ -18,6 +36,20 @@ void DrawNumberAxis(platform::HDC dc) {
 
 void DrawValueAxis(platform::HDC dc) {
     shell::DrawPenLine(dc, 40, 5, 40, 356, platform::PS_SOLID, 3, shell::color::DarkGreen);
+}
+
+void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& ticks, int lowest,
+                    const ValueScaleStyle& style) {
+    for (const figures::ScaleTick& tick : ticks) {
+        const int y = figures::kBarBase - tick.offset;
+        if (tick.labelled)
+            platform::TextOut(dc, style.labelX, y - kValueLabelAboveTick,
+                              shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
+        shell::DrawPenLine(dc, tick.labelled ? style.longTickX : style.shortTickX, y,
+                           style.tickEndX, y, platform::PS_SOLID, 1, shell::color::Purple);
+    }
+    platform::TextOut(dc, style.labelX, style.baseLabelY,
+                      shell::RightAligned(lowest, style.labelWidth), style.labelWidth);
 }
 
 void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {

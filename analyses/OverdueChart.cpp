@@ -29,7 +29,7 @@ constexpr int kTickBaseY = 355;
 constexpr int kTickX1 = 36;
 constexpr int kTickX2 = 39;
 // Guides run one row above the bar's top, from the label column.
-constexpr NumberBarStyle kBars{color::Maroon, 45, -1};
+constexpr NumberBarStyle kBars{.bar = color::Maroon, .guideStartX = 45, .guideRowOffset = -1};
 
 void DrawRatingAxisLabels(HDC dc) {
     platform::SetTextColor(dc, color::DarkBlue);

@@ -45,8 +45,11 @@ TEST_F(AnalysisScreensTest, FrequencyAnalyzerStubsGuidesAndScale) {
     EXPECT_EQ(s.Pixel(BarX(13), 353), color::LightGrey);
     EXPECT_EQ(CountInRow(356, 41, BarX(13) - 1, color::Magenta), 0);
     // Numbers 17 and 37 reach y 32; 37's guide runs under 17's bar, drawn later over it.
+    // The round end of the wide pen puts one pixel above the top row, in the bar's column.
     EXPECT_EQ(s.Pixel(BarX(37), 32), color::Purple);
-    EXPECT_EQ(s.Pixel(BarX(37), 31), color::LightGrey);
+    EXPECT_EQ(s.Pixel(BarX(37), 31), color::Purple);
+    EXPECT_EQ(s.Pixel(BarX(37) - 1, 31), color::LightGrey);
+    EXPECT_EQ(s.Pixel(BarX(37), 30), color::LightGrey);
     for (int dx = 0; dx <= 1; ++dx)  // its own guide ends at its column, left of it
         EXPECT_EQ(s.Pixel(BarX(17) + dx, 32), color::Purple) << dx;
     EXPECT_GT(CountInRow(32, 41, BarX(17) - 1, color::Magenta), 50);
@@ -88,6 +91,7 @@ TEST_F(AnalysisScreensTest, RegressionRowsKeepTheirSignsInFixedFields) {
     // The hit of row 2 (x 12) and the two-year line drawn over it at its left end.
     EXPECT_EQ(s.Pixel(12, 200), color::Purple);
     EXPECT_EQ(s.Pixel(9, 245), color::Blue);
+    EXPECT_EQ(s.Pixel(12, 245), color::Blue);  // the line is drawn over the bar
     EXPECT_EQ(s.Pixel(627, 297), color::Blue);
 
     Press(1015);  // Number DOWN: 1 wraps to 47
@@ -131,7 +135,8 @@ TEST_F(AnalysisScreensTest, ConjunctionBarsLabelsAndHeader) {
     EXPECT_TRUE(ShowsText(s, 24 + 45, 376, "2", color::Maroon));
     // Number 19 reaches y 40; 14, 15 and 47 are stubs; the tested number has no bar.
     EXPECT_EQ(s.Pixel(BarX(19), 40), color::Navy);
-    EXPECT_EQ(s.Pixel(BarX(19), 39), color::LightGrey);
+    EXPECT_EQ(s.Pixel(BarX(19) + 1, 39), color::LightGrey);
+    EXPECT_EQ(s.Pixel(BarX(19), 38), color::LightGrey);
     for (int n : {14, 15, 47})
         EXPECT_EQ(s.Pixel(BarX(n), 356), color::Navy) << n;
     EXPECT_EQ(s.Pixel(BarX(1), 350), color::LightGrey);
