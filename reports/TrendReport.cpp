@@ -55,7 +55,8 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     test.statistic = hits;
     test.statisticDecimals = 0;
     test.p = BinomialP(hits, draws, kShareOfNumber);
-    test.note = "of " + std::to_string(draws);
+    test.note =
+        "of " + DrawCountText(draws) + ", " + FormatFixed(draws * kShareOfNumber, 2) + " expected";
     report.tests = {test};
     report.conclusion = FairnessSentence("The number's hits are", *test.p,
                                          std::to_string(hits) + " in " + DrawCountText(draws) +
