@@ -11,7 +11,9 @@
 //   - A companion's count over the `drawn` draws with the tested number: binomial with
 //     p = 5/46; the most extreme of 46 companions is adjusted for the 46 comparisons.
 //   - A regression slope of a 0/1 hit series on time: Student's t with n - 2 df.
-//   - Gaps between appearances: geometric with p = 6/47.
+//   - Gaps between appearances: independent and geometric with p = 6/47. The gap still open
+//     after the last appearance (counted only when it is at least 1) is taken as one more;
+//     one gap among many, a small approximation.
 #include <array>
 #include <span>
 #include <vector>
