@@ -10,8 +10,8 @@ namespace platform {
 
 QImage ToQImage(const Surface& surface);
 
-// Writes `image` as PNG at zlib's fastest compressing level: lossless, the files of a
-// screen a few kilobytes larger than at the default level.
+// Writes `image` as an 8-bit RGB PNG (alpha dropped: screens are opaque), quickly: a
+// snapshot costs a few milliseconds. False when the file cannot be written.
 bool WritePng(const QImage& image, const QString& path);
 
 }  // namespace platform
