@@ -1,7 +1,7 @@
 # Saved draws are never lost: the program killed at random instants while it saves draw after
 # draw, saves whose write fails, and a damaged saved record set aside at start-up.
 source "$(dirname "$0")/common.bash" "$1"
-KILL_RUNS="${TALLYRA_KILL_RUNS:-50}"
+KILL_RUNS="${TALLYRA_KILL_RUNS:-25}"
 
 click_number() {
     echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
@@ -64,40 +64,82 @@ $(diff "$WORK/expected.draws" "$WORK/check.draws" | head -5)"
     fi
 }
 
-# The kill test. Each run continues from the record the last one left, saves draw after
-# draw and is killed at a random instant between 0 and 0.9 s (start-up included). A save
-# whose "state" line came out is done; the one under way at the kill may or may not be.
-KDATA="$WORK/kill"
-saved=0
-interrupted=0
-for ((run = 1; run <= KILL_RUNS; run++)); do
-    save_script $((626 + saved)) 80 >"$WORK/kill.script"
-    stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$KDATA" \
-        >"$WORK/kill.out" 2>"$WORK/kill.err" &
-    pid=$!
-    sleep "0.$(printf '%03d' $((RANDOM % 900)))"
-    kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill"
-    wait "$pid" 2>/dev/null || true
-    confirmed=$(grep -c '^total_draws=' "$WORK/kill.out" || true)
-    if compgen -G "$KDATA/.draws.csv.new-*" >/dev/null; then
-        interrupted=$((interrupted + 1)) # killed in the middle of a write
-    fi
-    now=0
-    [ ! -f "$KDATA/draws.csv" ] || now=$(($(grep -cE '^[0-9]+,' "$KDATA/draws.csv" || true) - 625))
-    if [ "$now" -lt $((saved + confirmed)) ] || [ "$now" -gt $((saved + confirmed + 1)) ]; then
-        fail "run $run: $((now - saved)) draws added, $confirmed saves were done"
-    fi
-    check_record "$KDATA" "$now" || break
-    # The lock of the killed run does not keep the next start out.
-    printf 'state\n' | "$TALLYRA" --script - --data-dir "$KDATA" >"$WORK/next.out" 2>&1 ||
-        fail "run $run: the next start failed: $(cat "$WORK/next.out")"
-    grep -qx "total_draws=$((625 + now))" "$WORK/next.out" ||
-        fail "run $run: the next start did not run on the saved record: $(cat "$WORK/next.out")"
-    saved=$now
-done
-compgen -G "$KDATA/.draws.csv.new-*" >/dev/null && fail "a start left a cut-short save behind"
-echo "kill test: $KILL_RUNS kills, $saved draws saved, $interrupted kills in the middle of a write"
-[ "$saved" -gt 0 ] || fail "no save completed in $KILL_RUNS runs"
+# seed_record DIR COUNT: DIR/draws.csv holds the built-in draws and COUNT entered ones after
+# them, dated by the draw calendar (Saturday, then Wednesday four days later, and so on; the
+# last stays before 2100, where the calendar keeps a leap day the Gregorian one drops).
+seed_record() {
+    mkdir -p "$1"
+    {
+        echo "draw,date,n1,n2,n3,n4,n5,n6,source"
+        cat "$WORK/builtin.draws"
+        awk -v count="$2" "$NUMBERS_OF"'
+        function days(y, m, d) { # days since 1970-01-01 (years after 1970)
+            y -= m <= 2
+            return int(y / 400) * 146097 + (y % 400) * 365 + int((y % 400) / 4) \
+                - int((y % 400) / 100) + int((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5) + d - 1 - 719468
+        }
+        function iso(z,   doe, yoe, doy, mp, y, m) {
+            z += 719468; doe = z % 146097
+            yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
+            y = yoe + int(z / 146097) * 400; doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
+            mp = int((5 * doy + 2) / 153); m = mp + (mp < 10 ? 3 : -9)
+            return sprintf("%04d-%02d-%02d", y + (m <= 2), m, doy - int((153 * mp + 2) / 5) + 1)
+        }
+        BEGIN {
+            z = days(1997, 1, 4) # draw 625, a Saturday
+            for (d = 626; d < 626 + count; d++) {
+                z += d % 2 == 0 ? 4 : 3
+                print d "," iso(z) "," numbers_of(d) ",entered"
+            }
+        }'
+    } >"$1/draws.csv"
+}
+
+# kill_runs DIR RUNS: the kill test. Each run continues from the record the last one left in
+# DIR, saves draw after draw and is killed at a random instant between 0 and 0.9 s (start-up
+# included). A save whose "state" line came out is done; the one under way at the kill may or
+# may not be. After every kill the record must load and hold exactly the draws saved.
+kill_runs() {
+    local dir="$1" runs="$2" run pid confirmed now saved=0 interrupted=0
+    [ ! -f "$dir/draws.csv" ] || saved=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv") - 625))
+    local seeded=$saved
+    for ((run = 1; run <= runs; run++)); do
+        save_script $((626 + saved)) 80 >"$WORK/kill.script"
+        stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
+            >"$WORK/kill.out" 2>"$WORK/kill.err" &
+        pid=$!
+        sleep "0.$(printf '%03d' $((RANDOM % 900)))"
+        kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill"
+        wait "$pid" 2>/dev/null || true
+        confirmed=$(grep -c '^total_draws=' "$WORK/kill.out" || true)
+        if compgen -G "$dir/.draws.csv.new-*" >/dev/null; then
+            interrupted=$((interrupted + 1)) # killed in the middle of a write
+        fi
+        now=0
+        [ ! -f "$dir/draws.csv" ] || now=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv" || true) - 625))
+        if [ "$now" -lt $((saved + confirmed)) ] || [ "$now" -gt $((saved + confirmed + 1)) ]; then
+            fail "run $run: $((now - saved)) draws added, $confirmed saves were done"
+        fi
+        check_record "$dir" "$now" || break
+        # The lock of the killed run does not keep the next start out.
+        printf 'state\n' | "$TALLYRA" --script - --data-dir "$dir" >"$WORK/next.out" 2>&1 ||
+            fail "run $run: the next start failed: $(cat "$WORK/next.out")"
+        grep -qx "total_draws=$((625 + now))" "$WORK/next.out" ||
+            fail "run $run: the next start did not run on the saved record: $(cat "$WORK/next.out")"
+        saved=$now
+    done
+    compgen -G "$dir/.draws.csv.new-*" >/dev/null && fail "a start left a cut-short save behind"
+    echo "kill test on $seeded saved draws: $runs kills, $((saved - seeded)) draws saved," \
+        "$interrupted kills in the middle of a write"
+    [ "$saved" -gt "$seeded" ] || fail "no save completed in $runs runs"
+}
+
+# From no saved record (the first save creates it), then on a large record, whose longer
+# writes take more of the kills.
+kill_runs "$WORK/kill" "$KILL_RUNS"
+seed_record "$WORK/kill_large" 10000
+check_record "$WORK/kill_large" 10000
+kill_runs "$WORK/kill_large" "$KILL_RUNS"
 
 # A write that fails (the file size limit stops every write, root's too) changes neither the
 # file nor the stores; the screen stays with the entry, and a retry can succeed.
