@@ -132,4 +132,17 @@ expect_line own "total_draws=301"
     fail "the --history file does not hold the saved draw: $(tail -1 "$WORK/own.csv")"
 [ "$(draws "$WORK/own.csv" | wc -l)" = 301 ] || fail "the --history file lost draws"
 cmp -s "$WORK/data/draws.csv" "$WORK/data_before.csv" || fail "the data folder's record changed"
+
+# Through a symbolic link the save replaces the file it leads to, keeps the link, and keeps
+# the file's permission bits.
+chmod 600 "$WORK/own.csv"
+ln -s own.csv "$WORK/link.csv"
+sed -i 's/click 59 158/click 264 158/' "$WORK/own_script.txt" # 36 instead of 1
+"$TALLYRA" --history "$WORK/link.csv" --data-dir "$WORK/data" --script "$WORK/own_script.txt" \
+    >"$WORK/link.out"
+expect_line link "total_draws=302"
+[ -L "$WORK/link.csv" ] || fail "the save replaced the link with a file"
+[ "$(draws "$WORK/own.csv" | tail -1)" = "302,1993-12-01,2,3,4,5,6,36,entered" ] ||
+    fail "the linked file does not hold the saved draw: $(tail -1 "$WORK/own.csv")"
+[ "$(stat -c %a "$WORK/own.csv")" = 600 ] || fail "the save changed the file's permissions"
 finish
