@@ -104,7 +104,7 @@ kill_runs() {
     [ ! -f "$dir/draws.csv" ] || saved=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv") - 625))
     local seeded=$saved
     for ((run = 1; run <= runs; run++)); do
-        save_script $((626 + saved)) 80 >"$WORK/kill.script"
+        save_script $((626 + saved)) 150 >"$WORK/kill.script"
         stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
             >"$WORK/kill.out" 2>"$WORK/kill.err" &
         pid=$!
