@@ -67,7 +67,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::string TemporaryPrefixFor(const std::string& path) {
-    const std::filesystem::path p(path);
+    const std::filesystem::path p = Target(path);
     return (FolderOf(p) / ("." + p.filename().string() + ".new-")).string();
 }
 

@@ -24,7 +24,8 @@
 // why, and `path` is as it was.
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error);
 
-// The prefix of the temporary files ReplaceFileContent makes beside `path`. A kill between
+// The prefix of the temporary files ReplaceFileContent makes beside `path` (beside the file
+// it leads to, for a symbolic link). A kill between
 // steps 1 and 5 can leave one behind; it is never the record, and can be removed when no
 // save runs.
 std::string TemporaryPrefixFor(const std::string& path);

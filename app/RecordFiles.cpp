@@ -104,6 +104,8 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
                                         const std::string& dataDir, DamagedRecord damaged,
                                         std::string& notice, std::string& error) {
     if (history) {
+        if (damaged == DamagedRecord::SetAside)
+            RemoveLeftovers(*history);
         std::optional<LoadedRecord> loaded = LoadRecord(history, error);
         if (!loaded)
             return std::nullopt;

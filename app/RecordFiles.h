@@ -31,7 +31,8 @@ std::string SavedRecordPath(const std::string& dataDir);
 // What becomes of a DATA_DIR/draws.csv that does not load.
 enum class DamagedRecord {
     // A run that holds the instance lock: the file is renamed aside, never changed, and the
-    // run starts with the built-in record. Leftovers of an interrupted save are removed.
+    // run starts with the built-in record. Leftovers of an interrupted save beside the record
+    // file (the --history file too) are removed.
     SetAside,
     // A run that only reads (--export-history): the file is left alone and it is an error.
     Refuse,

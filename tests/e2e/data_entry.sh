@@ -136,6 +136,7 @@ cmp -s "$WORK/data/draws.csv" "$WORK/data_before.csv" || fail "the data folder's
 # Through a symbolic link the save replaces the file it leads to, keeps the link, and keeps
 # the file's permission bits.
 chmod 600 "$WORK/own.csv"
+echo "cut short" >"$WORK/.own.csv.new-Ab12Cd" # what a killed save leaves; the start removes it
 ln -s own.csv "$WORK/link.csv"
 sed -i 's/click 59 158/click 264 158/' "$WORK/own_script.txt" # 36 instead of 1
 "$TALLYRA" --history "$WORK/link.csv" --data-dir "$WORK/data" --script "$WORK/own_script.txt" \
@@ -145,4 +146,5 @@ expect_line link "total_draws=302"
 [ "$(draws "$WORK/own.csv" | tail -1)" = "302,1993-12-01,2,3,4,5,6,36,entered" ] ||
     fail "the linked file does not hold the saved draw: $(tail -1 "$WORK/own.csv")"
 [ "$(stat -c %a "$WORK/own.csv")" = 600 ] || fail "the save changed the file's permissions"
+[ ! -e "$WORK/.own.csv.new-Ab12Cd" ] || fail "the start kept what a cut-short save left"
 finish
