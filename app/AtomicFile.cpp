@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <random>
 
 namespace {
+
+constexpr int kNameAttempts = 100;
 
 std::string Reason(int error) {
     return std::strerror(error);
@@ -51,6 +53,16 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Six letters or digits for a temporary file's name.
+std::string RandomSuffix(std::minstd_rand& random) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += kLetters[random() % (sizeof kLetters - 1)];
+    return suffix;
+}
+
 // The file a symbolic link leads to (through any chain of links); `path` itself otherwise.
 std::filesystem::path Target(const std::filesystem::path& path) {
     std::error_code ec;
@@ -76,33 +88,30 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     const std::filesystem::path folder = FolderOf(target);
     const std::string shown = target.string();
 
-    // 1. A new file beside the target.
-    std::string name = TemporaryPrefixFor(target.string()) + "XXXXXX";
-    std::vector<char> templ(name.begin(), name.end());
-    templ.push_back('\0');
-    Descriptor file(::mkostemp(templ.data(), O_CLOEXEC));
+    // 1. A new file beside the target, under a name nobody else uses (O_EXCL). It is made
+    // with the usual 0644 less the umask; a file being replaced passes on its own bits.
+    std::string temporary;
+    int fd = -1;
+    std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
+    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
+        temporary = TemporaryPrefixFor(target.string()) + RandomSuffix(random);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    Descriptor file(fd);
     if (file.Get() < 0) {
         error = "cannot write " + shown + ": " + Reason(errno);
         return false;
     }
-    const std::string temporary(templ.data());
     auto fail = [&](const std::string& what, int code) {
         error = what + " " + shown + ": " + Reason(code);
         ::unlink(temporary.c_str());
         return false;
     };
-
-    // The permission bits of the file being replaced, or the usual ones for a new file.
     struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0644 & ~mask;
-    }
-    if (::fchmod(file.Get(), mode) != 0)
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(file.Get(), old.st_mode & 07777) != 0)
         return fail("cannot write", errno);
 
     // 2.-4. Every byte, on the disk, and closed.

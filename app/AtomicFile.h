@@ -4,8 +4,8 @@
 // line or an empty file. POSIX only (Linux and the other Unix systems).
 //
 // The order of the calls, and why each is needed:
-//   1. mkstemp in the target's own folder: a new file nobody else uses, on the same file
-//      system as the target, so that the rename below can be atomic;
+//   1. open with O_CREAT | O_EXCL in the target's own folder: a new file nobody else uses,
+//      on the same file system as the target, so that the rename below can be atomic;
 //   2. write until every byte is written (a write may take fewer bytes than asked);
 //   3. fsync the new file: its bytes reach the disk before its name does; without it a
 //      power cut after the rename can leave the name on an empty or partly written file;

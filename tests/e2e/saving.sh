@@ -1,7 +1,7 @@
 # Saved draws are never lost: the program killed at random instants while it saves draw after
 # draw, saves whose write fails, and a damaged saved record set aside at start-up.
 source "$(dirname "$0")/common.bash" "$1"
-KILL_RUNS="${TALLYRA_KILL_RUNS:-25}"
+KILL_RUNS="${TALLYRA_KILL_RUNS:-20}" # kills in each of the three kill tests
 
 click_number() {
     echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
@@ -95,12 +95,26 @@ seed_record() {
     } >"$1/draws.csv"
 }
 
-# kill_runs DIR RUNS: the kill test. Each run continues from the record the last one left in
-# DIR, saves draw after draw and is killed at a random instant between 0 and 0.9 s (start-up
-# included). A save whose "state" line came out is done; the one under way at the kill may or
-# may not be. After every kill the record must load and hold exactly the draws saved.
+# wait_for_write DIR PID SAVES: returns as soon as PID, after SAVES saves, has made the new
+# file of the next one in DIR (or after 5 s), so that the kill lands inside that write.
+wait_for_write() {
+    local deadline=$((SECONDS + 5))
+    while [ "$(grep -c '^total_draws=' "$WORK/kill.out" || true)" -lt "$3" ] &&
+        [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.005
+    done
+    while ! compgen -G "$1/.draws.csv.new-*" >/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$2" 2>/dev/null || return 0
+    done
+}
+
+# kill_runs DIR RUNS [in-write]: the kill test. Each run continues from the record the last
+# one left in DIR, saves draw after draw and is killed at a random instant between 0 and
+# 0.9 s (start-up included), or with "in-write" as soon as one of its first four saves has
+# begun writing. A save whose "state" line came out is done; the one under way at the kill
+# may or may not be. After every kill the record must load and hold exactly the draws saved.
 kill_runs() {
-    local dir="$1" runs="$2" run pid confirmed now saved=0 interrupted=0
+    local dir="$1" runs="$2" when="${3:-random}" run pid confirmed now saved=0 interrupted=0
     [ ! -f "$dir/draws.csv" ] || saved=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv") - 625))
     local seeded=$saved
     for ((run = 1; run <= runs; run++)); do
@@ -108,7 +122,11 @@ kill_runs() {
         stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
             >"$WORK/kill.out" 2>"$WORK/kill.err" &
         pid=$!
-        sleep "0.$(printf '%03d' $((RANDOM % 900)))"
+        if [ "$when" = in-write ]; then
+            wait_for_write "$dir" "$pid" $((RANDOM % 4))
+        else
+            sleep "0.$(printf '%03d' $((RANDOM % 900)))"
+        fi
         kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill"
         wait "$pid" 2>/dev/null || true
         confirmed=$(grep -c '^total_draws=' "$WORK/kill.out" || true)
@@ -129,17 +147,19 @@ kill_runs() {
         saved=$now
     done
     compgen -G "$dir/.draws.csv.new-*" >/dev/null && fail "a start left a cut-short save behind"
-    echo "kill test on $seeded saved draws: $runs kills, $((saved - seeded)) draws saved," \
-        "$interrupted kills in the middle of a write"
-    [ "$saved" -gt "$seeded" ] || fail "no save completed in $runs runs"
+    echo "kill test ($when) on $seeded saved draws: $runs kills, $((saved - seeded)) draws" \
+        "saved, $interrupted kills in the middle of a write"
+    [ "$saved" -gt "$seeded" ] || [ "$when" = in-write ] || fail "no save completed in $runs runs"
+    [ "$interrupted" -gt 0 ] || [ "$when" = random ] || fail "no kill landed inside a write"
 }
 
 # From no saved record (the first save creates it), then on a large record, whose longer
-# writes take more of the kills.
+# writes take more of the random kills, and last with every kill inside a write.
 kill_runs "$WORK/kill" "$KILL_RUNS"
 seed_record "$WORK/kill_large" 10000
 check_record "$WORK/kill_large" 10000
 kill_runs "$WORK/kill_large" "$KILL_RUNS"
+kill_runs "$WORK/kill_large" "$KILL_RUNS" in-write
 
 # A write that fails (the file size limit stops every write, root's too) changes neither the
 # file nor the stores; the screen stays with the entry, and a retry can succeed.
