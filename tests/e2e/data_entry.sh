@@ -40,9 +40,6 @@ button 1022
 button 1020
 button 1000
 state
-button 1017
-button 1026
-button 1023
 EOF
 expect_line emptyrow "entry_numbers=0,0,0,0,0,0"
 expect_line emptyrow "screen_state=13"
