@@ -78,7 +78,7 @@ expect_line append "selected_date_text=Wednesday January  8, 1997"
 "$TALLYRA" --export-history "$WORK/builtin.csv"
 [ "$(draws "$WORK/after_append.csv" | tail -1)" = "626,1997-01-08,3,9,17,28,33,40,entered" ] ||
     fail "draw 626 is not the saved one: $(draws "$WORK/after_append.csv" | tail -1)"
-diff <(draws "$WORK/builtin.csv") <(draws "$WORK/after_append.csv" | head -625) >/dev/null ||
+diff <(draws "$WORK/builtin.csv") <(grep -m 625 -E '^[0-9]+,' "$WORK/after_append.csv") >/dev/null ||
     fail "the append changed an older draw"
 printf 'state\n' | run_script restart
 expect_line restart "total_draws=626"
@@ -110,7 +110,7 @@ changed=$(diff <(draws "$WORK/after_append.csv") <(draws "$WORK/after_replace.cs
     fail "draw 518 is not the saved one: $(draws "$WORK/after_replace.csv" | sed -n 518p)"
 
 # With --history FILE, saves go back into that file; the data folder's record is left alone.
-draws "$WORK/builtin.csv" | head -300 | cut -d, -f1-8 >"$WORK/own.csv"
+grep -m 300 -E '^[0-9]+,' "$WORK/builtin.csv" | cut -d, -f1-8 >"$WORK/own.csv"
 cp "$WORK/data/draws.csv" "$WORK/data_before.csv"
 {
     echo "button 1006"

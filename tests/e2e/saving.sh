@@ -59,7 +59,7 @@ check_record() {
     } >"$WORK/expected.draws"
     if ! cmp -s "$WORK/expected.draws" "$WORK/check.draws"; then
         fail "the record is not the built-in one and $saved saved draws:
-$(diff "$WORK/expected.draws" "$WORK/check.draws" | head -5)"
+$(diff "$WORK/expected.draws" "$WORK/check.draws" | sed -n 1,5p)"
         return 1
     fi
 }
