@@ -33,12 +33,14 @@ int Inset(int width, int row) {
         std::lround(radius - std::sqrt(radius * radius - fromCentre * fromCentre)));
 }
 
-int RoundHalfUp(double v) {
-    return static_cast<int>(std::floor(v + 0.5));
+// The nearest whole number to a magnitude, halves rounded up.
+int Nearest(double magnitude) {
+    return static_cast<int>(std::floor(magnitude + 0.5));
 }
 
-int AwayFromZero(double v) {
-    return static_cast<int>(v > 0 ? std::ceil(v) : std::floor(v));
+// The first whole number beyond a magnitude.
+int Beyond(double magnitude) {
+    return static_cast<int>(std::floor(magnitude)) + 1;
 }
 
 }  // namespace
@@ -66,22 +68,30 @@ const PenDot& PenDot::OfWidth(int width) {
     return (*dots)[static_cast<std::size_t>(std::clamp(width, 2, kMaxRows))];
 }
 
-// The half-width offset across the line, taken pointing left (or straight down or up for a
-// level line). The corners on the left side are the nearest whole pixels to it; on the right
-// side they are rounded outwards, away from the line's points.
+// Across the line, half the pen's width reaches (ax, ay) from each end point in size. The
+// corners on the left side (towards smaller x) are the nearest whole pixels to that; those on
+// the right side are the first whole pixels beyond it. A level or upright line's band is the
+// rectangle of its width, centred as a dot is.
 std::array<Point, 4> BandCorners(Point from, Point to, int width) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    double ox = -dy * width / (2 * length);
-    double oy = dx * width / (2 * length);
-    if (ox > 0) {
-        ox = -ox;
-        oy = -oy;
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    Point left;
+    Point right;
+    if (dy == 0) {
+        left = {0, -(width / 2)};
+        right = {0, width - width / 2};
+    } else if (dx == 0) {
+        left = {-(width / 2), 0};
+        right = {width - width / 2, 0};
+    } else {
+        // Products before the division keep halves and whole numbers exact.
+        const double twiceLength = 2 * std::sqrt(double(dx) * dx + double(dy) * dy);
+        const double ax = std::abs(dy) * double(width) / twiceLength;
+        const double ay = std::abs(dx) * double(width) / twiceLength;
+        const int down = (dx > 0) == (dy > 0) ? 1 : -1;  // the left side's y direction
+        left = {-Nearest(ax), down * Nearest(ay)};
+        right = {Beyond(ax), -down * Beyond(ay)};
     }
-    const Point left{RoundHalfUp(ox), RoundHalfUp(oy)};
-    const Point right = ox == 0 ? Point{RoundHalfUp(-ox), RoundHalfUp(-oy)}
-                                : Point{AwayFromZero(-ox), AwayFromZero(-oy)};
     return {Point{from.x + left.x, from.y + left.y}, Point{to.x + left.x, to.y + left.y},
             Point{to.x + right.x, to.y + right.y}, Point{from.x + right.x, from.y + right.y}};
 }

@@ -126,6 +126,27 @@ static void BuildCases(void) {
         }
     }
 
+    /* Slopes of 3 : 4, where half the width of a 5- or 10-pixel pen falls on whole and half
+     * pixels across the line. */
+    for (w = 5; w <= 10; w += 5) {
+        static const int ties[][2] = {{12, 9}, {9, 12}, {60, 45}, {4, 3}};
+        for (i = 0; i < (int)(sizeof ties / sizeof ties[0]); ++i) {
+            char* c;
+            snprintf(name, sizeof name, "width %d %d:%d", w, ties[i][0], ties[i][1]);
+            c = NewCase(name);
+            Add(c, "pen solid %d", w);
+            for (k = 0; k < 8; ++k) {
+                int dx, dy, x = 70 + 75 * k, y = 80;
+                Octant(k, ties[i][0], ties[i][1], &dx, &dy);
+                if (abs(dx) > 30 || abs(dy) > 30) {
+                    x = 80 + 150 * (k % 4);
+                    y = 80 + 150 * (k / 4);
+                }
+                Add(c, "move %d %d; line %d %d", x, y, x + dx, y + dy);
+            }
+        }
+    }
+
     /* The round dots of wider pens. */
     {
         char* c = NewCase("dots 6 to 12");
