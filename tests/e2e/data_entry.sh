@@ -80,8 +80,13 @@ expect_line append "selected_date_text=Wednesday January  8, 1997"
     fail "draw 626 is not the saved one: $(draws "$WORK/after_append.csv" | tail -1)"
 diff <(draws "$WORK/builtin.csv") <(grep -m 625 -E '^[0-9]+,' "$WORK/after_append.csv") >/dev/null ||
     fail "the append changed an older draw"
-printf 'state\n' | run_script restart
+# The archive selections of that new start reach the saved draw.
+printf 'state\nbutton 1004\nstate\nbutton 1013\nbutton 1007\nbutton 1026\nstate\n' |
+    run_script restart
 expect_line restart "total_draws=626"
+expect_line restart "cursor_limit=626"
+[ "$(grep -c '^draw_cursor=625$' "$WORK/restart.out")" = 2 ] ||
+    fail "restart: the archive selections do not reach draw 626"
 
 # A saved replacement of row 100 (draw 626 - 208 + 100 = 518) changes exactly that draw.
 old=$(draws "$WORK/after_append.csv" | sed -n 518p | cut -d, -f3-8 | tr , ' ')
