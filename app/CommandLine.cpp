@@ -181,8 +181,9 @@ std::string KindsFooter() {
            "Periods: 1 past 2 years (208 draws), 2 past year (104), 3 past 6 months (52),\n"
            "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips only); default 1.\n"
            "DATE: a draw's date as YYYY-MM-DD, or a draw number (1 is 1991-01-12).\n"
-           "Reports and --check-ticket read the record in use (--history FILE, or the\n"
-           "built-in record), print to standard output and take --format text, csv or json.\n"
+           "Reports and --check-ticket read the record in use (--history FILE, else the\n"
+           "data folder's saved draws, else the built-in record), print to standard output\n"
+           "and take --format text, csv or json.\n"
            "\n"
            "Exit status: 0 done, 1 a failure (an unreadable record, a failed write),\n"
            "2 a usage error (a bad option or value, an unreadable script).\n";

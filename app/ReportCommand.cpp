@@ -1,5 +1,8 @@
 #include "app/ReportCommand.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+
 #include <iostream>
 
 #include "app/RecordFiles.h"
@@ -21,11 +24,19 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int RunReportCommand(const CommandLine& options) {
-    std::string error;
-    const std::optional<LoadedRecord> loaded = LoadRecord(options.history, error);
-    if (!loaded) {
+    // The record in use, as an export reads it: a damaged saved record is left alone.
+    QCoreApplication::setApplicationName("Tallyra");
+    const std::string dataDir =
+        options.dataDir
+            ? *options.dataDir
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    std::string error, notice;
+    const std::optional<RecordInUse> inUse =
+        ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+    if (!inUse) {
         return Fail(error, kExitError);
     }
+    const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
     if (options.ticket) {
         report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);

@@ -1,6 +1,7 @@
 #pragma once
-// --report KIND and --check-ticket: load the record in use, build the report, print it on
-// standard output. No window, no display, no instance lock.
+// --report KIND and --check-ticket: read the record in use (--history FILE, else the data
+// folder's saved draws, else the built-in record), build the report, print it on standard
+// output. No window, no display, no instance lock; nothing in the data folder changes.
 #include "app/CommandLine.h"
 
 // The exit code: 0 printed, 1 the record could not be read or the output not written,

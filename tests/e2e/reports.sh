@@ -49,6 +49,27 @@ report mine --report frequency --history "$WORK/record300.csv"
 grep -q "record300.csv" <(head -2 "$WORK/mine.text") || fail "user record not named"
 grep -q "draws 93 to 300" <(head -2 "$WORK/mine.text") || fail "user record's draws"
 
+# The data folder's saved draws are the record in use without --history; a damaged one is
+# refused and left as it is.
+mkdir -p "$WORK/saved"
+cp "$WORK/record300.csv" "$WORK/saved/draws.csv"
+set +e
+"$TALLYRA" --report frequency --data-dir "$WORK/saved" >"$WORK/saved.out" 2>"$WORK/saved.err"
+code=$?
+set -e
+[ "$code" = 0 ] || fail "saved record: exit $code: $(cat "$WORK/saved.err")"
+grep -q "draws 93 to 300" <(head -2 "$WORK/saved.out") || fail "saved record not used"
+echo "1,1991-01-12,5,17,18" >"$WORK/saved/draws.csv"
+cp "$WORK/saved/draws.csv" "$WORK/damaged.copy"
+set +e
+"$TALLYRA" --report overdue --data-dir "$WORK/saved" >"$WORK/damaged.out" 2>"$WORK/damaged.err"
+code=$?
+set -e
+[ "$code" = 1 ] || fail "damaged saved record: exit $code"
+grep -q "line 1" "$WORK/damaged.err" || fail "damaged saved record: $(cat "$WORK/damaged.err")"
+cmp -s "$WORK/saved/draws.csv" "$WORK/damaged.copy" || fail "a report changed the damaged record"
+[ "$(ls "$WORK/saved")" = "draws.csv" ] || fail "a report left files: $(ls "$WORK/saved")"
+
 usage() {  # usage NAME STDERR_TEXT ARGS...: exit 2 with the text on standard error
     local name="$1" text="$2"
     shift 2
