@@ -129,11 +129,21 @@ class PenStroke {
         }
     }
     void Run(int y, int left, int right) { writer_.Run(y, left, right, color_); }
+    // Pixels left..right of row y, the `index`-th to the `index + right - left`-th of a
+    // dotted line, all in one on or off stretch of the pattern.
+    void DotRun(int y, int left, int right, int index) {
+        if ((index / kDotRun) % 2 == 0) {
+            writer_.Run(y, left, right, color_);
+        } else if (paintGaps_) {
+            writer_.Run(y, left, right, gapColor_);
+        }
+    }
     void Run(const PixelRun& run) { writer_.Run(run.y, run.left, run.right, color_); }
+    void Fill(const Rect& rect) { writer_.Fill(rect, color_); }
 
-  private:
     static constexpr int kDotRun = 3;
 
+  private:
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
@@ -146,9 +156,20 @@ void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
-    if (!stroke.Dotted() && from.y == to.y) {
-        const int last = to.x + (to.x > from.x ? -1 : 1);
-        stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
+    if (from.y == to.y) {
+        // Level: whole runs, three pixels at a time when dotted.
+        const int step = to.x > from.x ? 1 : -1;
+        const int last = to.x - step;
+        if (!stroke.Dotted()) {
+            stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
+            return;
+        }
+        for (int start = 0, x = from.x; x != to.x; start += PenStroke::kDotRun) {
+            const int count = std::min(PenStroke::kDotRun, std::abs(to.x - x));
+            const int end = x + step * (count - 1);
+            stroke.DotRun(from.y, std::min(x, end), std::max(x, end), start);
+            x = end + step;
+        }
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
@@ -163,6 +184,12 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
         return;
     }
     dot.ForEachRun(to.x, to.y, paint);
+    if (from.x == to.x || from.y == to.y) {
+        const std::array<Point, 4> band = BandCorners(from, to, stroke.Width());
+        stroke.Fill({std::min(band[0].x, band[2].x), std::min(band[0].y, band[2].y),
+                     std::max(band[0].x, band[2].x), std::max(band[0].y, band[2].y)});
+        return;
+    }
     ForEachBandRun(from, to, stroke.Width(), paint);
 }
 
@@ -262,12 +289,12 @@ void DeviceContext::NoteDrawn(const Rect& r) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     Registry().Trace("CreatePen");
-    return static_cast<HPEN>(Registry().Adopt(std::make_unique<Pen>(style, width, color)));
+    return Registry().NewPen(style, width, color);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     Registry().Trace("CreateSolidBrush");
-    return static_cast<HBRUSH>(Registry().Adopt(std::make_unique<Brush>(color)));
+    return Registry().NewBrush(color);
 }
 
 HGDIOBJ GetStockObject(int id) {
@@ -285,7 +312,7 @@ HGDIOBJ GetStockObject(int id) {
 
 HBITMAP CreateBitmapFromSurface(Surface pixels) {
     Registry().Trace("CreateBitmap");
-    return static_cast<HBITMAP>(Registry().Adopt(std::make_unique<Bitmap>(std::move(pixels))));
+    return Registry().NewBitmap(std::move(pixels));
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
@@ -463,10 +490,10 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     return Paint(dc, [&](PixelWriter& writer, Surface&) {
         writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, dc->brush->color);
         PenStroke stroke(writer, *dc);
-        if (stroke.Width() == 1) {
+        if (stroke.Dotted()) {
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
-        } else {
-            StrokeRing(stroke, box);
+        } else if (stroke.Width() > 1 || box.right - box.left > 1 || box.bottom - box.top > 1) {
+            StrokeRing(stroke, box);  // the same pixels as the thin outline, a row at a time
         }
     });
 }

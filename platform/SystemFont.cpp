@@ -227,14 +227,19 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     }
     const Glyph* glyph = IsLoaded() ? &GlyphOf(c) : nullptr;
     for (int py = area.top; py < area.bottom; ++py) {
+        COLORREF* row = surface.Row(py);
+        if (glyph == nullptr) {
+            if (opaque) {
+                std::fill(row + area.left, row + area.right, background);
+            }
+            continue;
+        }
+        const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
         for (int px = area.left; px < area.right; ++px) {
-            const bool ink =
-                glyph != nullptr &&
-                glyph->mask[static_cast<std::size_t>((py - y) * width + (px - x))] != 0;
-            if (ink) {
-                surface.SetPixel(px, py, text);
+            if (mask[px - x] != 0) {
+                row[px] = text;
             } else if (opaque) {
-                surface.SetPixel(px, py, background);
+                row[px] = background;
             }
         }
     }
