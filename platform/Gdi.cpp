@@ -21,12 +21,12 @@
 // 2. A pen of width w >= 2 has round ends and draws both end points: at each end it paints a
 //    round dot (the w x w square at offsets -(w / 2) .. (w - 1) / 2, its corners cut: 4, 5, 12
 //    and 21 pixels for w = 2..5), and between them a band: the quadrilateral with its sides at
-//    half the width on either side of the line, its corners rounded to whole pixels (to the
-//    nearest on the left side, outwards on the right side; to the nearest for a level line),
-//    filled as a polygon (the pixels whose centres are inside, right and bottom edges left
-//    out). A level line thus covers c - w / 2 .. c + (w - 1) / 2 across from end to end, with
-//    the dots rounding its ends. Lines of a polyline each get their own round ends, so joins
-//    are round too. A line of no length is one dot.
+//    half the width on either side of the line, each corner on a whole pixel (on the left side
+//    the nearest one, on the right side the first one beyond), filled as a polygon (the pixels
+//    whose centres are inside, right and bottom edges left out). A level or upright line's
+//    band is exactly the dot's rows or columns, c - w / 2 .. c + (w - 1) / 2, from end to end.
+//    Lines of a polyline each get their own round ends, so joins are round too. A line of no
+//    length is one dot.
 // 3. A PS_DOT pen of width 0 or 1 paints three pixels of the thin line, then leaves three,
 //    starting with the first pixel of each LineTo; in OPAQUE background mode the pixels left
 //    are painted in the background colour, in TRANSPARENT mode they are left alone. A PS_DOT
@@ -221,17 +221,23 @@ void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
         visit(right, y, i++);
 }
 
-// A solid outline: the pen's width centred on the border pixels, as a ring; pens of width 3
-// and more leave the ring's four outermost corner pixels out.
-void StrokeRing(PenStroke& stroke, const Rect& box) {
+// A solid outline filled with `fill` (when given): the pen's width centred on the border
+// pixels as a ring, pens of width 3 and more leaving out its four outermost corner pixels,
+// and the pixels inside the border in the fill colour under it. Painted in one pass down the
+// rows, so each row is written while it is at hand.
+void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, const COLORREF* fill) {
     const int w = stroke.Width();
     const int low = -(w / 2);
     const int high = (w - 1) / 2;
     const Rect outer{box.left + low, box.top + low, box.right + high, box.bottom + high};
     const Rect inner{box.left + high + 1, box.top + high + 1, box.right - 1 + low,
                      box.bottom - 1 + low};
+    const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const int corner = w >= 3 ? 1 : 0;
     for (int y = outer.top; y < outer.bottom; ++y) {
+        if (fill != nullptr && y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
+            writer.Run(y, inside.left, inside.right - 1, *fill);
+        }
         const bool edgeRow = y == outer.top || y == outer.bottom - 1;
         const int left = outer.left + (edgeRow ? corner : 0);
         const int right = outer.right - 1 - (edgeRow ? corner : 0);
@@ -488,12 +494,14 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return true;
     }
     return Paint(dc, [&](PixelWriter& writer, Surface&) {
-        writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, dc->brush->color);
         PenStroke stroke(writer, *dc);
+        const COLORREF fill = dc->brush->color;
         if (stroke.Dotted()) {
+            writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
         } else if (stroke.Width() > 1 || box.right - box.left > 1 || box.bottom - box.top > 1) {
-            StrokeRing(stroke, box);  // the same pixels as the thin outline, a row at a time
+            // For a thin pen, the same pixels as the outline's four lines.
+            StrokeRing(stroke, writer, box, &fill);
         }
     });
 }

@@ -43,7 +43,7 @@ class ObjectPool {
             Grow();
         }
         const std::size_t slot = free_[freeHead_];
-        freeHead_ = (freeHead_ + 1) % free_.size();
+        freeHead_ = freeHead_ + 1 == free_.size() ? 0 : freeHead_ + 1;
         --freeCount_;
         live_[slot] = 1;
         return new (At(slot)) T(std::forward<Args>(args)...);
@@ -62,7 +62,8 @@ class ObjectPool {
         }
         At(slot)->~T();
         live_[slot] = 0;
-        free_[(freeHead_ + freeCount_) % free_.size()] = slot;
+        const std::size_t tail = freeHead_ + freeCount_;
+        free_[tail < free_.size() ? tail : tail - free_.size()] = slot;
         ++freeCount_;
         return true;
     }

@@ -235,11 +235,15 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
             continue;
         }
         const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
-        for (int px = area.left; px < area.right; ++px) {
-            if (mask[px - x] != 0) {
-                row[px] = text;
-            } else if (opaque) {
-                row[px] = background;
+        if (opaque) {
+            for (int px = area.left; px < area.right; ++px) {
+                row[px] = mask[px - x] != 0 ? text : background;
+            }
+        } else {
+            for (int px = area.left; px < area.right; ++px) {
+                if (mask[px - x] != 0) {
+                    row[px] = text;
+                }
             }
         }
     }

@@ -76,7 +76,13 @@ class EdgeWalk {
         // x = a.x + k * run / rows at row a.y + k; keep it as whole_ + part_ / rows_ with
         // 0 <= part_ < rows_, and step by run / rows each row.
         const int run = b.x - a.x;
-        stepWhole_ = FloorDivide(run, rows_);
+        if (run >= 0 && run < rows_) {  // steep edges, the common case, need no division
+            stepWhole_ = 0;
+        } else if (run < 0 && -run <= rows_) {
+            stepWhole_ = -1;
+        } else {
+            stepWhole_ = FloorDivide(run, rows_);
+        }
         stepPart_ = run - stepWhole_ * rows_;
         whole_ = a.x;
         part_ = 0;
