@@ -221,11 +221,11 @@ void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
         visit(right, y, i++);
 }
 
-// A solid outline filled with `fill` (when given): the pen's width centred on the border
-// pixels as a ring, pens of width 3 and more leaving out its four outermost corner pixels,
-// and the pixels inside the border in the fill colour under it. Painted in one pass down the
-// rows, so each row is written while it is at hand.
-void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, const COLORREF* fill) {
+// A solid outline over a fill: the pixels inside the border in `fill`, and over them the
+// pen's width centred on the border pixels as a ring, pens of width 3 and more leaving out its
+// four outermost corner pixels. Painted in one pass down the rows, so each row is written
+// while it is at hand.
+void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORREF fill) {
     const int w = stroke.Width();
     const int low = -(w / 2);
     const int high = (w - 1) / 2;
@@ -235,8 +235,8 @@ void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, const C
     const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const int corner = w >= 3 ? 1 : 0;
     for (int y = outer.top; y < outer.bottom; ++y) {
-        if (fill != nullptr && y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
-            writer.Run(y, inside.left, inside.right - 1, *fill);
+        if (y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
+            writer.Run(y, inside.left, inside.right - 1, fill);
         }
         const bool edgeRow = y == outer.top || y == outer.bottom - 1;
         const int left = outer.left + (edgeRow ? corner : 0);
@@ -501,7 +501,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
         } else if (stroke.Width() > 1 || box.right - box.left > 1 || box.bottom - box.top > 1) {
             // For a thin pen, the same pixels as the outline's four lines.
-            StrokeRing(stroke, writer, box, &fill);
+            StrokeRing(stroke, writer, box, fill);
         }
     });
 }

@@ -47,7 +47,7 @@ void GdiRegistry::AddStock(GdiObject* object) {
 }
 
 bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
-    return bitmaps_.contains(object) || Contains(stock_, object);
+    return Contains(stock_, object) || bitmaps_.contains(object);
 }
 
 bool GdiRegistry::Destroy(GdiObject* object) {

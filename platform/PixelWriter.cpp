@@ -7,21 +7,6 @@
 namespace platform {
 namespace {
 
-// std::fill, after stepping to a 16-byte boundary so that the wide stores it makes of a long
-// run never straddle two cache lines (rows of an odd width start anywhere).
-void FillRow(COLORREF* begin, COLORREF* end, COLORREF color) {
-    if (end - begin < 16) {
-        for (; begin != end; ++begin) {
-            *begin = color;
-        }
-        return;
-    }
-    while (reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) {
-        *begin++ = color;
-    }
-    std::fill(begin, end, color);
-}
-
 std::ptrdiff_t Area(const Rect& r) {
     return std::ptrdiff_t(r.right - r.left) * (r.bottom - r.top);
 }

@@ -4,6 +4,7 @@
 // is the one place where the drawing operations touch pixels; it knows nothing of pens,
 // brushes or contexts.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
@@ -33,9 +34,7 @@ class PixelWriter {
             return;
         }
         COLORREF* row = surface_.Row(y);
-        for (int x = from; x < to; ++x) {
-            row[x] = color;
-        }
+        FillRow(row + from, row + to, color);
         Grow(from, y, to, y + 1);
     }
     // Fills `rect` (right and bottom edges excluded).
@@ -47,6 +46,16 @@ class PixelWriter {
     Rect Painted() const { return painted_.right > painted_.left ? painted_ : Rect{}; }
 
   private:
+    // Fills begin..end; a long run first steps to a 16-byte boundary, so that the wide stores
+    // that fill the rest never straddle two cache lines (rows of an odd width start anywhere).
+    static void FillRow(COLORREF* begin, COLORREF* end, COLORREF color) {
+        if (end - begin >= 32) {
+            while (reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) {
+                *begin++ = color;
+            }
+        }
+        std::fill(begin, end, color);
+    }
     // Widens the painted bounds by the non-empty rectangle left..right x top..bottom.
     void Grow(int left, int top, int right, int bottom) {
         painted_.left = std::min(painted_.left, left);
