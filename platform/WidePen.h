@@ -36,8 +36,6 @@ class PenDot {
             visit(PixelRun{y + top_ + i, x + left_[i], x + right_[i]});
         }
     }
-    int Top() const { return top_; }
-    int Bottom() const { return top_ + rows_ - 1; }
 
   private:
     int rows_ = 0;
