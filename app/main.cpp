@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
+    // The installed desktop entry, so the desktop shows the program's own name and icon.
+    QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
     // From here on a person may have started the program from a desktop menu.
