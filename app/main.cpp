@@ -111,11 +111,16 @@ int main(int argc, char** argv) {
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
+    // The installed desktop entry, so the desktop shows the program's own name and icon.
+    QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
     // From here on a person may have started the program from a desktop menu.
-    const auto fail = [&options](const std::string& message) {
-        return options.script ? Fail(message, kExitError) : FailOnDesktop(message, kExitError);
+    const QString platformName = QGuiApplication::platformName();
+    const bool onDesktop =
+        !options.script && platformName != "offscreen" && platformName != "minimal";
+    const auto fail = [onDesktop](const std::string& message) {
+        return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
     };
     if (!platform::SystemFont::Load(error))
         return fail(error);

@@ -37,8 +37,14 @@ void EndRunOnTerminationSignals() {
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a script read waiting on its input returns, and the run can end.
     action.sa_flags = 0;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // A signal ignored when the program started stays ignored (a shell does so for
+        // SIGINT in the programs it starts in the background).
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int TerminationSignal() {

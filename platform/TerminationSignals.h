@@ -5,7 +5,8 @@
 // in order. The process then exits with 128 + the signal's number.
 namespace platform {
 
-// Installs the handlers; call once, after the Qt application object exists.
+// Installs the handlers; call once, after the Qt application object exists. A signal that
+// was ignored when the program started is left ignored.
 void EndRunOnTerminationSignals();
 
 // The signal that ended the run, 0 when none did.

@@ -126,7 +126,9 @@ void Window::Create() {
     }
     // A window is placed by its frame, so the caption the window manager adds stays on the
     // screen; a screen opens with its client area exactly over its parent's (menu bar over
-    // menu bar), wherever the parent has been moved to.
+    // menu bar), wherever the parent has been moved to. Qt places a top-level window by its
+    // frame after move() and by its inside after setGeometry(), and a resize turns it back to
+    // the inside: so the layout settles the size first.
     top->layout()->activate();
     if (parentWidget != nullptr) {
         top->setGeometry(QRect(parentWidget->geometry().topLeft(), top->size()));

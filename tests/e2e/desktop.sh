@@ -184,14 +184,39 @@ xdotool key ctrl+a && xdotool type --delay 10 "$WORK/saved.png" && xdotool key R
 wait_for "the saved picture" test -s "$WORK/saved.png"
 [ "$(png_size "$WORK/saved.png" 2>/dev/null)" = "638 440" ] || fail "the saved picture is not 638 x 440"
 
-# A second-level screen over its date screen; minimising it minimises the whole program,
-# never the screen on its own.
-send "button 1013" "button 1004" "button 1020"
+# Every screen covers the window it opens over: the ten first-level screens the main window,
+# the three second-level ones their date screens.
+send "button 1013"
+wait_for "the Regression Analyzer to close" no_window "Regression Analyzer"
+screens=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
+         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
+         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
+         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
+         1007 "Archives - Trend Graph Select Date" "Trend Graph"
+         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
+for ((i = 0; i < ${#screens[@]}; i += 3)); do
+    button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
+    send "button $button"
+    wait_for "$caption" has_window "$caption" || continue
+    first=$(window "$caption")
+    checks_over "$first" "$MAIN" "$caption"
+    if [ -n "$second" ]; then
+        send "button 1020"
+        if wait_for "$second" has_window "$second"; then
+            checks_over "$(window "$second")" "$first" "$second"
+        fi
+        send "button 1017"
+        wait_for "$second to close" no_window "$second"
+    fi
+    send "button 1013"
+    wait_for "$caption to close" no_window "$caption"
+done
+
+# Minimising a second-level screen minimises the whole program, never the screen on its own.
+send "button 1004" "button 1020"
 wait_for "the Frequency Chart" has_window "Frequency Chart"
 DATE=$(window "Frequency Chart - Select Date")
 CHART=$(window "Frequency Chart")
-checks_over "$DATE" "$MAIN" "the Frequency Chart - Select Date"
-checks_over "$CHART" "$DATE" "the Frequency Chart"
 xdotool windowminimize "$CHART"
 iconic() { xprop -id "$1" WM_STATE | grep -q Iconic; }
 wait_for "the program to minimise" iconic "$MAIN"
