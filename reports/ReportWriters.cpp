@@ -104,8 +104,15 @@ std::string Wrapped(const std::string& text, int width, int indent = 0) {
     }
     std::istringstream words(joined);
     std::string word, line, out;
+    const std::size_t room = static_cast<std::size_t>(width);
+    const std::size_t longest = room - static_cast<std::size_t>(indent);
+    std::vector<std::string> pieces;  // a word longer than a line (a long path) is cut
     while (words >> word) {
-        const std::size_t room = static_cast<std::size_t>(width);
+        for (std::size_t at = 0; at < word.size(); at += longest) {
+            pieces.push_back(word.substr(at, longest));
+        }
+    }
+    for (const std::string& word : pieces) {
         if (!line.empty() && line.size() + 1 + word.size() > room) {
             out += line + "\n";
             line = std::string(static_cast<std::size_t>(indent), ' ');

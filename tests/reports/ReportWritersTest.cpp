@@ -17,7 +17,10 @@ reports::Report SmallReport() {
     reports::Report report;
     report.kind = "sample";
     report.title = "Sample";
-    report.record = "/home/someone/a folder with a rather long name/and a record file.csv";
+    report.record =
+        "/home/someone/a folder with a rather long name/and a record file.csv "
+        "/srv/" +
+        std::string(90, 'x') + ".csv";
     report.scope = "draws 1 to 625, 1991-01-12 to 1997-01-04 (625 draws)";
     report.facts = {{"to", "To", Cell::Text("Saturday January  4, 1997     (625 Draws)")}};
     report.tables = {{"items",
