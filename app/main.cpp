@@ -13,7 +13,9 @@
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
+#include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
@@ -22,6 +24,7 @@
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
 #include "resources/RegisterResources.h"
+#include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
 #include "shell/StartUp.h"
 
@@ -63,14 +66,19 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    std::optional<LoadedRecord> record = LoadRecord(options.history, error);
-    if (record && options.exportHistory) {
-        if (!ExportRecord(*record, *options.exportHistory, error))
+    std::string notice;
+    QCoreApplication::setApplicationName("Tallyra");
+    const std::string dataDir =
+        options.dataDir
+            ? *options.dataDir
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    if (options.exportHistory) {
+        const std::optional<RecordInUse> inUse =
+            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+        if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
             return Fail(error, kExitError);
         return 0;
     }
-    if (!record && (options.exportHistory || options.script))
-        return Fail(error, kExitError);
 
     std::ifstream scriptFile;
     if (options.script && *options.script != "-") {
@@ -85,8 +93,6 @@ int main(int argc, char** argv) {
     const DisplayKind display = FindDisplay(displayName);
     if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {
         if (!options.script) {
-            if (!record)
-                return Fail(error, kExitError);
             return Fail(display == DisplayKind::Missing
                             ? "Tallyra needs a desktop session (no display was found); "
                               "use --script FILE for headless use"
@@ -113,8 +119,6 @@ int main(int argc, char** argv) {
     const auto fail = [onDesktop](const std::string& message) {
         return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
     };
-    if (!record)
-        return fail(error);
     if (!platform::SystemFont::Load(error))
         return fail(error);
     QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
@@ -123,10 +127,6 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
-    const std::string dataDir =
-        options.dataDir
-            ? *options.dataDir
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     platform::InstanceLock lock;
     switch (lock.Acquire(dataDir, error)) {
         case platform::InstanceLock::Result::Acquired:
@@ -138,10 +138,22 @@ int main(int argc, char** argv) {
     }
     platform::EndRunOnTerminationSignals();
 
+    // Under the lock: no other copy writes the saved draws while they are read.
+    std::optional<RecordInUse> record =
+        ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
+    if (!record)
+        return fail(error);
+    const bool scripted = options.script.has_value();
+    if (!notice.empty())
+        TellUser(notice, scripted);
+
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record->record.draws));
+    shell::StartUp(history::DrawHistory(record->loaded.record.draws));
+    RecordFileStore store(record->savePath, record->loaded.record.sources,
+                          [scripted](const std::string& message) { TellUser(message, scripted); });
+    shell::SetRecordStore(&store);
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

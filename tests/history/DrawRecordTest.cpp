@@ -122,7 +122,7 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
         {"other date form", kFirstDrawLine + 4, "5,26/01/1991,1,2,3,4,5,6",
          "line 7: draw 5 is dated 26/01/1991, expected Saturday 1991-01-26"},
         {"unknown source", draw4, Draw4With(8, "user"),
-         "line 6: unknown source \"user\", expected published or reconstructed"},
+         "line 6: unknown source \"user\", expected published, reconstructed or entered"},
         {"control character", draw4, Draw4With(2, std::string("1\x01")),
          "line 6: field n1 \"1?\" is not a number"},
         {"overlong line", draw4, Draw4With(8, "published" + std::string(1000, ' ')),
@@ -223,12 +223,14 @@ TEST(DrawRecordFormat, WritesHeaderColumnLineAndDraws) {
     DrawRecord record{NumberedRecord(208), std::vector<DrawSource>(208, DrawSource::Unknown)};
     record.sources[0] = DrawSource::Published;
     record.sources[2] = DrawSource::Reconstructed;
+    record.sources[3] = DrawSource::Entered;
     const std::string text = FormatDrawRecord(record, "Tallyra record\n\nsecond line");
     const std::string expectedStart =
         "# Tallyra record\n#\n# second line\n"
         "draw,date,n1,n2,n3,n4,n5,n6,source\n" +
         Joined(DrawFields(1, false)) + ",published\n" + Joined(DrawFields(2, false)) + "\n" +
-        Joined(DrawFields(3, false)) + ",reconstructed\n";
+        Joined(DrawFields(3, false)) + ",reconstructed\n" + Joined(DrawFields(4, false)) +
+        ",entered\n";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
 
     record.sources.assign(208, DrawSource::Unknown);
@@ -241,7 +243,7 @@ TEST(DrawRecordFormat, ParseGivesTheFormattedRecordBack) {
     // Past the year 2100 the dates are the draw calendar's own, written and read alike.
     DrawRecord record{NumberedRecord(20'000), {}};
     for (int i = 0; i < 20'000; ++i) {
-        record.sources.push_back(static_cast<DrawSource>(i % 3));
+        record.sources.push_back(static_cast<DrawSource>(i % 4));
     }
     record.draws[474] = Draw{28, 36, 22, 41, 44, 4};
     for (const auto& sources : {record.sources, std::vector<DrawSource>(20'000)}) {
