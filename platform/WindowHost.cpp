@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
@@ -23,8 +25,16 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
     for (int y = area.top; y < area.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(to.scanLine(y));
         const COLORREF* row = from.Pixels().data() + std::size_t(y) * std::size_t(from.Width());
-        for (int x = area.left; x < area.right; ++x) {
-            // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes.
+        // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes, two pixels at a time.
+        int x = area.left;
+        for (; x + 1 < area.right; x += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, row + x, sizeof pair);
+            pair = 0xFF000000FF000000u | ((pair & 0x000000FF000000FFu) << 16) |
+                   (pair & 0x0000FF000000FF00u) | ((pair >> 16) & 0x000000FF000000FFu);
+            std::memcpy(line + x, &pair, sizeof pair);
+        }
+        if (x < area.right) {
             const COLORREF c = row[x];
             line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }

@@ -151,6 +151,12 @@ xdotool mousemove 60 120 click 1
 send "sleep 300"
 sleep 0.4
 above "$SCREEN" "$MAIN" || fail "a click on the main window brought it over the open screen"
+# Raising the main window (as a taskbar or Alt+Tab does) raises the screen with it.
+xdotool windowactivate "$MAIN" >/dev/null 2>&1 || true
+xdotool windowraise "$MAIN"
+send "sleep 300"
+sleep 0.4
+above "$SCREEN" "$MAIN" || fail "raising the main window hid the open screen"
 
 # F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog, Escape
 # closes it.
