@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -266,7 +267,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         }
         painter.drawImage(at, content);
     }
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    if (!WritePng(image, QString::fromStdString(path))) {
         err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path << std::endl;
         Quit(kFailedExit);
         return false;
