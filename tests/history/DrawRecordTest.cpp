@@ -213,6 +213,13 @@ TEST(DrawRecordParse, NeedsAtLeast208Draws) {
     }
 }
 
+TEST(DrawRecordParse, AcceptsATrueCalendarRecordPastFebruary2100) {
+    // Draw 11390 is Wednesday March 3, 2100: the year 2100 has no February 29.
+    const ParseResult result = ParseDrawRecord(Text(FixtureLines(11'500)));
+    ASSERT_TRUE(result.record) << result.error;
+    EXPECT_EQ(result.record->draws.size(), 11'500u);
+}
+
 TEST(DrawRecordParse, AnAbsurdLineIsRejectedWithoutHarm) {
     const ParseResult result = ParseDrawRecord(std::string(5'000'000, '7'));
     EXPECT_FALSE(result.record);
@@ -238,7 +245,6 @@ TEST(DrawRecordFormat, WritesHeaderColumnLineAndDraws) {
 }
 
 TEST(DrawRecordFormat, ParseGivesTheFormattedRecordBack) {
-    // Past the year 2100 the dates are the draw calendar's own, written and read alike.
     DrawRecord record{NumberedRecord(20'000), {}};
     for (int i = 0; i < 20'000; ++i) {
         record.sources.push_back(static_cast<DrawSource>(i % 3));
