@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitAlreadyRunning = 3;  // a second copy's script never ran
 
 bool HasDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -110,7 +111,13 @@ int main(int argc, char** argv) {
         case platform::InstanceLock::Result::Acquired:
             break;
         case platform::InstanceLock::Result::HeldByAnother:
-            return 0;  // another copy runs: end at once, silently
+            // Another copy runs: end at once; silently on the desktop, but a script's caller
+            // must learn that the script never ran.
+            if (!options.script)
+                return 0;
+            return Fail("another copy of Tallyra is running on the data folder " + dataDir +
+                            "; the script was not run",
+                        kExitAlreadyRunning);
         case platform::InstanceLock::Result::Failed:
             return Fail(error, kExitError);
     }

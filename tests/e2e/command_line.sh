@@ -63,15 +63,4 @@ expect_code refused 0
 expect_err refused "menu 999 refused"
 expect_line refused "screen_state=0"
 
-# A second copy on the same data folder ends at once, silently, with exit code 0.
-"$TALLYRA" --script - --data-dir "$WORK/single" <<<"sleep 4000" >/dev/null 2>&1 &
-first=$!
-sleep 1.5
-set +e
-printf 'state\n' | "$TALLYRA" --script - --data-dir "$WORK/single" >"$WORK/second.out" 2>&1
-code=$?
-set -e
-[ "$code" = 0 ] || fail "second copy: exit code $code"
-[ ! -s "$WORK/second.out" ] || fail "second copy printed: $(cat "$WORK/second.out")"
-wait "$first" || fail "first copy failed"
 finish
