@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
@@ -19,6 +19,13 @@ namespace {
 constexpr int kMalformedExit = 2;
 constexpr int kFailedExit = 1;
 constexpr int kCaptionHeight = 18;
+// A longer line is malformed; only this much of it is ever held.
+constexpr std::size_t kMaximumLineLength = 4096;
+// At most this many bytes of a word or path are quoted in a message.
+constexpr std::size_t kExcerptLength = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// ASCII white space, all alike: blank, tab, line feed, vertical tab, form feed, return.
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 bool ParseInt(const std::string& word, int& value) {
     const char* end = word.data() + word.size();
@@ -26,12 +33,64 @@ bool ParseInt(const std::string& word, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+std::string Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
         return "";
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
+    const auto last = s.find_last_not_of(kWhiteSpace);
+    return std::string(s.substr(first, last - first + 1));
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t start = line.find_first_not_of(kWhiteSpace);
+    while (start != std::string_view::npos) {
+        const std::size_t end = line.find_first_of(kWhiteSpace, start);
+        words.emplace_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kWhiteSpace, end);
+    }
+    return words;
+}
+
+// Reads one line without its line feed, keeping at most kMaximumLineLength bytes; `overlong`
+// tells that more were skipped. False at the end of the input.
+bool ReadLine(std::istream& input, std::string& line, bool& overlong) {
+    line.clear();
+    overlong = false;
+    bool any = false;
+    for (int c = input.get(); c != std::istream::traits_type::eof(); c = input.get()) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line.size() < kMaximumLineLength) {
+            line += static_cast<char>(c);
+        } else {
+            overlong = true;
+        }
+    }
+    return any;
+}
+
+// Outside text as a message quotes it: one line of plain ASCII, at most kExcerptLength
+// bytes then "...", control bytes, bytes of 0x80 and above and the backslash escaped.
+std::string ScriptExcerpt(std::string_view text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text.substr(0, kExcerptLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            shown += "\\x";
+            shown += kHexDigits[byte >> 4];
+            shown += kHexDigits[byte & 0x0F];
+        } else {
+            shown += c;
+        }
+    }
+    if (text.size() > kExcerptLength)
+        shown += "...";
+    return shown;
 }
 
 }  // namespace
@@ -49,18 +108,22 @@ void ScriptRunner::Step() {
         return;
     Application::Instance().FlushPaints();
     std::string line;
-    if (!std::getline(input_, line)) {
+    bool overlong = false;
+    if (!ReadLine(input_, line, overlong)) {
         Quit(0);
         return;
     }
     ++lineNumber_;
+    if (overlong) {
+        Fail("the line is longer than " + std::to_string(kMaximumLineLength) + " characters");
+        return;
+    }
+    if (lineNumber_ == 1 && line.starts_with(kByteOrderMark))
+        line.erase(0, kByteOrderMark.size());
     if (const auto hash = line.find('#'); hash != std::string::npos)
         line.erase(hash);
     line = Trim(line);
-    std::istringstream split(line);
-    std::vector<std::string> words;
-    for (std::string w; split >> w;)
-        words.push_back(w);
+    const std::vector<std::string> words = SplitWords(line);
     if (words.empty()) {
         QTimer::singleShot(0, [this] { Step(); });
         return;
@@ -122,7 +185,7 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words, const std::str
     } else if (command == "quit") {
         Quit(0);
     } else {
-        Fail("unknown command '" + command + "'");
+        Fail("unknown command '" + ScriptExcerpt(command) + "'");
         return false;
     }
     return true;
@@ -135,6 +198,7 @@ void ScriptRunner::Fail(const std::string& message) {
 
 void ScriptRunner::Refuse(const std::string& message) {
     err_ << "tallyra: script line " << lineNumber_ << ": " << message << std::endl;
+    Quit(kFailedExit);
 }
 
 void ScriptRunner::Quit(int code) {
@@ -233,10 +297,12 @@ bool ScriptRunner::Snapshot(const std::string& path) {
     app.FlushPaints();
     Window* active = app.ActiveWindow();
     std::string error;
-    if (active == nullptr || !active->ClientSurface().SavePng(path, error)) {
-        err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path
-             << (error.empty() ? "" : ": " + error) << std::endl;
-        Quit(kFailedExit);
+    if (active == nullptr) {
+        Refuse("no window is open to take a snapshot of");
+        return false;
+    }
+    if (!active->ClientSurface().SavePng(path, error)) {
+        Refuse("cannot write " + ScriptExcerpt(path));
         return false;
     }
     return true;
@@ -247,7 +313,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
     app.FlushPaints();
     Window* active = app.ActiveWindow();
     if (active == nullptr || active->Host() == nullptr) {
-        Quit(kFailedExit);
+        Refuse("no window is open to take a screenshot of");
         return false;
     }
     QWidget* top = active->Host()->TopLevel();
@@ -267,8 +333,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         painter.drawImage(at, content);
     }
     if (!image.save(QString::fromStdString(path), "PNG")) {
-        err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path << std::endl;
-        Quit(kFailedExit);
+        Refuse("cannot write " + ScriptExcerpt(path));
         return false;
     }
     return true;

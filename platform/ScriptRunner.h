@@ -2,7 +2,10 @@
 // Drives the running program from a script, one command per line, through the same dispatch
 // as a person's mouse and menu: button, menu, click, snapshot, screenshot, state, menustate,
 // dialog, sleep, quit. Each line runs once the previous one's paints and commands have
-// settled. A malformed line stops the run with a message naming the line (exit code 2).
+// settled. Words are separated by any ASCII white space; a byte-order mark before the first
+// line is skipped. A malformed line stops the run with a message naming the line (exit code
+// 2); so does a command that cannot be carried out, such as a button no open window has
+// (exit code 1). Messages quote outside text as a short excerpt, escaped to plain ASCII.
 #include <functional>
 #include <istream>
 #include <memory>
@@ -27,8 +30,8 @@ class ScriptRunner {
   private:
     void Step();
     bool Execute(const std::vector<std::string>& words, const std::string& rest);
-    void Fail(const std::string& message);
-    void Refuse(const std::string& message);
+    void Fail(const std::string& message);    // a malformed line: stop with exit code 2
+    void Refuse(const std::string& message);  // a command not carried out: exit code 1
     void Quit(int code);
 
     bool PressButton(int id);
