@@ -1,15 +1,18 @@
 #include "app/RecordFiles.h"
 
-#include <QSaveFile>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/WholeFileWriter.h"
 
 namespace {
 
 // No draw record comes near this; a larger file is not one.
 constexpr std::uintmax_t kMaxRecordBytes = 16 * 1024 * 1024;
+
+// The export path that means standard output.
+constexpr const char* kStandardOutput = "-";
 
 constexpr const char* kBuiltInHeader =
     "Tallyra draw history: the built-in record of 625 draws.\n"
@@ -59,15 +62,7 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
                                    ? std::string(kBuiltInHeader)
                                    : "Tallyra draw history, loaded from " + loaded.origin;
     const std::string text = history::FormatDrawRecord(loaded.record, header);
-    // A temporary file of its own beside the target, renamed over it only when complete.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (path == kStandardOutput)
+        return WriteToStandardOutput(text, error);
+    return WriteWholeFile(path, text, error);
 }
