@@ -5,11 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <charconv>
-#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/ScriptLine.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -19,78 +18,21 @@ namespace {
 constexpr int kMalformedExit = 2;
 constexpr int kFailedExit = 1;
 constexpr int kCaptionHeight = 18;
-// A longer line is malformed; only this much of it is ever held.
-constexpr std::size_t kMaximumLineLength = 4096;
-// At most this many bytes of a word or path are quoted in a message.
-constexpr std::size_t kExcerptLength = 64;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// ASCII white space, all alike: blank, tab, line feed, vertical tab, form feed, return.
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool ParseInt(const std::string& word, int& value) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return "";
-    const auto last = s.find_last_not_of(kWhiteSpace);
-    return std::string(s.substr(first, last - first + 1));
-}
-
-std::vector<std::string> SplitWords(std::string_view line) {
-    std::vector<std::string> words;
-    std::size_t start = line.find_first_not_of(kWhiteSpace);
-    while (start != std::string_view::npos) {
-        const std::size_t end = line.find_first_of(kWhiteSpace, start);
-        words.emplace_back(line.substr(start, end - start));
-        start = line.find_first_not_of(kWhiteSpace, end);
-    }
-    return words;
-}
-
-// Reads one line without its line feed, keeping at most kMaximumLineLength bytes; `overlong`
-// tells that more were skipped. False at the end of the input.
-bool ReadLine(std::istream& input, std::string& line, bool& overlong) {
+// Reads one line without its line feed. Of a line longer than a script line may be, one
+// byte more than that is kept (so that it reads as too long) and the rest skipped. False at
+// the end of the input.
+bool ReadLine(std::istream& input, std::string& line) {
     line.clear();
-    overlong = false;
     bool any = false;
     for (int c = input.get(); c != std::istream::traits_type::eof(); c = input.get()) {
         any = true;
         if (c == '\n')
             return true;
-        if (line.size() < kMaximumLineLength) {
+        if (line.size() <= kMaximumScriptLineLength)
             line += static_cast<char>(c);
-        } else {
-            overlong = true;
-        }
     }
     return any;
-}
-
-// Outside text as a message quotes it: one line of plain ASCII, at most kExcerptLength
-// bytes then "...", control bytes, bytes of 0x80 and above and the backslash escaped.
-std::string ScriptExcerpt(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text.substr(0, kExcerptLength)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            shown += "\\x";
-            shown += kHexDigits[byte >> 4];
-            shown += kHexDigits[byte & 0x0F];
-        } else {
-            shown += c;
-        }
-    }
-    if (text.size() > kExcerptLength)
-        shown += "...";
-    return shown;
 }
 
 }  // namespace
@@ -108,87 +50,61 @@ void ScriptRunner::Step() {
         return;
     Application::Instance().FlushPaints();
     std::string line;
-    bool overlong = false;
-    if (!ReadLine(input_, line, overlong)) {
+    if (!ReadLine(input_, line)) {
         Quit(0);
         return;
     }
     ++lineNumber_;
-    if (overlong) {
-        Fail("the line is longer than " + std::to_string(kMaximumLineLength) + " characters");
+    const ParsedScriptLine parsed = ParseScriptLine(line, lineNumber_ == 1);
+    if (!parsed.command) {
+        Fail(parsed.error);
         return;
     }
-    if (lineNumber_ == 1 && line.starts_with(kByteOrderMark))
-        line.erase(0, kByteOrderMark.size());
-    if (const auto hash = line.find('#'); hash != std::string::npos)
-        line.erase(hash);
-    line = Trim(line);
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) {
-        QTimer::singleShot(0, [this] { Step(); });
-        return;
-    }
-    const std::string rest = Trim(line.substr(words[0].size()));
-    if (words[0] == "sleep") {
-        int ms = 0;
-        if (words.size() != 2 || !ParseInt(words[1], ms) || ms < 0) {
-            Fail("sleep needs a number of milliseconds");
-            return;
-        }
-        QTimer::singleShot(ms, [this] { Step(); });
+    const ScriptCommand& command = *parsed.command;
+    if (command.kind == ScriptCommandKind::Sleep) {
+        QTimer::singleShot(command.first, [this] { Step(); });
         return;
     }
     // The next line is scheduled first: a command may open a modal dialog, whose own event
     // loop then runs the following lines.
     QTimer::singleShot(0, [this] { Step(); });
-    Execute(words, rest);
+    Execute(command);
     out_.flush();
 }
 
-bool ScriptRunner::Execute(const std::vector<std::string>& words, const std::string& rest) {
-    const std::string& command = words[0];
-    const std::size_t args = words.size() - 1;
-    int a = 0;
-    int b = 0;
-    if (command == "button" || command == "menu") {
-        if (args != 1 || !ParseInt(words[1], a)) {
-            Fail(command + " needs one number");
-            return false;
-        }
-        return command == "button" ? PressButton(a) : ChooseMenu(a);
+void ScriptRunner::Execute(const ScriptCommand& command) {
+    switch (command.kind) {
+        case ScriptCommandKind::Blank:
+        case ScriptCommandKind::Sleep:
+            break;
+        case ScriptCommandKind::Button:
+            PressButton(command.first);
+            break;
+        case ScriptCommandKind::Menu:
+            ChooseMenu(command.first);
+            break;
+        case ScriptCommandKind::Click:
+            Click(command.first, command.second);
+            break;
+        case ScriptCommandKind::Snapshot:
+            Snapshot(command.path);
+            break;
+        case ScriptCommandKind::Screenshot:
+            Screenshot(command.path);
+            break;
+        case ScriptCommandKind::State:
+            PrintState();
+            break;
+        case ScriptCommandKind::MenuState:
+            PrintMenuState();
+            break;
+        case ScriptCommandKind::Dialog:
+            PrintDialog();
+            break;
+        case ScriptCommandKind::Quit:
+            Quit(0);
+            break;
     }
-    if (command == "click") {
-        if (args != 2 || !ParseInt(words[1], a) || !ParseInt(words[2], b)) {
-            Fail("click needs two numbers, X and Y");
-            return false;
-        }
-        return Click(a, b);
-    }
-    if (command == "snapshot" || command == "screenshot") {
-        if (rest.empty()) {
-            Fail(command + " needs a file path");
-            return false;
-        }
-        return command == "snapshot" ? Snapshot(rest) : Screenshot(rest);
-    }
-    if (args != 0 && (command == "state" || command == "menustate" || command == "dialog" ||
-                      command == "quit")) {
-        Fail(command + " takes no arguments");
-        return false;
-    }
-    if (command == "state") {
-        PrintState();
-    } else if (command == "menustate") {
-        PrintMenuState();
-    } else if (command == "dialog") {
-        PrintDialog();
-    } else if (command == "quit") {
-        Quit(0);
-    } else {
-        Fail("unknown command '" + ScriptExcerpt(command) + "'");
-        return false;
-    }
-    return true;
 }
 
 void ScriptRunner::Fail(const std::string& message) {
