@@ -83,29 +83,28 @@ bool IsColumnLine(const std::vector<std::string_view>& fields) {
     return std::equal(fields.begin(), fields.end(), kColumnNames.begin());
 }
 
-// At most this many bytes of a field are quoted in a message.
+// A message quotes at most this many characters of a field.
 constexpr std::size_t kExcerptLength = 32;
 
-// A field as a message shows it: one line of plain ASCII. At most kExcerptLength bytes are
-// shown, then "..." when the field is longer; control bytes, bytes of 0x80 and above and
-// the backslash are written as escapes (\x01, \xC3, \\).
+// A field as a message shows it: one line of plain ASCII. Control bytes, bytes of 0x80 and
+// above and the backslash are written as escapes (\x01, \xC3, \\); the shown text is cut
+// after kExcerptLength characters, "..." marking the cut.
 std::string Shown(std::string_view text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string shown;
-    for (const char c : text.substr(0, kExcerptLength)) {
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
+        std::string piece(1, c);
+        if (byte == '\\') {
+            piece = "\\\\";
         } else if (byte < 0x20 || byte >= 0x7F) {
-            shown += "\\x";
-            shown += kHexDigits[byte >> 4];
-            shown += kHexDigits[byte & 0x0F];
-        } else {
-            shown += c;
+            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
         }
-    }
-    if (text.size() > kExcerptLength) {
-        shown += "...";
+        if (shown.size() + piece.size() > kExcerptLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
     }
     return shown;
 }

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kExcerptLength = 64;
+constexpr std::size_t kExcerptLength = 64;  // characters of a quoted excerpt, escapes included
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCommentMark = '#';
 // ASCII white space, all alike: blank, tab, line feed, vertical tab, form feed, return.
@@ -120,20 +120,20 @@ ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine) {
 std::string ScriptExcerpt(std::string_view text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string shown;
-    for (const char c : text.substr(0, kExcerptLength)) {
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
+        std::string piece(1, c);
+        if (byte == '\\') {
+            piece = "\\\\";
         } else if (byte < 0x20 || byte >= 0x7F) {
-            shown += "\\x";
-            shown += kHexDigits[byte >> 4];
-            shown += kHexDigits[byte & 0x0F];
-        } else {
-            shown += c;
+            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
         }
+        if (shown.size() + piece.size() > kExcerptLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
     }
-    if (text.size() > kExcerptLength)
-        shown += "...";
     return shown;
 }
 

@@ -42,8 +42,9 @@ constexpr std::size_t kMaximumScriptLineLength = 4096;
 // Reads `line` (without its line feed); `firstLine` skips a leading byte-order mark.
 ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine);
 
-// Outside text as a message quotes it: one line of plain ASCII, at most 64 bytes and then
-// "...", with control bytes, bytes of 0x80 and above and the backslash escaped (\x01, \\).
+// Outside text as a message quotes it: one line of plain ASCII of at most 64 characters and
+// then "...", with control bytes, bytes of 0x80 and above and the backslash escaped (\x01,
+// \\).
 std::string ScriptExcerpt(std::string_view text);
 
 }  // namespace platform

@@ -131,6 +131,10 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
          "line 6: draw 4 is dated 1991\\\\01\\\\23, expected Wednesday 1991-01-23"},
         {"long field", draw4, Draw4With(0, std::string(900, 'x')),
          "line 6: field draw \"" + std::string(32, 'x') + "...\" is not a number"},
+        {"long non-ASCII field", draw4, Draw4With(8, std::string(40, '\xE9')),
+         "line 6: unknown source \"\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9...\", expected "
+         "published or "
+         "reconstructed"},
         {"long number", draw4, Draw4With(3, std::string(40, '9')),
          "line 6: number " + std::string(32, '9') + "... (n2) is outside 1..47"},
         {"overlong line", draw4, Draw4With(8, "published" + std::string(1000, ' ')),

@@ -11,6 +11,13 @@ namespace {
 using platform::ParseScriptLine;
 using platform::ScriptCommandKind;
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
     struct Case {
         std::string line;
@@ -60,6 +67,8 @@ TEST(ScriptLine, NamesWhatIsWrongQuotingAShortEscapedExcerpt) {
              Case{std::string("fr\0ob\x01\x1b[\xc3\xa4\\", 11),
                   "unknown command 'fr\\x00ob\\x01\\x1B[\\xC3\\xA4\\\\'"},
              Case{std::string(100, 'w'), "unknown command '" + std::string(64, 'w') + "...'"},
+             Case{"sbts" + std::string(100, '\xDB'),
+                  "unknown command 'sbts" + Repeated("\\xDB", 15) + "...'"},
              Case{std::string(4097, ' '), "the line is longer than 4096 characters"},
          }) {
         const auto parsed = ParseScriptLine(c.line, false);
