@@ -1,18 +1,51 @@
 #include "analyses/ConjunctionAnalyzer.h"
 
+#include <array>
+#include <string_view>
+
+#include "analyses/NumberChart.h"
+#include "analyses/figures/ConjunctionFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/TextFormat.h"
 
 namespace analyses {
 
 namespace {
 
+using platform::HDC;
+namespace color = shell::color;
+
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
+constexpr int kFirstColumnX = 55;
+constexpr int kColumnWidth = 12;
+constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
+
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+};
+constexpr platform::Point kTitleAt{230, 5};
+constexpr platform::Point kNumberAt{480, 5};
+constexpr platform::Point kDrawnAt{558, 5};
+constexpr PlacedText kNumberCaption{420, 5, "Number:"};
+constexpr PlacedText kDrawnCaption{510, 5, "Drawn:"};
+constexpr PlacedText kTime{590, 5, "Time"};
+constexpr PlacedText kTimes{590, 5, "Times"};
+// Only labelled values have ticks, from x 36 to 40.
+constexpr ValueScaleStyle kScale{.labelX = 8,
+                                 .labelWidth = 3,
+                                 .longTickX = 36,
+                                 .shortTickX = 36,
+                                 .tickEndX = 40,
+                                 .baseLabelY = 348};
+constexpr NumberBarStyle kBars{.bar = color::Navy, .guideStartX = 44, .guideRowOffset = 0};
 
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);
@@ -24,7 +57,30 @@ void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     }
 }
 
+void Write(HDC dc, const PlacedText& t) {
+    platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+}
+
+void DrawTitle(HDC dc, int period) {
+    platform::SetTextColor(dc, color::Maroon);
+    Write(dc, {kTitleAt.x, kTitleAt.y, PeriodTitle(period)});
+}
+
+void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
+    platform::SetTextColor(dc, color::Yellow);
+    platform::TextOut(dc, kNumberAt.x, kNumberAt.y, shell::RightAligned(f.tested, 2), 2);
+    platform::TextOut(dc, kDrawnAt.x, kDrawnAt.y, shell::RightAligned(f.drawn, 3), 3);
+    platform::SetTextColor(dc, color::Purple);
+    Write(dc, kNumberCaption);
+    Write(dc, kDrawnCaption);
+    Write(dc, f.drawn == 1 ? kTime : kTimes);
+}
+
 }  // namespace
+
+int ConjunctionNumberAt(int x) {
+    return static_cast<int>(static_cast<double>(x - kFirstColumnX) / kColumnWidth) + 1;
+}
 
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
@@ -40,9 +96,24 @@ const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
     return &table;
 }
 
-void ConjunctionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
+    shell::SharedState& s = shell::State();
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawNumberAxis(dc);
+    // The kept click is applied before anything shows the tested number. Only clicks inside
+    // the columns are kept, so the number stays within 1..47.
+    if (ConjunctionClickX < kClickApplies)
+        s.TestedNumber = ConjunctionNumberAt(ConjunctionClickX);
+    const figures::ConjunctionFigures f =
+        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    DrawNumberLabels(dc, {color::Maroon, color::Yellow, s.TestedNumber});
+    DrawValueAxis(dc);
+    DrawTitle(dc, s.TimePeriod);
+    DrawHeader(dc, f);
+    DrawValueScale(dc, f.ticks, f.lowest, kScale);  // in purple, as the header left it
+    DrawNumberBars(dc, f.bars, kBars);
 }
 
 }  // namespace analyses

@@ -1,8 +1,9 @@
 #pragma once
 // The "Conjunction Analyzer" screen: how often every number was drawn together with the
-// tested number. A click on a number's column picks it; its own table takes the left mouse
-// button ahead of the shared table. The analysis itself is not drawn yet: the paint draws
-// the screen's outer frame only.
+// tested number in a standard period. A click on a number's column picks it: its own table
+// takes the left mouse button ahead of the shared table, keeps the click's x and applies it
+// again on every paint until the next click. Its figures come from
+// figures::ConjunctionAnalyzerFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -17,5 +18,8 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
 
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick
 };
+
+// The number whose column holds x (55..618 give 1..47).
+int ConjunctionNumberAt(int x);
 
 }  // namespace analyses

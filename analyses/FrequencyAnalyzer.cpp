@@ -1,5 +1,10 @@
 #include "analyses/FrequencyAnalyzer.h"
 
+#include <array>
+#include <string_view>
+
+#include "analyses/NumberChart.h"
+#include "analyses/figures/FrequencyFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -8,6 +13,29 @@
 
 namespace analyses {
 
+namespace {
+
+using platform::HDC;
+namespace color = shell::color;
+
+constexpr platform::Point kTitleAt{450, 5};
+constexpr ValueScaleStyle kScale{.labelX = 8,
+                                 .labelWidth = 3,
+                                 .longTickX = 35,
+                                 .shortTickX = 37,
+                                 .tickEndX = 39,
+                                 .baseLabelY = 350};
+constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
+
+// No title for a period outside 1..5.
+void DrawTitle(HDC dc, int period) {
+    platform::SetTextColor(dc, color::Maroon);
+    const std::string_view title = PeriodTitle(period);
+    platform::TextOut(dc, kTitleAt.x, kTitleAt.y, title, static_cast<int>(title.size()));
+}
+
+}  // namespace
+
 FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
@@ -15,9 +43,19 @@ FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string capti
     OpenScreen(shell::screen::FrequencyAnalyzer, shell::kPeriodButtons);
 }
 
-void FrequencyAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawNumberAxis(dc);
+    DrawNumberLabels(dc, {color::Yellow});
+    DrawValueAxis(dc);
+    DrawTitle(dc, s.TimePeriod);
+    platform::SetTextColor(dc, color::DarkBlue);
+    DrawValueScale(dc, f.ticks, f.lowest, kScale);
+    DrawNumberBars(dc, f.bars, kBars);
 }
 
 }  // namespace analyses

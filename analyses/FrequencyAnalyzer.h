@@ -1,6 +1,8 @@
 #pragma once
-// The "FrequencyAnalyzer" screen: how often every number was drawn in a standard period. Its
-// analysis is not drawn yet: the paint draws the screen's outer frame only.
+// The "Frequency Analyzer" screen: how often every number was drawn in a standard period,
+// as 47 bars over a count scale. The period buttons change the period through the shared
+// command table; the screen has no handlers of its own. Its figures come from
+// figures::FrequencyAnalyzerFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {

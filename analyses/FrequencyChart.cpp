@@ -1,7 +1,10 @@
 #include "analyses/FrequencyChart.h"
 
 #include <array>
+#include <string_view>
 
+#include "analyses/NumberChart.h"
+#include "analyses/figures/FrequencyChartFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -11,9 +14,48 @@
 namespace analyses {
 
 namespace {
+
+using platform::HDC;
+namespace color = shell::color;
+
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
     {1017, "Exit", 383, 396, 250, 40},
 }};
+
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+};
+constexpr std::array<PlacedText, 3> kCaptions{{
+    {50, 5, "Number of Times Numbers Drawn"},
+    {5, 395, "From:"},
+    {22, 415, "To:"},
+}};
+constexpr PlacedText kFirstDrawDate{51, 395, "Saturday January 12, 1991"};
+constexpr platform::Point kEndDrawAt{51, 415};
+constexpr ValueScaleStyle kScale{.labelX = 3,
+                                 .labelWidth = 4,
+                                 .longTickX = 35,
+                                 .shortTickX = 37,
+                                 .tickEndX = 39,
+                                 .baseLabelY = 355};
+constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
+
+void Write(HDC dc, const PlacedText& t) {
+    platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+}
+
+void DrawFromTo(HDC dc, const std::string& endDrawText) {
+    platform::SetTextColor(dc, color::Navy);
+    for (const PlacedText& t : kCaptions)
+        Write(dc, t);
+    platform::SetTextColor(dc, color::Blue);
+    Write(dc, kFirstDrawDate);
+    platform::TextOut(dc, kEndDrawAt.x, kEndDrawAt.y, endDrawText,
+                      static_cast<int>(endDrawText.size()));
+}
+
 }  // namespace
 
 FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
@@ -21,9 +63,20 @@ FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
     OpenScreen(shell::screen::FrequencyChart, kButtons);
 }
 
-void FrequencyChart::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyChartFigures f =
+        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawNumberAxis(dc);
+    DrawNumberLabels(dc, {color::Yellow});
+    DrawFromTo(dc, s.SelectedDrawCountText);
+    DrawValueAxis(dc);
+    platform::SetTextColor(dc, color::Purple);
+    DrawValueScale(dc, f.ticks, f.lowest, kScale);
+    DrawNumberBars(dc, f.bars, kBars);
 }
 
 }  // namespace analyses

@@ -1,6 +1,8 @@
 #pragma once
-// The "FrequencyChart" screen: cumulative counts from the first draw to the chosen date. Its
-// analysis is not drawn yet: the paint draws the screen's outer frame only.
+// The "Frequency Chart" screen, opened over its date selection: how often every number was
+// drawn from the first draw up to the chosen one, as 47 bars over a fractional count scale.
+// It has no handlers of its own. Its figures come from figures::ArchiveFrequencyFigures; the
+// paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {

@@ -2,18 +2,46 @@
 
 #include <array>
 
+#include "analyses/NumberChart.h"
+#include "analyses/figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/TextFormat.h"
 
 namespace analyses {
 
 namespace {
+
+using platform::HDC;
+namespace color = shell::color;
+
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
     {1013, "Exit", 7, 395, 625, 40},
 }};
+constexpr int kRatingLabels = 10;  // the axis reads 0..10
+constexpr int kUnitPixels = 33;    // one rating unit of the axis
+constexpr int kLabelX = 18;
+constexpr int kLabelBaseY = 347;
+constexpr int kTickBaseY = 355;
+constexpr int kTickX1 = 36;
+constexpr int kTickX2 = 39;
+// Guides run one row above the bar's top, from the label column.
+constexpr NumberBarStyle kBars{.bar = color::Maroon, .guideStartX = 45, .guideRowOffset = -1};
+
+void DrawRatingAxisLabels(HDC dc) {
+    platform::SetTextColor(dc, color::DarkBlue);
+    for (int i = 0; i <= kRatingLabels; ++i) {
+        platform::TextOut(dc, kLabelX, kLabelBaseY - kUnitPixels * i, shell::RightAligned(i, 2), 2);
+        if (i >= 1) {
+            const int y = kTickBaseY - kUnitPixels * i;
+            shell::DrawPenLine(dc, kTickX1, y, kTickX2, y, platform::PS_SOLID, 1, color::Blue);
+        }
+    }
+}
+
 }  // namespace
 
 OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
@@ -23,9 +51,16 @@ OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
     OpenScreen(shell::screen::OverdueChart, kButtons);
 }
 
-void OverdueChart::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
+    const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawNumberAxis(dc);
+    DrawNumberLabels(dc, {color::Yellow});
+    DrawValueAxis(dc);
+    DrawRatingAxisLabels(dc);
+    DrawNumberBars(dc, f.bars, kBars);
 }
 
 }  // namespace analyses

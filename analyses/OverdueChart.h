@@ -1,6 +1,7 @@
 #pragma once
-// The "OverdueChart" screen: a 0-to-10 rating of how overdue every number is. Its analysis is not
-// drawn yet: the paint draws the screen's outer frame only.
+// The "'OVERDUE' Chart" screen: every number's 0..10 overdue rating as a bar. It has no
+// handlers of its own and depends on neither the tested number nor the period. Its figures
+// come from figures::OverdueChartFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {

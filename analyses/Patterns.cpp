@@ -1,7 +1,10 @@
 #include "analyses/Patterns.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "analyses/figures/PatternsFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -13,10 +16,40 @@ namespace analyses {
 
 namespace {
 
+using platform::HDC;
+namespace color = shell::color;
+
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{{1013, "Exit", 7, 395, 625, 40}}};
 constexpr int kNoClick = -1;
 constexpr int kBandTop = 24;  // clicks in y 24..352 pick a number's row
 constexpr int kBandBottom = 352;
+constexpr int kRowHeight = 7;
+
+// The time ticks under the map.
+constexpr int kTickTop = 357;
+constexpr int kTickBottom = 363;
+
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+    platform::COLORREF color;
+};
+constexpr std::array<PlacedText, 4> kCaptions{{
+    {7, 370, "<-Two Years Back", color::Navy},
+    {569, 370, "Present->", color::Navy},
+    {270, 370, "Two Year Draws", color::Blue},
+    {480, 5, "Indicated Number:", color::Maroon},
+}};
+constexpr platform::Point kIndicatedAt{604, 5};
+
+// Draw row i is the column x = 3i + 5; number b's marks span y = 7b + 18 .. 7b + 23.
+constexpr int ColumnX(int row) {
+    return 3 * row + 5;
+}
+constexpr int MarkTop(int number) {
+    return 7 * number + 18;
+}
 
 void LeftButtonDown(platform::Window&, const platform::Message& msg) {
     if (msg.y < kBandTop || msg.y > kBandBottom)
@@ -27,7 +60,43 @@ void LeftButtonDown(platform::Window&, const platform::Message& msg) {
     shell::SendInternalCommand(shell::CM_REDRAW_PATTERN_MAP);
 }
 
+void DrawTimeTicks(HDC dc) {
+    for (int row = 1; row <= history::kRecentSlots; ++row)
+        shell::DrawPenLine(dc, ColumnX(row), kTickTop, ColumnX(row), kTickBottom,
+                           platform::PS_SOLID, 1, color::Maroon);
+}
+
+void DrawCaptions(HDC dc) {
+    for (const PlacedText& t : kCaptions) {
+        platform::SetTextColor(dc, t.color);
+        platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+    }
+}
+
+// The number without leading blanks in three characters: " 7 " or "12 ".
+std::string IndicatedText(int number) {
+    const std::string digits = std::to_string(number);
+    return digits.size() == 1 ? " " + digits + " " : digits + " ";
+}
+
+void DrawIndicatedNumber(HDC dc, int number) {
+    platform::SetTextColor(dc, color::Yellow);
+    platform::TextOut(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
+}
+
+// Every mark in its colour, over what is there: the old number's marks turn purple again.
+void DrawMarks(HDC dc, const figures::PatternsFigures& f) {
+    for (const figures::PatternMark& mark : f.marks)
+        shell::DrawFilledBox(dc, ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
+                             MarkTop(mark.number) + 6, 1,
+                             mark.tested ? color::Yellow : color::Purple);
+}
+
 }  // namespace
+
+int PatternsNumberAt(int y) {
+    return (y - kBandTop) / kRowHeight + 1;
+}
 
 Patterns::Patterns(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
@@ -44,9 +113,26 @@ const platform::HandlerTable* Patterns::Handlers() const {
     return &table;
 }
 
-void Patterns::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, shell::color::Violet);
+void Patterns::Paint(HDC dc, bool, const platform::Rect&) {
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Violet);
+    DrawTimeTicks(dc);
+    DrawCaptions(dc);
+    RedrawPatternMap();
+}
+
+void Patterns::RedrawPatternMap() {
+    shell::SharedState& s = shell::State();
+    HDC dc = GetDC();
+    platform::SetBkColor(dc, color::LightGrey);
+    // A pending click lies in the band (only those are taken), so the number is 1..47.
+    if (s.ClickY >= kBandTop) {
+        s.TestedNumber = PatternsNumberAt(s.ClickY);
+        s.ClickY = kNoClick;
+    }
+    DrawIndicatedNumber(dc, s.TestedNumber);
+    DrawMarks(dc, figures::PatternsMapFigures(s.History, s.TestedNumber));
+    ReleaseDC(dc);
 }
 
 }  // namespace analyses

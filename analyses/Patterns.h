@@ -1,7 +1,9 @@
 #pragma once
-// The "Patterns" screen: a map of the last 208 draws, one row per number. A click on a
-// number's row picks it; its own table takes the left mouse button ahead of the shared
-// table. The map itself is not drawn yet: the paint draws the screen's outer frame only.
+// The "Patterns" screen: a map of the newest 208 draws, one column per draw and one row per
+// number, the tested number's marks in yellow. A click on a number's row picks it: its own
+// table takes the left mouse button ahead of the shared table and asks for the map redraw,
+// which recolours the marks through a device context of the window without erasing. Its
+// figures come from figures::PatternsMapFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -11,6 +13,10 @@ class Patterns : public shell::AnalyzerWindow {
     Patterns(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    void RedrawPatternMap() override;
 };
+
+// The number whose map row holds y (24..352 give 1..47).
+int PatternsNumberAt(int y);
 
 }  // namespace analyses

@@ -1,6 +1,8 @@
 #pragma once
-// The "RandomNumbersGenerator" screen: the random set as large block digits. Its analysis is not
-// drawn yet: the paint draws the screen's outer frame only.
+// The "Random Numbers Generator" screen: the random set, sorted ascending, as large block
+// digits in six coloured boxes placed in a zigzag. It draws no text and reads no draw data;
+// the set itself is drawn by the shell's DrawRandomSet, the glyphs and places come from the
+// figures layer.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -9,6 +11,9 @@ class RandomNumbersGenerator : public shell::AnalyzerWindow {
   public:
     RandomNumbersGenerator(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+
+    // The whole picture on any device context; sorts the shared random set in place.
+    static void DrawSet(platform::HDC dc);
 };
 
 }  // namespace analyses

@@ -1,21 +1,141 @@
 #include "analyses/RegressionAnalyzer.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "analyses/figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/TextFormat.h"
 
 namespace analyses {
 
 namespace {
+
+using platform::HDC;
+namespace color = shell::color;
+
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
     {1015, "Number DOWN", 7, 395, 208, 40},
     {1016, "Number UP", 215, 395, 208, 40},
     {1013, "Exit", 423, 395, 209, 40},
 }};
+
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+};
+constexpr PlacedText kChartTitle{230, 375, "Frequency and Regression Chart"};
+constexpr std::array<PlacedText, 4> kCaptions{{
+    {10, 3, "Tested Time-Period"},
+    {7, 375, "<-Two Years Back"},
+    {569, 375, "Present->"},
+    {500, 3, "Tested Number:"},
+}};
+constexpr platform::Point kTestedNumberAt{610, 3};
+
+// The time axis: one tick per row at x 3i + 6.
+constexpr int kTickTop = 368;
+constexpr int kTickBottom = 371;
+// A hit's bar: one unit of frequency is 270 pixels above the base 365.
+constexpr int kHitBase = 365;
+constexpr int kHitTop = 95;
+
+// One text row per period.
+struct PeriodStyle {
+    std::string_view label;
+    platform::COLORREF color;
+    int y;
+};
+constexpr std::array<PeriodStyle, 5> kPeriods{{
+    {"Past 2 Years", color::Blue, 18},
+    {"Past Year", color::DarkGreen, 33},
+    {"Past 6 Months", color::Grey, 48},
+    {"Past 3 Months", color::Red, 63},
+    {"Past 6 Weeks", color::Magenta, 78},
+}};
+constexpr int kLabelX = 10;
+constexpr int kFactorCaptionX = 130;
+constexpr int kFactorX = 205;
+constexpr int kFactorWidth = 7;
+constexpr int kCorrelationCaptionX = 280;
+constexpr int kCorrelationX = 310;
+constexpr int kCorrelationWidth = 8;
+constexpr int kDeterminationX = 370;
+constexpr int kDeterminationWidth = 6;
+constexpr int kFrequencyCaptionX = 470;
+constexpr int kFrequencyX = 510;
+constexpr int kFrequencyWidth = 5;
+constexpr int kExpectedX = 570;
+constexpr std::string_view kNoSpread = "--.---";
+
+int RowX(int row) {
+    return 3 * row + 6;
+}
+
+void Write(HDC dc, int x, int y, std::string_view text, int count) {
+    platform::TextOut(dc, x, y, text, count);
+}
+void Write(HDC dc, int x, int y, std::string_view text) {
+    Write(dc, x, y, text, static_cast<int>(text.size()));
+}
+
+void DrawCaptions(HDC dc) {
+    platform::SetTextColor(dc, color::Maroon);
+    Write(dc, kChartTitle.x, kChartTitle.y, kChartTitle.text);
+    platform::SetTextColor(dc, color::Navy);
+    for (const PlacedText& t : kCaptions)
+        Write(dc, t.x, t.y, t.text);
+}
+
+void DrawTimeTicks(HDC dc) {
+    for (int row = 1; row <= history::kRecentSlots; ++row)
+        shell::DrawPenLine(dc, RowX(row), kTickTop, RowX(row), kTickBottom, platform::PS_SOLID, 2,
+                           color::Navy);
+}
+
+void DrawTestedNumber(HDC dc, int number) {
+    platform::SetTextColor(dc, color::Yellow);
+    Write(dc, kTestedNumberAt.x, kTestedNumberAt.y, shell::RightAligned(number, 2), 2);
+}
+
+void DrawHitBars(HDC dc, const figures::RegressionFigures& f) {
+    for (int row : f.hitRows)
+        shell::DrawPenLine(dc, RowX(row), kHitBase, RowX(row), kHitTop, platform::PS_SOLID, 2,
+                           color::Purple);
+}
+
+void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const PeriodStyle& style) {
+    const int y = style.y;
+    platform::SetTextColor(dc, style.color);
+    Write(dc, kLabelX, y, style.label);
+
+    const std::string correlation =
+        row.hasCorrelation ? shell::Fixed(row.correlation, 4) : std::string(kNoSpread);
+    const std::string determination =
+        row.hasCorrelation ? shell::Fixed(row.determination, 3) : std::string(kNoSpread);
+    Write(dc, kCorrelationCaptionX, y, "Cor=");
+    Write(dc, kCorrelationX, y, shell::PadLeft(correlation, kCorrelationWidth), kCorrelationWidth);
+    Write(dc, kDeterminationX, y, "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",
+          kDeterminationWidth + 3);
+
+    Write(dc, kFactorCaptionX, y, "Reg.Factor=");
+    Write(dc, kFactorX, y, shell::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
+
+    Write(dc, kFrequencyCaptionX, y, "Freq=");
+    Write(dc, kFrequencyX, y, shell::PadLeft(shell::Fixed(row.frequency, 2), kFrequencyWidth) + "%",
+          kFrequencyWidth + 1);
+    Write(dc, kExpectedX, y, "{" + shell::Fixed(figures::kExpectedFrequency, 2) + "%}");
+
+    shell::DrawPenLine(dc, row.lineX0, row.lineY0, row.lineX1, row.lineY1, platform::PS_SOLID, 3,
+                       style.color);
+}
+
 }  // namespace
 
 RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string caption)
@@ -25,9 +145,19 @@ RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string cap
     OpenScreen(shell::screen::RegressionAnalyzer, kButtons);
 }
 
-void RegressionAnalyzer::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, shell::color::Red);
+void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
+    const shell::SharedState& s = shell::State();
+    const figures::RegressionFigures f =
+        figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    DrawCaptions(dc);
+    DrawTimeTicks(dc);
+    DrawTestedNumber(dc, s.TestedNumber);
+    DrawHitBars(dc, f);
+    for (std::size_t k = 0; k < kPeriods.size(); ++k)
+        DrawPeriodRow(dc, f.rows[k], kPeriods[k]);
 }
 
 }  // namespace analyses

@@ -1,6 +1,8 @@
 #pragma once
-// The "RegressionAnalyzer" screen: the trend of the tested number's drawing frequency in five
-// periods. Its analysis is not drawn yet: the paint draws the screen's outer frame only.
+// The "Regression Analyzer" screen: the tested number's hits over the newest 208 draws and,
+// per standard period, a least-squares line with its factor, correlation and frequency. The
+// number buttons and menu act through the shared command table. Its figures come from
+// figures::RegressionAnalyzerFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {

@@ -1,6 +1,9 @@
 #pragma once
-// The "SkippingHabitTable" screen: the gaps between the tested number's appearances. Its analysis
-// is not drawn yet: the paint draws the screen's outer frame only.
+// The "Skipping Habit Table" screen: how many draws the tested number skips between two
+// appearances, as a 10 x 10 table of gap counts (row the tens, column the units) over the
+// chosen period. The paint draws the fixed grid and then the table redraw, which also runs on
+// its own, through the window's device context, for every number or period change. The
+// counting lives in the figures layer; this file only draws.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -9,6 +12,12 @@ class SkippingHabitTable : public shell::AnalyzerWindow {
   public:
     SkippingHabitTable(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    void RedrawSkipTable() override;
+
+    // The two drawing steps on any device context: the frame, headers and grid; and the
+    // table's contents for the shared selections, each cell wiped and rewritten.
+    static void DrawGrid(platform::HDC dc);
+    static void DrawTable(platform::HDC dc);
 };
 
 }  // namespace analyses

@@ -1,6 +1,7 @@
 #pragma once
-// The "TrendGraph" screen: the tested number's frequency trend from the chosen date. Its analysis
-// is not drawn yet: the paint draws the screen's outer frame only.
+// The "Trend Graph" screen: the tested number's frequency trend over up to 600 draws from the
+// start date chosen on its date selection, as a red line over a dotted grid around a zero
+// line. The walk and its texts come from the figures layer; this file only draws.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -9,6 +10,9 @@ class TrendGraph : public shell::AnalyzerWindow {
   public:
     TrendGraph(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+
+    // The whole picture for the shared selections, on any device context.
+    static void DrawGraph(platform::HDC dc);
 };
 
 }  // namespace analyses

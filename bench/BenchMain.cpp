@@ -1,18 +1,21 @@
-// The one main of the benchmark program: a headless Qt application with the system font
-// loaded, as the drawing code needs, then every registered benchmark.
-#include <QGuiApplication>
+// The one main of the benchmark program: a headless Qt application (widgets, for the screens
+// the benchmarks open) with the system font loaded, as the drawing code needs, then every
+// registered benchmark.
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
+#include "platform/QtMessages.h"
 #include "platform/SystemFont.h"
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    QGuiApplication app(argc, argv);
+    platform::InstallQtMessageFilter();
+    QApplication app(argc, argv);
     std::string error;
     if (!platform::SystemFont::Load(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

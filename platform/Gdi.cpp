@@ -9,22 +9,36 @@
 #include "platform/LinePixels.h"
 #include "platform/PixelWriter.h"
 #include "platform/SystemFont.h"
+#include "platform/WidePen.h"
 
-// The pixel rules of our GDI, for the operations the screens use:
-// 1. LineTo draws from the current position to (x, y) without the end point and moves the
-//    current position to (x, y). A thin line's pixels are Bresenham's walk from the start. A
-//    line to the current position draws nothing.
-// 2. A pen of width w (0 counts as 1) paints, for every pixel of the thin line, a w x w square
-//    at offsets -(w / 2) .. (w - 1) / 2 from it: w = 3 covers -1..+1, w = 2 covers -1..0.
-// 3. A PS_DOT pen of width 1 paints every other pixel of the thin line, starting with the first;
-//    in OPAQUE background mode the pixels between are painted in the background colour, in
-//    TRANSPARENT mode they are left alone. The pattern restarts with every line. A PS_DOT pen
-//    wider than 1, and any style other than PS_DOT, draws solid.
+// The pixel rules of our GDI, for the operations the screens use (they reproduce, pixel for
+// pixel, the reference pictures in tests/platform/fixtures/gdi):
+// 1. LineTo draws from the current position to (x, y) and moves the current position to
+//    (x, y). A pen of width 0 or 1 is thin: it paints one pixel for every step along the longer
+//    axis from the start, leaving out the end point; across it takes the pixel nearest the
+//    ideal line, on a tie the one with the smaller coordinate, so a thin line has the same
+//    pixels whichever way it is drawn. A thin line to the current position draws nothing.
+// 2. A pen of width w >= 2 has round ends and draws both end points: at each end it paints a
+//    round dot (the w x w square at offsets -(w / 2) .. (w - 1) / 2, its corners cut: 4, 5, 12
+//    and 21 pixels for w = 2..5), and between them a band: the quadrilateral with its sides at
+//    half the width on either side of the line, its corners rounded to whole pixels (to the
+//    nearest on the left side, outwards on the right side; to the nearest for a level line),
+//    filled as a polygon (the pixels whose centres are inside, right and bottom edges left
+//    out). A level line thus covers c - w / 2 .. c + (w - 1) / 2 across from end to end, with
+//    the dots rounding its ends. Lines of a polyline each get their own round ends, so joins
+//    are round too. A line of no length is one dot.
+// 3. A PS_DOT pen of width 0 or 1 paints three pixels of the thin line, then leaves three,
+//    starting with the first pixel of each LineTo; in OPAQUE background mode the pixels left
+//    are painted in the background colour, in TRANSPARENT mode they are left alone. A PS_DOT
+//    pen wider than 1, and any style other than PS_DOT, draws solid.
 // 4. Rectangle(l, t, r, b) takes its corners in either order and excludes the right and bottom
-//    edge. Its outline is the pixel border of l..r-1 x t..b-1; the pixels inside that border
-//    are filled with the brush first, then the border is painted with the pen as a line is
-//    (rules 2 and 3), walked clockwise from the top left corner. A rectangle with no width or no
-//    height draws nothing; one pixel wide, it is a single column of border.
+//    edge; a rectangle with no width or no height draws nothing. The pixels inside the border
+//    of l..r-1 x t..b-1 are filled with the brush, then the border is painted with the pen. A
+//    thin pen walks it as four thin lines from the top right corner: leftwards along the top,
+//    down the left side, rightwards along the bottom, up the right side, a dotted pattern
+//    running on from one to the next (so a 1 x 1 rectangle has no border). A wider pen paints
+//    a ring of its width centred on the border (-(w / 2) .. (w - 1) / 2 about it) and, from
+//    width 3, leaves out the ring's four outermost corner pixels.
 // 5. TextOut draws the first `count` characters (no more than the text holds; a negative count
 //    draws nothing) in cells of their advance by 16 pixels, the first with its top left at
 //    (x, y), each next to the one before. In OPAQUE mode a cell is filled with the background
@@ -91,7 +105,8 @@ T* Swap(T*& slot, T* object) {
     return old;
 }
 
-// Paints one pixel of a thin line with the pen, or the square a wider pen puts there.
+// How the selected pen paints: its colour, its width (0 counts as 1) and whether it is a
+// dotted one-pixel pen, with the background it leaves in the gaps.
 class PenStroke {
   public:
     PenStroke(PixelWriter& writer, const DeviceContext& dc)
@@ -102,28 +117,23 @@ class PenStroke {
           gapColor_(dc.bkColor),
           paintGaps_(dc.bkMode == OPAQUE) {}
 
-    bool Solid() const { return !dotted_; }
-    int Low() const { return -(width_ / 2); }
-    int High() const { return (width_ - 1) / 2; }
+    int Width() const { return width_; }
+    bool Dotted() const { return dotted_; }
 
+    // The i-th pixel of a thin line or outline: dotted pens paint three, then leave three.
     void Paint(int x, int y, int index) {
-        if (!dotted_) {
-            writer_.Fill({x + Low(), y + Low(), x + High() + 1, y + High() + 1}, color_);
-        } else if (index % 2 == 0) {
+        if (!dotted_ || (index / kDotRun) % 2 == 0) {
             writer_.Pixel(x, y, color_);
         } else if (paintGaps_) {
             writer_.Pixel(x, y, gapColor_);
         }
     }
-
-    // A solid horizontal or vertical run of pixels (x0, y0)..(x1, y1), both included.
-    void PaintRun(int x0, int y0, int x1, int y1) {
-        writer_.Fill({std::min(x0, x1) + Low(), std::min(y0, y1) + Low(),
-                      std::max(x0, x1) + High() + 1, std::max(y0, y1) + High() + 1},
-                     color_);
-    }
+    void Run(int y, int left, int right) { writer_.Run(y, left, right, color_); }
+    void Run(const PixelRun& run) { writer_.Run(run.y, run.left, run.right, color_); }
 
   private:
+    static constexpr int kDotRun = 3;
+
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
@@ -132,40 +142,78 @@ class PenStroke {
     bool paintGaps_ = true;
 };
 
-void StrokeLine(PixelWriter& writer, const DeviceContext& dc, Point from, Point to) {
-    PenStroke stroke(writer, dc);
+void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
-    if (stroke.Solid() && (from.x == to.x || from.y == to.y)) {
-        // The same squares as the walk, painted as one rectangle.
-        const int lastX = to.x - (to.x > from.x) + (to.x < from.x);
-        const int lastY = to.y - (to.y > from.y) + (to.y < from.y);
-        stroke.PaintRun(from.x, from.y, lastX, lastY);
+    if (!stroke.Dotted() && from.y == to.y) {
+        const int last = to.x + (to.x > from.x ? -1 : 1);
+        stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
                      [&](int x, int y, int i) { stroke.Paint(x, y, i); });
 }
 
-// The border pixels of the non-empty rectangle l..r-1 x t..b-1, clockwise from the top left
-// corner, each once.
+void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
+    const PenDot& dot = PenDot::OfWidth(stroke.Width());
+    const auto paint = [&](const PixelRun& run) { stroke.Run(run); };
+    dot.ForEachRun(from.x, from.y, paint);
+    if (from == to) {
+        return;
+    }
+    dot.ForEachRun(to.x, to.y, paint);
+    ForEachBandRun(from, to, stroke.Width(), paint);
+}
+
+void StrokeLine(PixelWriter& writer, const DeviceContext& dc, Point from, Point to) {
+    PenStroke stroke(writer, dc);
+    if (stroke.Width() == 1) {
+        StrokeThinLine(stroke, from, to);
+    } else {
+        StrokeWideLine(stroke, from, to);
+    }
+}
+
+// The outline of a thin pen round the rectangle l..r-1 x t..b-1: four lines without their
+// end points, from the top right corner leftwards, down the left side, rightwards along the
+// bottom and up the right side, counted on from one to the next (as a dotted pen's pattern
+// runs). A one-pixel-wide rectangle walks its pixels twice; a one-pixel one has none.
 template <typename Visit>
-void ForEachBorderPixel(const Rect& r, Visit&& visit) {
+void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
     const int right = r.right - 1;
     const int bottom = r.bottom - 1;
     int i = 0;
-    for (int x = r.left; x <= right; ++x)
+    for (int x = right; x > r.left; --x)
         visit(x, r.top, i++);
-    for (int y = r.top + 1; y <= bottom; ++y)
+    for (int y = r.top; y < bottom; ++y)
+        visit(r.left, y, i++);
+    for (int x = r.left; x < right; ++x)
+        visit(x, bottom, i++);
+    for (int y = bottom; y > r.top; --y)
         visit(right, y, i++);
-    if (bottom > r.top) {
-        for (int x = right - 1; x >= r.left; --x)
-            visit(x, bottom, i++);
-    }
-    if (right > r.left) {
-        for (int y = bottom - 1; y > r.top; --y)
-            visit(r.left, y, i++);
+}
+
+// A solid outline: the pen's width centred on the border pixels, as a ring; pens of width 3
+// and more leave the ring's four outermost corner pixels out.
+void StrokeRing(PenStroke& stroke, const Rect& box) {
+    const int w = stroke.Width();
+    const int low = -(w / 2);
+    const int high = (w - 1) / 2;
+    const Rect outer{box.left + low, box.top + low, box.right + high, box.bottom + high};
+    const Rect inner{box.left + high + 1, box.top + high + 1, box.right - 1 + low,
+                     box.bottom - 1 + low};
+    const int corner = w >= 3 ? 1 : 0;
+    for (int y = outer.top; y < outer.bottom; ++y) {
+        const bool edgeRow = y == outer.top || y == outer.bottom - 1;
+        const int left = outer.left + (edgeRow ? corner : 0);
+        const int right = outer.right - 1 - (edgeRow ? corner : 0);
+        if (y >= inner.top && y < inner.bottom && inner.left < inner.right) {
+            stroke.Run(y, left, inner.left - 1);
+            stroke.Run(y, inner.right, right);
+        } else {
+            stroke.Run(y, left, right);
+        }
     }
 }
 
@@ -415,7 +463,11 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     return Paint(dc, [&](PixelWriter& writer, Surface&) {
         writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, dc->brush->color);
         PenStroke stroke(writer, *dc);
-        ForEachBorderPixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
+        if (stroke.Width() == 1) {
+            ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
+        } else {
+            StrokeRing(stroke, box);
+        }
     });
 }
 

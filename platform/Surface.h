@@ -10,7 +10,7 @@
 namespace platform {
 
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height, COLORREF fill = RGB(0, 0, 0));
 
@@ -21,11 +21,13 @@ public:
     void SetPixel(int x, int y, COLORREF c) { pixels_[Index(x, y)] = c; }
     void Fill(COLORREF c);
     const std::vector<COLORREF>& Pixels() const { return pixels_; }
+    // The first pixel of row y, for writing whole runs of a row at once.
+    COLORREF* Row(int y) { return pixels_.data() + Index(0, y); }
 
     // Writes the surface as a PNG file; false with `error` set on failure.
     bool SavePng(const std::string& path, std::string& error) const;
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);

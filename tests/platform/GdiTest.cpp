@@ -88,67 +88,106 @@ TEST_F(GdiPixels, LineToSkipsItsEndPointAndMovesThePosition) {
     }
 }
 
-TEST_F(GdiPixels, ALineToTheCurrentPositionDrawsNothing) {
-    UsePen(PS_SOLID, 3, kRed);
+TEST_F(GdiPixels, ALineToTheCurrentPositionLeavesOnlyAWidePensDot) {
+    UsePen(PS_SOLID, 1, kRed);
     Line(10, 10, 10, 10);
     EXPECT_TRUE(InkBounds(surface).IsEmpty());
     EXPECT_TRUE(dc.Drawn().IsEmpty());
+
+    UsePen(PS_SOLID, 3, kRed);
+    Line(10, 10, 10, 10);
+    EXPECT_EQ(InkBounds(surface), (Rect{9, 9, 12, 12}));
+    EXPECT_EQ(CountOf(surface, kRed, {0, 0, 40, 30}), 5) << "a round dot, not a square";
+    EXPECT_EQ(dc.Drawn(), (Rect{9, 9, 12, 12}));
 }
 
-TEST_F(GdiPixels, WidePensAreCentredSquaresOnEveryPixel) {
-    struct Case {
-        int width;
-        int low;   // offset of the first covered row or column
-        int high;  // offset of the last
+// Lines of every slope from a fixed sequence, thin and wide, drawn both ways.
+std::vector<LineCase> AssortedLines() {
+    std::vector<LineCase> lines;
+    unsigned seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
     };
-    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {3, -1, 1}, {5, -2, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("width " + std::to_string(c.width));
-        // Horizontal, vertical, and a diagonal whose squares make a band.
-        surface.Fill(kPaper);
-        UsePen(PS_SOLID, c.width, kRed);
-        Line(10, 8, 20, 8);
-        Rect expected{10 + c.low, 8 + c.low, 19 + c.high + 1, 8 + c.high + 1};
-        EXPECT_EQ(InkBounds(surface), expected);
-        EXPECT_EQ(CountOf(surface, kRed, expected), Area(expected));
+    for (int i = 0; i < 200; ++i) {
+        lines.push_back({{8 + next(24), 8 + next(14)}, {8 + next(24), 8 + next(14)}});
+    }
+    return lines;
+}
 
-        surface.Fill(kPaper);
-        Line(25, 20, 25, 10);
-        expected = {25 + c.low, 11 + c.low, 25 + c.high + 1, 20 + c.high + 1};
-        EXPECT_EQ(InkBounds(surface), expected);
-        EXPECT_EQ(CountOf(surface, kRed, expected), Area(expected));
-
-        surface.Fill(kPaper);
-        Line(5, 5, 15, 15);
-        // Each step adds one row and one column of the square: w * w + 9 * (2w - 1) pixels.
-        const int w = std::max(c.width, 1);
-        EXPECT_EQ(InkBounds(surface), (Rect{5 + c.low, 5 + c.low, 15 + c.high, 15 + c.high}));
-        EXPECT_EQ(CountOf(surface, kRed, {0, 0, 40, 30}), w * w + 9 * (2 * w - 1));
+TEST_F(GdiPixels, LinesCoverTheSamePixelsWhicheverWayTheyAreDrawn) {
+    for (int width : {1, 2, 3, 4, 5}) {
+        UsePen(PS_SOLID, width, kRed);
+        for (const LineCase& c : AssortedLines()) {
+            SCOPED_TRACE("width " + std::to_string(width) + " from " + std::to_string(c.from.x) +
+                         "," + std::to_string(c.from.y) + " to " + std::to_string(c.to.x) + "," +
+                         std::to_string(c.to.y));
+            surface.Fill(kPaper);
+            Line(c.from.x, c.from.y, c.to.x, c.to.y);
+            // A thin line leaves out its end point, so add each line's end to compare.
+            if (width == 1 && !(c.from == c.to)) {
+                surface.SetPixel(c.to.x, c.to.y, kRed);
+            }
+            const Surface forwards = surface;
+            surface.Fill(kPaper);
+            Line(c.to.x, c.to.y, c.from.x, c.from.y);
+            if (width == 1 && !(c.from == c.to)) {
+                surface.SetPixel(c.from.x, c.from.y, kRed);
+            }
+            EXPECT_EQ(surface.Pixels(), forwards.Pixels());
+        }
     }
 }
 
-TEST_F(GdiPixels, DottedPenAlternatesFromTheStartOfTheLine) {
+TEST_F(GdiPixels, ClippingCutsALineWithoutMovingItsPixels) {
+    const Rect clip{12, 9, 27, 21};
+    for (int width : {1, 3, 4}) {
+        UsePen(PS_SOLID, width, kRed);
+        for (const LineCase& c : AssortedLines()) {
+            surface.Fill(kPaper);
+            Line(c.from.x, c.from.y, c.to.x, c.to.y);
+            Surface clipped{40, 30, kPaper};
+            DeviceContext clippedDc{&clipped, clip};
+            SelectObject(&clippedDc, dc.pen);
+            MoveTo(&clippedDc, c.from.x, c.from.y);
+            LineTo(&clippedDc, c.to.x, c.to.y);
+            SelectObject(&clippedDc, GetStockObject(BLACK_PEN));
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const COLORREF want = clip.Contains(x, y) ? surface.Pixel(x, y) : kPaper;
+                    ASSERT_EQ(clipped.Pixel(x, y), want)
+                        << "width " << width << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GdiPixels, DottedPenPaintsThreeAndLeavesThreeFromTheStartOfEachLine) {
     // Opaque (the default): the gaps take the background colour.
     SetBkColor(&dc, kGrey);
     UsePen(PS_DOT, 1, kBlue);
-    Line(12, 4, 2, 4);
-    for (int x = 3; x <= 12; ++x) {
-        EXPECT_EQ(surface.Pixel(x, 4), (12 - x) % 2 == 0 ? kBlue : kGrey) << "x " << x;
+    Line(14, 4, 2, 4);
+    for (int x = 3; x <= 14; ++x) {
+        EXPECT_EQ(surface.Pixel(x, 4), (14 - x) / 3 % 2 == 0 ? kBlue : kGrey) << "x " << x;
     }
     EXPECT_EQ(surface.Pixel(2, 4), kPaper);
 
-    // Transparent: the gaps keep what was there.
+    // Transparent: the gaps keep what was there; each LineTo starts the pattern again.
     SetBkMode(&dc, TRANSPARENT);
-    Line(2, 10, 2, 20);
+    MoveTo(&dc, 2, 10);
+    LineTo(&dc, 2, 14);
+    LineTo(&dc, 2, 20);
     for (int y = 10; y < 20; ++y) {
-        EXPECT_EQ(surface.Pixel(2, y), y % 2 == 0 ? kBlue : kPaper) << "y " << y;
+        const int along = y < 14 ? y - 10 : y - 14;
+        EXPECT_EQ(surface.Pixel(2, y), along / 3 % 2 == 0 ? kBlue : kPaper) << "y " << y;
     }
 
     // Wider than one pixel, a dotted pen is solid.
     UsePen(PS_DOT, 3, kBlue);
     Line(10, 25, 30, 25);
-    EXPECT_EQ(CountOf(surface, kBlue, {9, 24, 31, 27}), 22 * 3);
-    EXPECT_EQ(CountOf(surface, kBlue, {0, 21, 40, 30}), 22 * 3);
+    EXPECT_EQ(CountOf(surface, kBlue, {10, 24, 31, 27}), 21 * 3);
+    EXPECT_EQ(CountOf(surface, kBlue, {0, 21, 40, 30}), 21 * 3 + 2);
 }
 
 TEST_F(GdiPixels, RectangleFillsInsideItsBorderThenPaintsTheBorder) {
@@ -175,6 +214,10 @@ TEST_F(GdiPixels, RectangleOutlineIsCentredOnItsBorder) {
     const Rect inside{7, 7, 18, 13};
     EXPECT_EQ(CountOf(surface, kBlue, {0, 0, 40, 30}), Area(inside));
     EXPECT_EQ(CountOf(surface, kBlue, inside), Area(inside));
+    // The ring's four outermost corner pixels stay bare.
+    EXPECT_EQ(CountOf(surface, kRed, {4, 4, 21, 16}), 17 * 12 - Area(inside) - 4);
+    EXPECT_EQ(surface.Pixel(4, 4), kPaper);
+    EXPECT_EQ(surface.Pixel(20, 15), kPaper);
 }
 
 TEST_F(GdiPixels, ThinAndEmptyRectangles) {

@@ -29,11 +29,15 @@ TEST_F(ClickTablesTest, ConjunctionAcceptsClicksInTheGraphAreaOnly) {
 TEST_F(ClickTablesTest, PatternsTakesClicksInTheNumberBandWithAnyX) {
     Press(1005);
     EXPECT_EQ(S().ClickY, -1);
-    for (auto [x, y, taken] :
-         {std::tuple{300, 24, true}, {635, 352, true}, {300, 23, false}, {300, 353, false}}) {
-        S().ClickY = -1;
-        Click(x, y);
-        EXPECT_EQ(S().ClickY, taken ? y : -1) << x << "," << y;
+    struct Case {
+        int x, y, number;  // number 0: the click is not taken
+    };
+    for (const Case& c : {Case{300, 24, 1}, Case{635, 352, 47}, Case{300, 23, 0}, Case{300, 353, 0},
+                          Case{2, 30, 1}, Case{300, 31, 2}}) {
+        S().TestedNumber = 12;
+        Click(c.x, c.y);
+        EXPECT_EQ(S().TestedNumber, c.number != 0 ? c.number : 12) << c.x << "," << c.y;
+        EXPECT_EQ(S().ClickY, -1) << "no click is left pending";
     }
 }
 

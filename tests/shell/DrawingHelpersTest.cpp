@@ -52,18 +52,27 @@ class Helpers : public testing::Test {
 TEST_F(Helpers, FilledBoxAndFrameOverTheClientAreaCoverTheSamePixels) {
     const Rect covered{0, 0, 638, 440};  // x 0..637, y 0..439
     const Rect inside{3, 3, 635, 437};
+    const Point corners[] = {{0, 0}, {637, 0}, {0, 439}, {637, 439}};
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        // A 3-pixel ring over the client area's edge; its four outermost corners stay bare.
+        EXPECT_EQ(CountOf(surface, kRed, covered), Area(covered) - Area(inside) - 4);
+        for (const Point& p : corners) {
+            EXPECT_EQ(surface.Pixel(p.x, p.y), kPaper) << p.x << "," << p.y;
+        }
+        EXPECT_EQ(surface.Pixel(1, 0), kRed);
+        EXPECT_EQ(surface.Pixel(0, 1), kRed);
+        EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
+    };
 
     DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
-    EXPECT_EQ(CountOf(surface, kRed, covered), Area(covered) - Area(inside));
+    check("filled box");
     EXPECT_EQ(CountOf(surface, kGrey, inside), Area(inside));
-    EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
 
     surface.Fill(kPaper);
     DrawFrame(&dc, 1, 1, 636, 438, 3, kRed);
-    EXPECT_EQ(CountOf(surface, kRed, covered), Area(covered) - Area(inside))
-        << "the frame closes at its corners";
+    check("frame");
     EXPECT_EQ(CountOf(surface, kPaper, inside), Area(inside)) << "the interior is untouched";
-    EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
 }
 
 TEST_F(Helpers, FilledBoxWithAThinPenIsAMarkInThePenColour) {
@@ -74,24 +83,27 @@ TEST_F(Helpers, FilledBoxWithAThinPenIsAMarkInThePenColour) {
 }
 
 TEST_F(Helpers, PenLineDrawsWithItsStyleAndWidth) {
-    // A bar up from y 355: the line's pixels are 355 up to 301 (not the end point 300), each
-    // widened to 3 x 3, so the bar covers rows 300..356.
+    // A bar up from y 355 to 300: a wide pen covers both end points, 3 pixels across, and its
+    // round ends add the centre pixel beyond each (rows 299 and 356).
     DrawPenLine(&dc, 100, 355, 100, 300, PS_SOLID, 3, kMagenta);
-    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 3 * 57);
-    EXPECT_EQ(CountOf(surface, kMagenta, {99, 300, 102, 357}), 3 * 57);
+    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 3 * 56 + 2);
+    EXPECT_EQ(CountOf(surface, kMagenta, {99, 300, 102, 356}), 3 * 56);
+    EXPECT_EQ(surface.Pixel(100, 299), kMagenta);
+    EXPECT_EQ(surface.Pixel(100, 356), kMagenta);
 
-    // A stub: a line from 355 to 356 has the one pixel 355, widened to 3 x 3.
+    // A stub from 355 to 356: two round dots of 5 pixels, one above the other.
     surface.Fill(kPaper);
     DrawPenLine(&dc, 61, 355, 61, 356, PS_SOLID, 3, kMagenta);
-    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 9);
-    EXPECT_EQ(CountOf(surface, kMagenta, {60, 354, 63, 357}), 9);
+    EXPECT_EQ(CountOf(surface, kMagenta, {0, 0, 640, 440}), 8);
+    EXPECT_EQ(CountOf(surface, kMagenta, {60, 355, 63, 357}), 6);
 
-    // A dotted guide: pen and text-background colour by turns.
+    // A dotted guide of 20 pixels: three in the pen colour, three in the text background.
     surface.Fill(kPaper);
     DrawPenLine(&dc, 41, 100, 61, 100, PS_DOT, 1, kMagenta);
-    EXPECT_EQ(CountOf(surface, kMagenta, {41, 100, 61, 101}), 10);
-    EXPECT_EQ(CountOf(surface, kGrey, {41, 100, 61, 101}), 10);
-    EXPECT_EQ(surface.Pixel(41, 100), kMagenta);
+    EXPECT_EQ(CountOf(surface, kMagenta, {41, 100, 61, 101}), 11);
+    EXPECT_EQ(CountOf(surface, kGrey, {41, 100, 61, 101}), 9);
+    EXPECT_EQ(surface.Pixel(43, 100), kMagenta);
+    EXPECT_EQ(surface.Pixel(44, 100), kGrey);
 }
 
 TEST_F(Helpers, BitmapIsCopiedAtItsOwnSize) {

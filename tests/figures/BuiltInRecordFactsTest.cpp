@@ -1,6 +1,7 @@
 // The built-in record, loaded through the program's own loader, against every figure known
 // about the built-in history: the printed draws, the check totals and what each screen shows
-// from it. Each figure is computed here the way its screen computes it.
+// from it, through the same figures functions the screens draw from (the skip gaps and the
+// trend walk are worked out here until their screens have figures of their own).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "analyses/figures/ConjunctionFigures.h"
+#include "analyses/figures/FrequencyChartFigures.h"
+#include "analyses/figures/FrequencyFigures.h"
+#include "analyses/figures/OverdueFigures.h"
+#include "analyses/figures/PatternsFigures.h"
+#include "analyses/figures/RegressionFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -98,12 +106,6 @@ std::vector<int> RowsWith(int number) {
     return rows;
 }
 
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 TEST_F(BuiltInRecordFacts, HoldsThePublishedDrawsInStoredOrder) {
     const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
     ASSERT_TRUE(parsed.record) << parsed.error;
@@ -152,61 +154,25 @@ TEST_F(BuiltInRecordFacts, MeetsTheCheckTotals) {
     EXPECT_EQ(RowCounts(1, kRows), recent);
 }
 
-TEST_F(BuiltInRecordFacts, FrequencyAnalyzerExtremes) {
+TEST_F(BuiltInRecordFacts, FrequencyAnalyzerExtremesAndScales) {
     struct Case {
-        int period, highest, lowest;
+        int period, highest, lowest, scale, ticks;
     };
-    for (const Case& c :
-         {Case{1, 36, 17}, Case{2, 24, 6}, Case{3, 11, 3}, Case{4, 7, 0}, Case{5, 4, 0}}) {
-        const Counts counts = RowCounts(PeriodStartRow[c.period], kRows);
-        int highest = 1, lowest = 32000;
-        for (int n = 1; n <= kNumbers; ++n) {
-            highest = std::max(highest, counts[n]);
-            lowest = std::min(lowest, counts[n]);
-        }
-        EXPECT_EQ(highest, c.highest) << "period " << c.period;
-        EXPECT_EQ(lowest, c.lowest) << "period " << c.period;
+    for (const Case& c : {Case{1, 36, 17, 17, 19}, Case{2, 24, 6, 18, 18}, Case{3, 11, 3, 41, 8},
+                          Case{4, 7, 0, 47, 7}, Case{5, 4, 0, 82, 4}}) {
+        const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(BuiltIn(), c.period);
+        EXPECT_EQ(f.counts, RowCounts(PeriodStartRow[c.period], kRows)) << "period " << c.period;
+        EXPECT_EQ(f.highest, c.highest) << "period " << c.period;
+        EXPECT_EQ(f.lowest, c.lowest) << "period " << c.period;
+        EXPECT_EQ(f.scale, c.scale) << "period " << c.period;
+        EXPECT_EQ(f.ticks.size(), std::size_t(c.ticks)) << "period " << c.period;
         if (c.period == 1) {
-            EXPECT_EQ(NumbersWith(counts, highest), (std::vector<int>{17, 37}));
-            EXPECT_EQ(NumbersWith(counts, lowest), (std::vector<int>{13}));
+            EXPECT_EQ(NumbersWith(f.counts, f.highest), (std::vector<int>{17, 37}));
+            EXPECT_EQ(NumbersWith(f.counts, f.lowest), (std::vector<int>{13}));
+            EXPECT_EQ(f.bars[17].top, 32);
+            EXPECT_EQ(f.bars[13].top, figures::kStubTop);
         }
     }
-}
-
-// One row of the Regression Analyzer, in the screen's order of operations.
-struct RegressionRow {
-    double factor = 0, correlation = 0, determination = 0, frequency = 0, a0 = 0, a1 = 0;
-    bool spread = false;
-};
-
-RegressionRow Regress(int number, int period) {
-    const int s = PeriodStartRow[period];
-    const int n = kRows + 1 - s;
-    std::vector<double> y(n + 1);
-    double sumX = 0, sumY = 0;
-    for (int p = 1; p <= n; ++p) {
-        y[p] = Holds(Row(s + p - 1), number) ? 1.0 : 0.0;
-        sumX += p;
-        sumY += y[p];
-    }
-    const double mx = sumX / n, my = sumY / n;
-    double sxy = 0, sxx = 0, syy = 0;
-    for (int p = 1; p <= n; ++p) {
-        sxy += (p - mx) * (y[p] - my);
-        sxx += (p - mx) * (p - mx);
-        syy += (y[p] - my) * (y[p] - my);
-    }
-    RegressionRow row;
-    const double b = sxy / sxx, a = my - b * mx;
-    const double sx = std::sqrt(sxx / n), sy = std::sqrt(syy / n);
-    row.spread = sx != 0 && sy != 0;
-    row.correlation = row.spread ? (sxy / n) / sx / sy : 0;
-    row.determination = row.correlation * row.correlation * 100;
-    row.a0 = a;
-    row.a1 = n * b + a;
-    row.factor = (row.a1 - row.a0) / n * 1000;
-    row.frequency = my * 100;
-    return row;
 }
 
 bool OnRoundingTie(double value, int decimals) {
@@ -215,137 +181,128 @@ bool OnRoundingTie(double value, int decimals) {
 }
 
 TEST_F(BuiltInRecordFacts, RegressionAnalyzerOfNumberOne) {
-    EXPECT_EQ(RowsWith(1),
+    const figures::RegressionFigures f = figures::RegressionAnalyzerFigures(BuiltIn(), 1);
+    EXPECT_EQ(f.hitRows, RowsWith(1));
+    EXPECT_EQ(f.hitRows,
               (std::vector<int>{2,  5,  9,  10,  16,  17,  19,  24,  33,  37,  44,  45, 52,
                                 59, 97, 98, 109, 110, 118, 136, 152, 167, 172, 176, 208}));
     struct Case {
-        int period;
         const char *factor, *correlation, *determination, *frequency;
         int x0, y0, y1;  // line from (x0, y0) to (629, y1); x0 0 when not published
     };
     const Case cases[] = {
-        {1, "-0.93", "-0.1717", "2.950", "12.02", 9, 245, 297},
-        {2, "-0.65", "-0.0689", "0.475", "8.65", 321, 245, 263},
-        {3, "-0.60", "-0.0337", "0.113", "7.69", 477, 220, 229},
-        {4, "8.55", "0.3333", "11.111", "3.85", 555, 254, 195},
-        {5, "38.46", "0.4804", "23.077", "8.33", 0, 0, 0},
+        {"-0.93", "-0.1717", "2.950", "12.02", 9, 245, 297},
+        {"-0.65", "-0.0689", "0.475", "8.65", 321, 245, 263},
+        {"-0.60", "-0.0337", "0.113", "7.69", 477, 220, 229},
+        {"8.55", "0.3333", "11.111", "3.85", 555, 254, 195},
+        {"38.46", "0.4804", "23.077", "8.33", 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        const RegressionRow row = Regress(1, c.period);
-        EXPECT_EQ(Fixed(row.factor, 2), c.factor) << "period " << c.period;
-        EXPECT_EQ(Fixed(row.correlation, 4), c.correlation) << "period " << c.period;
-        EXPECT_EQ(Fixed(row.determination, 3), c.determination) << "period " << c.period;
-        EXPECT_EQ(Fixed(row.frequency, 2), c.frequency) << "period " << c.period;
+    for (int period = 1; period <= 5; ++period) {
+        const Case& c = cases[period - 1];
+        const figures::RegressionRow& row = f.rows[period - 1];
+        EXPECT_TRUE(row.hasCorrelation);
+        EXPECT_EQ(shell::Fixed(row.factor, 2), c.factor) << "period " << period;
+        EXPECT_EQ(shell::Fixed(row.correlation, 4), c.correlation) << "period " << period;
+        EXPECT_EQ(shell::Fixed(row.determination, 3), c.determination) << "period " << period;
+        EXPECT_EQ(shell::Fixed(row.frequency, 2), c.frequency) << "period " << period;
         if (c.x0 != 0) {
-            const int base = 365 - 34 * (c.period + 1);
-            const int y0 = static_cast<int>(270 * row.a0), y1 = static_cast<int>(270 * row.a1);
-            EXPECT_EQ(3 * PeriodStartRow[c.period] + 6, c.x0) << "period " << c.period;
-            EXPECT_EQ(base + y1 - y0, c.y0) << "period " << c.period;
-            EXPECT_EQ(base, c.y1) << "period " << c.period;
+            EXPECT_EQ(row.lineX0, c.x0) << "period " << period;
+            EXPECT_EQ(row.lineY0, c.y0) << "period " << period;
+            EXPECT_EQ(row.lineX1, 629) << "period " << period;
+            EXPECT_EQ(row.lineY1, c.y1) << "period " << period;
         }
     }
     // No printed figure of any number lies on an exact rounding tie.
     for (int number = 1; number <= kNumbers; ++number) {
-        for (int period = 1; period <= 5; ++period) {
-            const RegressionRow row = Regress(number, period);
+        const figures::RegressionFigures any =
+            figures::RegressionAnalyzerFigures(BuiltIn(), number);
+        for (const figures::RegressionRow& row : any.rows) {
             EXPECT_FALSE(OnRoundingTie(row.factor, 2) || OnRoundingTie(row.frequency, 2) ||
-                         (row.spread && (OnRoundingTie(row.correlation, 4) ||
-                                         OnRoundingTie(row.determination, 3))))
-                << "number " << number << ", period " << period;
+                         (row.hasCorrelation && (OnRoundingTie(row.correlation, 4) ||
+                                                 OnRoundingTie(row.determination, 3))))
+                << "number " << number << ", period " << row.period;
         }
     }
-}
-
-// The Conjunction Analyzer's counts: for each row of the period holding the tested number,
-// every number of the row; Drawn is the tested number's own count, which is then cleared.
-struct Conjunction {
-    int drawn = 0;
-    Counts counts{};
-    int highest = 1, lowest = 32000;
-};
-
-Conjunction Conjoin(int tested, int period) {
-    Conjunction c;
-    for (int row = PeriodStartRow[period]; row <= kRows; ++row) {
-        if (Holds(Row(row), tested)) {
-            for (int n : Row(row)) {
-                ++c.counts[n];
-            }
-        }
-    }
-    c.drawn = c.counts[tested];
-    c.counts[tested] = 0;
-    for (int n = 1; n <= kNumbers; ++n) {
-        if (n != tested) {
-            c.highest = std::max(c.highest, c.counts[n]);
-            c.lowest = std::min(c.lowest, c.counts[n]);
-        }
-    }
-    return c;
 }
 
 TEST_F(BuiltInRecordFacts, ConjunctionAnalyzer) {
-    const Conjunction one = Conjoin(1, 1);
+    const figures::ConjunctionFigures one = figures::ConjunctionAnalyzerFigures(BuiltIn(), 1, 1);
     EXPECT_EQ(one.drawn, 25);
     EXPECT_EQ(one.highest, 7);
     EXPECT_EQ(NumbersWith(one.counts, 7, 1), (std::vector<int>{19}));
     EXPECT_EQ(one.lowest, 0);
     EXPECT_EQ(NumbersWith(one.counts, 0, 1), (std::vector<int>{14, 15, 47}));
+    EXPECT_EQ(one.scale, 45);
+    EXPECT_EQ(one.step, 1);
+    EXPECT_EQ(one.bars[19].top, 40);
+    EXPECT_EQ(one.bars[47].top, figures::kStubTop);
+    EXPECT_FALSE(one.bars[1].shown);
 
-    const Conjunction lastWeeks = Conjoin(1, 5);
+    const figures::ConjunctionFigures lastWeeks =
+        figures::ConjunctionAnalyzerFigures(BuiltIn(), 1, 5);
     EXPECT_EQ(lastWeeks.drawn, 1);
     EXPECT_EQ(NumbersWith(lastWeeks.counts, 1, 1), (std::vector<int>{16, 19, 23, 33, 46}));
+    EXPECT_EQ(lastWeeks.bars[16].top, 38);
 
-    const Conjunction eight = Conjoin(8, 1);
+    const figures::ConjunctionFigures eight = figures::ConjunctionAnalyzerFigures(BuiltIn(), 8, 1);
     EXPECT_EQ(eight.drawn, 29);
     EXPECT_EQ(eight.highest, 8);
     EXPECT_EQ(eight.lowest, 0);
+    EXPECT_EQ(eight.scale, 39);
+    ASSERT_EQ(eight.ticks.size(), 8u);
+    EXPECT_EQ(eight.ticks.back().value, 8);
 }
 
 TEST_F(BuiltInRecordFacts, OverdueChart) {
-    std::array<double, kNumbers + 1> rating{};
-    for (int band = 1; band <= 5; ++band) {
-        const Counts counts = RowCounts(PeriodStartRow[band], PeriodStartRow[band + 1] - 1);
-        for (int n = 1; n <= kNumbers; ++n) {
-            rating[n] -=
-                band * (static_cast<double>(counts[n]) / PeriodHalf[band] - kExpectedShare);
-        }
-    }
-    const auto lowest = std::min_element(rating.begin() + 1, rating.end());
-    const auto highest = std::max_element(rating.begin() + 1, rating.end());
-    EXPECT_EQ(lowest - rating.begin(), 33);
-    EXPECT_EQ(highest - rating.begin(), 26);
-    EXPECT_EQ(Fixed(*lowest, 4), "-3.0242");
-    EXPECT_EQ(Fixed(*highest, 4), "1.0880");
-    EXPECT_EQ(std::count(rating.begin() + 1, rating.end(), *lowest), 1);
-    EXPECT_EQ(std::count(rating.begin() + 1, rating.end(), *highest), 1);
+    const figures::OverdueFigures f = figures::OverdueChartFigures(BuiltIn());
+    const auto lowest = std::min_element(f.rawRating.begin() + 1, f.rawRating.end());
+    const auto highest = std::max_element(f.rawRating.begin() + 1, f.rawRating.end());
+    EXPECT_EQ(lowest - f.rawRating.begin(), 33);
+    EXPECT_EQ(highest - f.rawRating.begin(), 26);
+    EXPECT_EQ(shell::Fixed(*lowest, 4), "-3.0242");
+    EXPECT_EQ(shell::Fixed(*highest, 4), "1.0880");
+    EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *lowest), 1);
+    EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *highest), 1);
     EXPECT_EQ(RowCounts(197, kRows)[33], 4);  // band 5
     EXPECT_EQ(RowCounts(183, 196)[33], 3);    // band 4
     EXPECT_EQ(RowCounts(183, kRows)[26], 0);  // none of the last 26 draws
 
-    const double m = *lowest;
-    const double top = *highest - m;
-    for (double& r : rating) {
-        r -= m;
+    // The exact ratings agree with the rating computed band by band in floating point.
+    std::array<double, kNumbers + 1> rating{};
+    for (int band = 1; band <= 5; ++band) {
+        const Counts counts = RowCounts(PeriodStartRow[band], PeriodStartRow[band + 1] - 1);
+        for (int n = 1; n <= kNumbers; ++n)
+            rating[n] -=
+                band * (static_cast<double>(counts[n]) / PeriodHalf[band] - kExpectedShare);
     }
-    const int scale = static_cast<int>(331 / top);
-    const double k = scale * 0.25;
-    auto bar = [&](int n) { return static_cast<int>(rating[n] * k) * 4; };
-    EXPECT_EQ(Fixed(top, 4), "4.1122");
-    EXPECT_EQ(scale, 80);
-    EXPECT_EQ(Fixed(rating[20], 4), "0.1923");
-    EXPECT_EQ(Fixed(rating[1], 4), "3.4135");
-    EXPECT_EQ(Fixed(rating[7], 4), "3.4135");
-    EXPECT_EQ(bar(26), 328);
-    EXPECT_EQ(355 - bar(26), 27);
-    EXPECT_EQ(bar(33), 0);
-    EXPECT_EQ(bar(20), 12);
-    EXPECT_EQ(bar(1), 272);
-    EXPECT_EQ(bar(7), 272);
+    for (int n = 1; n <= kNumbers; ++n)
+        EXPECT_NEAR(f.rawRating[n], rating[n], 1e-12) << "number " << n;
+
+    EXPECT_EQ(shell::Fixed(f.highest, 4), "4.1122");
+    EXPECT_EQ(f.lowest, 0.0);
+    EXPECT_EQ(f.scale, 80);
+    EXPECT_EQ(shell::Fixed(f.rating[20], 4), "0.1923");
+    EXPECT_EQ(shell::Fixed(f.rating[1], 4), "3.4135");
+    EXPECT_EQ(shell::Fixed(f.rating[7], 4), "3.4135");
+    EXPECT_EQ(f.barHeight[26], 328);
+    EXPECT_EQ(f.bars[26].top, 27);
+    EXPECT_EQ(f.barHeight[33], 0);
+    EXPECT_EQ(f.bars[33].top, figures::kStubTop);
+    EXPECT_FALSE(f.bars[33].guide);
+    EXPECT_EQ(f.barHeight[20], 12);
+    EXPECT_EQ(f.bars[20].top - 1, 342);  // its guide's row
+    EXPECT_EQ(f.barHeight[1], 272);
+    EXPECT_EQ(f.barHeight[7], 272);
 }
 
-TEST_F(BuiltInRecordFacts, PatternsOfNumber47) {
-    const std::vector<int> rows = RowsWith(47);
+TEST_F(BuiltInRecordFacts, PatternsOfNumbersOneAnd47) {
+    const figures::PatternsFigures one = figures::PatternsMapFigures(BuiltIn(), 1);
+    EXPECT_EQ(one.testedRows, RowsWith(1));
+    EXPECT_EQ(one.testedRows.size(), 25u);
+    EXPECT_EQ(std::count_if(one.marks.begin(), one.marks.end(),
+                            [](const figures::PatternMark& m) { return m.tested; }),
+              25);
+    const std::vector<int> rows = figures::PatternsMapFigures(BuiltIn(), 47).testedRows;
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[0], 26);
     EXPECT_EQ(rows[1], 35);
@@ -399,6 +356,14 @@ TEST_F(BuiltInRecordFacts, SkippingHabitTable) {
 }
 
 TEST_F(BuiltInRecordFacts, FrequencyChartExtremes) {
+    const figures::FrequencyChartFigures last =
+        figures::ArchiveFrequencyFigures(BuiltIn(), kBuiltInDraws - 1);
+    EXPECT_EQ(last.highest, 103);
+    EXPECT_EQ(last.lowest, 62);
+    EXPECT_EQ(last.labelStep, 2);
+    const figures::FrequencyChartFigures first = figures::ArchiveFrequencyFigures(BuiltIn(), 0);
+    EXPECT_EQ(NumbersWith(first.counts, 1), (std::vector<int>{5, 17, 18, 19, 22, 24}));
+
     const Counts all = ArchiveCounts(0, kBuiltInDraws - 1);
     const auto [lowest, highest] = std::minmax_element(all.begin() + 1, all.end());
     EXPECT_EQ(*highest, 103);

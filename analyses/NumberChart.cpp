@@ -1,0 +1,80 @@
+#include "analyses/NumberChart.h"
+
+#include <array>
+
+#include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
+#include "shell/TextFormat.h"
+
+namespace analyses {
+namespace {
+
+constexpr int kLabelUpperY = 363;
+constexpr int kLabelLowerY = 376;
+constexpr int kValueLabelAboveTick = 8;  // a value's text stands this far above its tick
+
+// Indexed by TimePeriod 1..5.
+constexpr std::array<std::string_view, 6> kPeriodTitles{
+    "",
+    "Past 2 Years - 208 Draws",
+    "Past Year - 104 Draws",
+    "Past 6 Months - 52 Draws",
+    "Past 3 Months - 26 Draws",
+    "Past 6 Weeks - 12 Draws",
+};
+
+}  // namespace
+
+std::string_view PeriodTitle(int timePeriod) {
+    return timePeriod >= 1 && timePeriod <= 5 ? kPeriodTitles[static_cast<std::size_t>(timePeriod)]
+                                              : std::string_view();
+}
+
+void DrawNumberAxis(platform::HDC dc) {
+    shell::DrawPenLine(dc, 38, 357, 630, 357, platform::PS_SOLID, 3, shell::color::DarkGreen);
+}
+
+void DrawValueAxis(platform::HDC dc) {
+    shell::DrawPenLine(dc, 40, 5, 40, 356, platform::PS_SOLID, 3, shell::color::DarkGreen);
+}
+
+void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& ticks, int lowest,
+                    const ValueScaleStyle& style) {
+    for (const figures::ScaleTick& tick : ticks) {
+        const int y = figures::kBarBase - tick.offset;
+        if (tick.labelled)
+            platform::TextOut(dc, style.labelX, y - kValueLabelAboveTick,
+                              shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
+        shell::DrawPenLine(dc, tick.labelled ? style.longTickX : style.shortTickX, y,
+                           style.tickEndX, y, platform::PS_SOLID, 1, shell::color::Purple);
+    }
+    platform::TextOut(dc, style.labelX, style.baseLabelY,
+                      shell::RightAligned(lowest, style.labelWidth), style.labelWidth);
+}
+
+void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
+    for (int n = 1; n <= figures::kNumbers; ++n) {
+        platform::SetTextColor(dc, n == colors.highlighted ? colors.highlight : colors.normal);
+        const shell::VerticalLabel label = shell::VerticalNumberLabel(n);
+        platform::TextOut(dc, LabelX(n), kLabelUpperY, label.upper, 1);
+        platform::TextOut(dc, LabelX(n), kLabelLowerY, label.lower, 1);
+    }
+}
+
+void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars,
+                    const NumberBarStyle& style) {
+    for (int n = figures::kNumbers; n >= 1; --n) {
+        const figures::NumberBar& bar = bars[n];
+        if (!bar.shown)
+            continue;
+        const int x = BarX(n);
+        shell::DrawPenLine(dc, x, figures::kBarBase, x, bar.top, platform::PS_SOLID, 3, style.bar);
+        if (bar.guide) {
+            const int y = bar.top + style.guideRowOffset;
+            shell::DrawPenLine(dc, style.guideStartX, y, x, y, platform::PS_DOT, 1,
+                               shell::color::Magenta);
+        }
+    }
+}
+
+}  // namespace analyses

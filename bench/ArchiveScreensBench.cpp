@@ -1,0 +1,144 @@
+// The full paints of the skipping-habit table (all-draws window), the trend graph (from a late
+// start) and the random set, with the built-in record and with a generated valid record of
+// 10,000 draws. Each reports `x_fill`: its time per paint over the time of a plain fill of a
+// surface of the same size, measured beside it in the same iterations.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "analyses/RandomNumbersGenerator.h"
+#include "analyses/SkippingHabitTable.h"
+#include "analyses/TrendGraph.h"
+#include "analyses/figures/SkipFigures.h"
+#include "history/DrawRecord.h"
+#include "platform/Gdi.h"
+#include "shell/SharedState.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 440;
+constexpr int kGeneratedDraws = 10000;
+constexpr int kBuiltInArg = 0;  // benchmark argument: 0 the built-in record, else its draws
+
+std::vector<history::Draw> BuiltInDraws() {
+    return history::ParseDrawRecord(history::BuiltInRecordText()).record->draws;
+}
+
+// A valid record: six distinct numbers 1..47 per draw, the same for every run.
+std::vector<history::Draw> GeneratedDraws(int count) {
+    std::mt19937 generator(9);
+    std::vector<int> numbers(47);
+    for (int n = 0; n < 47; ++n)
+        numbers[static_cast<std::size_t>(n)] = n + 1;
+    std::vector<history::Draw> draws;
+    for (int d = 0; d < count; ++d) {
+        std::shuffle(numbers.begin(), numbers.end(), generator);
+        history::Draw draw{};
+        std::copy_n(numbers.begin(), draw.size(), draw.begin());
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+void UseRecord(int arg) {
+    shell::ResetState(
+        history::DrawHistory(arg == kBuiltInArg ? BuiltInDraws() : GeneratedDraws(arg)));
+    shell::SharedState& s = shell::State();
+    s.TestedNumber = 1;
+    s.TimePeriod = 6;  // the all-draws window
+    s.CursorLimit = s.History.TotalDraws;
+    s.DrawCursor = s.CursorLimit - 600;  // a late start with a whole 600-draw line
+    s.SelectedDateText = "Saturday January 12, 1991";
+    s.RandomSet = {47, 38, 29, 18, 8, 1};
+}
+
+// Times each paint beside a plain fill of a surface of the same size, one of each per
+// iteration, so that both see the same machine load; the reported time is the paint's.
+template <typename Paint>
+void MeasurePaint(benchmark::State& state, Paint paint) {
+    UseRecord(static_cast<int>(state.range(0)));
+    platform::Surface surface{kWidth, kHeight};
+    platform::Surface yardstick{kWidth, kHeight};
+    std::chrono::duration<double> fillTime{0};
+    std::chrono::duration<double> paintTime{0};
+    std::uint8_t shade = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        yardstick.Fill(platform::RGB(0xC0, 0xC0, ++shade));
+        benchmark::DoNotOptimize(yardstick.Pixels().data());
+        const auto filled = Clock::now();
+        {
+            platform::DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
+            paint(&dc);
+            benchmark::DoNotOptimize(surface.Pixels().data());
+        }
+        const auto painted = Clock::now();
+        fillTime += filled - start;
+        paintTime += painted - filled;
+        state.SetIterationTime(std::chrono::duration<double>(painted - filled).count());
+    }
+    state.counters["x_fill"] = paintTime / fillTime;
+    state.counters["draws"] = shell::State().History.TotalDraws;
+}
+
+void BM_PlainFill(benchmark::State& state) {
+    platform::Surface surface{kWidth, kHeight};
+    for (auto _ : state) {
+        surface.Fill(platform::RGB(0xC0, 0xC0, 0xC0));
+        benchmark::DoNotOptimize(surface.Pixels().data());
+    }
+}
+BENCHMARK(BM_PlainFill)->Unit(benchmark::kMicrosecond);
+
+void BM_SkippingHabitTableAllDraws(benchmark::State& state) {
+    MeasurePaint(state, [](platform::HDC dc) {
+        analyses::SkippingHabitTable::DrawGrid(dc);
+        analyses::SkippingHabitTable::DrawTable(dc);
+    });
+}
+BENCHMARK(BM_SkippingHabitTableAllDraws)
+    ->Arg(kBuiltInArg)
+    ->Arg(kGeneratedDraws)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TrendGraphLateStart(benchmark::State& state) {
+    MeasurePaint(state, analyses::TrendGraph::DrawGraph);
+}
+BENCHMARK(BM_TrendGraphLateStart)
+    ->Arg(kBuiltInArg)
+    ->Arg(kGeneratedDraws)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_RandomNumbersGenerator(benchmark::State& state) {
+    MeasurePaint(state, analyses::RandomNumbersGenerator::DrawSet);
+}
+BENCHMARK(BM_RandomNumbersGenerator)
+    ->Arg(kBuiltInArg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The gap count alone over the whole archive: it should grow in step with the draws held.
+void BM_CountSkipsAllDraws(benchmark::State& state) {
+    UseRecord(static_cast<int>(state.range(0)));
+    const shell::SharedState& s = shell::State();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            figures::CountSkips(s.History.DrawArchive, s.TestedNumber, s.History.TotalDraws));
+    }
+    state.counters["draws"] = s.History.TotalDraws;
+}
+BENCHMARK(BM_CountSkipsAllDraws)
+    ->Arg(kBuiltInArg)
+    ->Arg(kGeneratedDraws)
+    ->Arg(10 * kGeneratedDraws)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A started program for the archive screens' tests, with the built-in record or a record of
+// another length, and pixel checks that compare a screen's surface with the text or colour
+// the screen should have drawn there.
+#include <string_view>
+#include <vector>
+
+#include "history/NumberedDraws.h"
+#include "platform/Gdi.h"
+#include "shell/ShellFixture.h"
+
+class ArchiveScreens : public ShellFixture {
+  protected:
+    // Starts the program again holding draws 1..count of a generated record.
+    void StartWithDraws(int count) {
+        App().Reset();
+        main_ = shell::StartUp(history::DrawHistory(history::testing::NumberedRecord(count)));
+        Settle();
+    }
+
+    static const platform::Surface& Shown() { return Active()->ClientSurface(); }
+
+    // Whether the active screen shows `text` as TextOut draws it at (x, y) in `color` on the
+    // light grey background: every pixel of its text cells.
+    static ::testing::AssertionResult ShowsText(int x, int y, std::string_view text,
+                                                platform::COLORREF color) {
+        const platform::Surface& shown = Shown();
+        platform::Surface expected(shown.Width(), shown.Height());
+        platform::DeviceContext dc(&expected, {0, 0, shown.Width(), shown.Height()});
+        platform::SetBkColor(&dc, kGrey);
+        platform::SetTextColor(&dc, color);
+        platform::TextOut(&dc, x, y, text, static_cast<int>(text.size()));
+        const platform::Rect cells = dc.Drawn();
+        for (int py = cells.top; py < cells.bottom; ++py) {
+            for (int px = cells.left; px < cells.right; ++px) {
+                if (shown.InBounds(px, py) && shown.Pixel(px, py) != expected.Pixel(px, py)) {
+                    return ::testing::AssertionFailure()
+                           << "\"" << text << "\" at (" << x << ", " << y << ") differs at (" << px
+                           << ", " << py << ")";
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    static int Count(platform::COLORREF color, const platform::Rect& area) {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                count += Shown().Pixel(x, y) == color ? 1 : 0;
+        }
+        return count;
+    }
+
+    static constexpr platform::COLORREF kGrey = platform::RGB(0xC0, 0xC0, 0xC0);
+    static constexpr platform::COLORREF kRed = platform::RGB(0xFF, 0x00, 0x00);
+    static constexpr platform::COLORREF kBlue = platform::RGB(0x00, 0x00, 0xFF);
+    static constexpr platform::COLORREF kNavy = platform::RGB(0x00, 0x00, 0x7F);
+    static constexpr platform::COLORREF kYellow = platform::RGB(0xFF, 0xFF, 0x00);
+    static constexpr platform::COLORREF kPurple = platform::RGB(0x7F, 0x00, 0x7F);
+    static constexpr platform::COLORREF kBlack = platform::RGB(0x00, 0x00, 0x00);
+};
