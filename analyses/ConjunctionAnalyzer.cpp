@@ -47,6 +47,11 @@ constexpr ValueScaleStyle kScale{.labelX = 8,
                                  .baseLabelY = 348};
 constexpr NumberBarStyle kBars{.bar = color::Navy, .guideStartX = 44, .guideRowOffset = 0};
 
+// The number whose column holds x (55..618 give 1..47).
+int ConjunctionNumberAt(int x) {
+    return static_cast<int>(static_cast<double>(x - kFirstColumnX) / kColumnWidth) + 1;
+}
+
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);
     if (kClickArea.Contains(msg.x, msg.y)) {
@@ -77,10 +82,6 @@ void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
 }
 
 }  // namespace
-
-int ConjunctionNumberAt(int x) {
-    return static_cast<int>(static_cast<double>(x - kFirstColumnX) / kColumnWidth) + 1;
-}
 
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {

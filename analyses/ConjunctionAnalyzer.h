@@ -19,7 +19,4 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick
 };
 
-// The number whose column holds x (55..618 give 1..47).
-int ConjunctionNumberAt(int x);
-
 }  // namespace analyses

@@ -51,6 +51,11 @@ constexpr int MarkTop(int number) {
     return 7 * number + 18;
 }
 
+// The number whose map row holds y (24..352 give 1..47).
+int PatternsNumberAt(int y) {
+    return (y - kBandTop) / kRowHeight + 1;
+}
+
 void LeftButtonDown(platform::Window&, const platform::Message& msg) {
     if (msg.y < kBandTop || msg.y > kBandBottom)
         return;
@@ -93,10 +98,6 @@ void DrawMarks(HDC dc, const figures::PatternsFigures& f) {
 }
 
 }  // namespace
-
-int PatternsNumberAt(int y) {
-    return (y - kBandTop) / kRowHeight + 1;
-}
 
 Patterns::Patterns(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {

@@ -16,7 +16,4 @@ class Patterns : public shell::AnalyzerWindow {
     void RedrawPatternMap() override;
 };
 
-// The number whose map row holds y (24..352 give 1..47).
-int PatternsNumberAt(int y);
-
 }  // namespace analyses

@@ -1,10 +1,18 @@
 #include "app/RecordFiles.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
-#include "app/WholeFileWriter.h"
+#include <unistd.h>
+
+#include "app/AtomicFile.h"
+#include "app/SystemErrorText.h"
 
 namespace {
 
@@ -57,6 +65,109 @@ std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, s
     return LoadedRecord{std::move(*parsed.record), origin};
 }
 
+std::string SavedRecordPath(const std::string& dataDir) {
+    return (std::filesystem::path(dataDir) / "draws.csv").string();
+}
+
+namespace {
+
+// `path` + ".damaged-YYYYMMDD-HHMMSS" (local time), with "-2", "-3", ... added when a file of
+// that name is already there.
+std::string DamagedName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".damaged-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2;
+         std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
+         ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+// Removes what a save cut short by a kill or a crash left beside `path`: temporary files
+// that never became the record.
+void RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path prefix(TemporaryPrefixFor(path));
+    const std::string start = prefix.filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, start.size(), start) == 0 && entry.is_regular_file(ec))
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
+std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
+                                        const std::string& dataDir, DamagedRecord damaged,
+                                        std::string& notice, std::string& error) {
+    if (history) {
+        if (damaged == DamagedRecord::SetAside)
+            RemoveLeftovers(*history);
+        std::optional<LoadedRecord> loaded = LoadRecord(history, error);
+        if (!loaded)
+            return std::nullopt;
+        return RecordInUse{std::move(*loaded), *history};
+    }
+
+    const std::string saved = SavedRecordPath(dataDir);
+    if (damaged == DamagedRecord::SetAside)
+        RemoveLeftovers(saved);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(saved, ec).type() !=
+        std::filesystem::file_type::not_found) {
+        std::string why;
+        if (std::optional<LoadedRecord> loaded = LoadRecord(saved, why))
+            return RecordInUse{std::move(*loaded), saved};
+        if (damaged == DamagedRecord::Refuse) {
+            error = why + " (a run of Tallyra without --export-history sets the file aside)";
+            return std::nullopt;
+        }
+        const std::string aside = DamagedName(saved);
+        if (std::rename(saved.c_str(), aside.c_str()) != 0) {
+            error = why + "; it could not be set aside as " + aside + ": " + std::strerror(errno);
+            return std::nullopt;
+        }
+        const std::string prefix = saved + ": ";
+        if (why.compare(0, prefix.size(), prefix) == 0)
+            why.erase(0, prefix.size());
+        notice = "The saved draws in " + saved + " could not be read (" + why +
+                 "). The file was kept unchanged as " + aside +
+                 ". Tallyra starts with the built-in record.";
+    }
+
+    std::optional<LoadedRecord> builtIn = LoadRecord(std::nullopt, error);
+    if (!builtIn)
+        return std::nullopt;
+    return RecordInUse{std::move(*builtIn), saved};
+}
+
+namespace {
+
+// Writes all of `text` to standard output, going on after an interrupted write.
+bool WriteToStandardOutput(std::string_view text, std::string& error) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            error = "cannot write to standard output: " + SystemErrorText(errno);
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error) {
     const std::string header = loaded.origin == "the built-in record"
                                    ? std::string(kBuiltInHeader)
@@ -64,5 +175,5 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text, error);
-    return WriteWholeFile(path, text, error);
+    return ReplaceFileContent(path, text, error);
 }

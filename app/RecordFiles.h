@@ -1,5 +1,6 @@
 #pragma once
-// Reading the draw record in use (the built-in one or a user's file) and exporting it.
+// Reading the draw record in use (the built-in one or a user's file), choosing which one is in
+// use, and exporting it.
 #include <optional>
 #include <string>
 
@@ -18,3 +19,31 @@ std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, s
 // own, so a failed write leaves any existing file as it was. Only a regular file or a new
 // path is written; a device, folder, FIFO or socket is refused.
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error);
+
+// The record in use and the file its saves go to.
+struct RecordInUse {
+    LoadedRecord loaded;
+    std::string savePath;  // --history FILE, else DATA_DIR/draws.csv (made by the first save)
+};
+
+// DATA_DIR/draws.csv, where saved draws live when no --history FILE is given.
+std::string SavedRecordPath(const std::string& dataDir);
+
+// What becomes of a DATA_DIR/draws.csv that does not load.
+enum class DamagedRecord {
+    // A run that holds the instance lock: the file is renamed aside, never changed, and the
+    // run starts with the built-in record. Leftovers of an interrupted save beside the record
+    // file (the --history file too) are removed.
+    SetAside,
+    // A run that only reads (--export-history): the file is left alone and it is an error.
+    Refuse,
+};
+
+// The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
+// built-in record. A --history file that does not load is an error (`error` names the file
+// and the line). With SetAside, a damaged draws.csv is renamed to
+// draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
+// where the file is now; failing to rename it is an error.
+std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
+                                        const std::string& dataDir, DamagedRecord damaged,
+                                        std::string& notice, std::string& error);

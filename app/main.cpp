@@ -10,7 +10,9 @@
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
+#include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
+#include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
@@ -18,6 +20,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "resources/RegisterResources.h"
+#include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
 #include "shell/StartUp.h"
 
@@ -59,11 +62,16 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    std::optional<LoadedRecord> record = LoadRecord(options.history, error);
-    if (!record)
-        return Fail(error, kExitError);
+    std::string notice;
+    QCoreApplication::setApplicationName("Tallyra");
+    const std::string dataDir =
+        options.dataDir
+            ? *options.dataDir
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     if (options.exportHistory) {
-        if (!ExportRecord(*record, *options.exportHistory, error))
+        const std::optional<RecordInUse> inUse =
+            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+        if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
             return Fail(error, kExitError);
         return 0;
     }
@@ -102,10 +110,6 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
-    const std::string dataDir =
-        options.dataDir
-            ? *options.dataDir
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     platform::InstanceLock lock;
     switch (lock.Acquire(dataDir, error)) {
         case platform::InstanceLock::Result::Acquired:
@@ -122,10 +126,22 @@ int main(int argc, char** argv) {
             return Fail(error, kExitError);
     }
 
+    // Under the lock: no other copy writes the saved draws while they are read.
+    std::optional<RecordInUse> record =
+        ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
+    if (!record)
+        return Fail(error, kExitError);
+    const bool scripted = options.script.has_value();
+    if (!notice.empty())
+        TellUser(notice, scripted);
+
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record->record.draws));
+    shell::StartUp(history::DrawHistory(record->loaded.record.draws));
+    RecordFileStore store(record->savePath, record->loaded.record.sources,
+                          [scripted](const std::string& message) { TellUser(message, scripted); });
+    shell::SetRecordStore(&store);
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

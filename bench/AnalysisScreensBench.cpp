@@ -123,6 +123,18 @@ void BM_FrequencyChart(benchmark::State& state, int draws) {
     MeasurePaint(state);
 }
 
+// The yardstick alone, back to back (warm caches), to read the ratios against.
+void BM_ScreenFillAlone(benchmark::State& state) {
+    std::vector<platform::COLORREF> pixels(static_cast<std::size_t>(kClientWidth) * kClientHeight);
+    platform::COLORREF shade = 0;
+    for (auto _ : state) {
+        std::fill(pixels.begin(), pixels.end(), ++shade);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_ScreenFillAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Screen, FrequencyAnalyzer, 1000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -1,29 +1,69 @@
 #include "entry/EnterNewData.h"
 
 #include <array>
+#include <string>
 
+#include "entry/EntryGrid.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
+#include "shell/ScreenNavigation.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/TextFormat.h"
 
 namespace entry {
 
 namespace {
+
+using platform::HDC;
+namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {1000, "Save New Data and Exit", 353, 140, 279, 80},
     {1017, "Exit without Saving", 353, 356, 279, 80},
 }};
 
-// The save hand-off and the grid clicks arrive with the grid; until then they change nothing.
-void SaveNewData(platform::Window&, const platform::Message&) {}
+// A position right of the grid: the refresh that ends a paint selects nothing.
+constexpr int kOffGridX = 1000;
+
+struct PlacedText {
+    int x;
+    int y;
+    const char* text;
+};
+
+constexpr std::array<PlacedText, 4> kInstructions{{
+    {373, 260, "Use  Left Mouse Button  to  Select  or"},
+    {373, 280, "Deselect  Numbers.    Unwanted  Old"},
+    {373, 300, "Numbers Should be First Deselected."},
+    {41, 7, "Enter New Data for:"},
+}};
+constexpr PlacedText kValidMessage{62, 114, "    Data is VALID and CAN be Saved   "};
+constexpr PlacedText kInvalidMessage{65, 114, "Data is INVALID and CAN'T be Saved"};
+
+void Text(HDC dc, int x, int y, const std::string& text) {
+    platform::TextOut(dc, x, y, text, static_cast<int>(text.size()));
+}
+
+void Frame(HDC dc, const Corners& c, int width, platform::COLORREF colour) {
+    shell::DrawFrame(dc, c.x1, c.y1, c.x2, c.y2, width, colour);
+}
+
+// The draw number that row `row` of TwoYearTable stands for: 1..208 the held draws, 209 the
+// next one.
+int DrawNumberOfRow(const history::DrawHistory& h, int row) {
+    return h.TotalDraws - history::kRecentSlots + row;
+}
+
 void LeftButtonDown(platform::Window&, const platform::Message& msg) {
     shell::SharedState& s = shell::State();
     s.ClickX = msg.x;
     s.ClickY = msg.y;
+    if (InClickBand(msg.x, msg.y))
+        shell::SendInternalCommand(shell::CM_ENTRY_CLICK);
 }
 
 }  // namespace
@@ -43,14 +83,99 @@ EnterNewData::EnterNewData(platform::Window* parent, std::string caption)
 const platform::HandlerTable* EnterNewData::Handlers() const {
     static const platform::HandlerTable table(
         &shell::SharedCommandTable(),
-        {platform::OnChild(shell::child::SaveNewData, SaveNewData),
+        {platform::OnChild(shell::child::SaveNewData,
+                           [](platform::Window& self, const platform::Message&) {
+                               static_cast<EnterNewData&>(self).Save();
+                           }),
          platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
     return &table;
 }
 
-void EnterNewData::Paint(platform::HDC dc, bool, const platform::Rect&) {
-    platform::SetBkColor(dc, shell::color::LightGrey);
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, shell::color::Red);
+void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
+    shell::SharedState& s = shell::State();
+    platform::SetBkColor(dc, color::LightGrey);
+    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
+
+    platform::SetTextColor(dc, color::DarkBlue);
+    shell::DrawFilledBox(dc, 355, 244, 630, 332, 5, color::Red);
+    s.ClickX = kOffGridX;
+    for (const PlacedText& t : kInstructions)
+        Text(dc, t.x, t.y, t.text);
+
+    platform::SetTextColor(dc, color::Yellow);
+    Text(dc, 80, 33, s.SelectedDateText);
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const Corners box = SlotBox(slot);
+        shell::DrawFilledBox(dc, box.x1, box.y1, box.x2, box.y2, 3, color::Red);
+    }
+
+    platform::SetTextColor(dc, color::DarkBlue);
+    for (int a = 1; a <= kGridNumbers; ++a) {
+        Frame(dc, CellFrame(a), 3, color::DarkBlue);
+        const TextPosition label = LabelPosition(a);
+        Text(dc, label.x, label.y, shell::RightAligned(a, 2));
+    }
+
+    ProcessEntryClick();
+}
+
+void EnterNewData::ProcessEntryClick() {
+    shell::SharedState& s = shell::State();
+    HDC dc = GetDC();
+    platform::SetBkColor(dc, color::LightGrey);
+
+    if (const int a = NumberAt(s.ClickX, s.ClickY); a != 0) {
+        if (ClickNumber(s.EntryNumbers, a))
+            Frame(dc, SelectionRect(a), 4, color::LightGrey);
+    }
+
+    platform::SetTextColor(dc, color::Blue);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const TextPosition at = SlotTextPosition(slot);
+        Text(dc, at.x, at.y, SlotText(s.EntryNumbers[static_cast<std::size_t>(slot)]));
+    }
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (const int v = s.EntryNumbers[static_cast<std::size_t>(slot)]; v != 0)
+            Frame(dc, SelectionRect(v), 4, color::Red);
+    }
+
+    entryInvalid_ = IsIncomplete(s.EntryNumbers);
+    const PlacedText& message = entryInvalid_ ? kInvalidMessage : kValidMessage;
+    platform::SetTextColor(dc, entryInvalid_ ? color::Red : color::Blue);
+    Text(dc, message.x, message.y, message.text);
+    ReleaseDC(dc);
+}
+
+void EnterNewData::Save() {
+    shell::SharedState& s = shell::State();
+    if (entryInvalid_)
+        return;
+    history::Draw numbers{};
+    for (std::size_t slot = 1; slot <= numbers.size(); ++slot)
+        numbers[slot - 1] = s.EntryNumbers[slot];
+    const bool append = s.EntryRow == history::kNextDrawRow;
+    if (!history::IsValidDraw(numbers) || s.EntryRow < 1 || s.EntryRow > history::kNextDrawRow)
+        return;
+
+    if (shell::RecordStore* store = shell::CurrentRecordStore()) {
+        std::string error;
+        if (!store->SaveDraw(s.History, DrawNumberOfRow(s.History, s.EntryRow), numbers, error)) {
+            store->ReportFailure("The draw of " + s.SelectedDateText +
+                                 " was not saved, and nothing was changed: " + error);
+            return;
+        }
+    }
+    if (append) {
+        s.History.AppendDraw(numbers);
+        // The date selection shows the saved draw, now the newest: row 208.
+        s.EntryRow = history::kRecentSlots;
+        s.DrawCursor = s.History.TotalDraws - 1;
+    } else {
+        s.History.ReplaceDraw(s.EntryRow, numbers);
+    }
+    shell::ExitSecondLevelScreen(*this, platform::Message{});
 }
 
 void RegisterScreens() {

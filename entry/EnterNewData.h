@@ -1,8 +1,9 @@
 #pragma once
-// The "Enter New Data" screen: the grid on which the draw of TwoYearTable row EntryRow is
-// entered or changed. Its own table takes the "Save New Data and Exit" button (id 1000,
-// which opens the Frequency Analyzer in the shared table) and the left mouse button. The
-// grid itself is not drawn yet: the paint draws the screen's outer frame only.
+// The "Enter New Data" screen: the grid of the 47 numbers on which the draw of TwoYearTable
+// row EntryRow is entered or changed, the six slots in ascending order and the VALID/INVALID
+// message. Its own table takes the "Save New Data and Exit" button (id 1000, which opens the
+// Frequency Analyzer in the shared table) and the left mouse button. Where a saved draw is
+// kept beyond the run is the installed RecordStore's business, not this screen's.
 #include "shell/AnalyzerWindow.h"
 
 namespace entry {
@@ -11,7 +12,19 @@ class EnterNewData : public shell::AnalyzerWindow {
   public:
     EnterNewData(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
+
+    // The fixed parts, then the refresh.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // The refresh: hit-tests ClickX, ClickY, selects or deselects, and redraws the slots,
+    // the selection rectangles and the message through a device context of its own.
+    void ProcessEntryClick() override;
+    // A complete entry becomes the draw of EntryRow, first in the record store, then in the
+    // stores; then the screen closes as "Exit without Saving" does. An incomplete entry, or a
+    // write the store reports as failed, changes nothing and leaves the screen open.
+    void Save();
+
+  private:
+    bool entryInvalid_ = true;  // set by every refresh; nothing is saved before the first
 };
 
 // Registers the screen in the screen table.

@@ -18,6 +18,7 @@ constexpr char kCommentMark = '#';
 constexpr char kFieldSeparator = ',';
 constexpr std::string_view kPublished = "published";
 constexpr std::string_view kReconstructed = "reconstructed";
+constexpr std::string_view kEntered = "entered";
 
 // The columns of a draw line, in order; the last one may be left out.
 constexpr std::size_t kDrawField = 0;
@@ -189,9 +190,11 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
             source = DrawSource::Published;
         } else if (EqualsIgnoringCase(word, kReconstructed)) {
             source = DrawSource::Reconstructed;
+        } else if (EqualsIgnoringCase(word, kEntered)) {
+            source = DrawSource::Entered;
         } else {
             return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) +
-                   " or " + std::string(kReconstructed);
+                   ", " + std::string(kReconstructed) + " or " + std::string(kEntered);
         }
     }
 
@@ -214,6 +217,8 @@ std::string_view SourceWord(DrawSource source) {
             return kPublished;
         case DrawSource::Reconstructed:
             return kReconstructed;
+        case DrawSource::Entered:
+            return kEntered;
         case DrawSource::Unknown:
             break;
     }

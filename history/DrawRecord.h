@@ -1,8 +1,8 @@
 #pragma once
 // The draw record format shared by the built-in record and a user's own file:
 //   draw,date,n1,n2,n3,n4,n5,n6[,source]
-// with '#' comment lines, an optional column line, ISO dates and source "published" or
-// "reconstructed". ParseDrawRecord checks every line and names the first bad one; it
+// with '#' comment lines, an optional column line, ISO dates and source "published",
+// "reconstructed" or "entered". ParseDrawRecord checks every line and names the first bad one; it
 // changes nothing it is not given. FormatDrawRecord writes a record back in the same form.
 // Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
 //
@@ -29,7 +29,9 @@
 
 namespace history {
 
-enum class DrawSource { Unknown, Published, Reconstructed };
+// Published and Reconstructed mark the built-in draws; Entered marks a draw saved on the
+// data-entry grid.
+enum class DrawSource { Unknown, Published, Reconstructed, Entered };
 
 struct DrawRecord {
     std::vector<Draw> draws;          // draw 1 first

@@ -21,12 +21,12 @@
 // 2. A pen of width w >= 2 has round ends and draws both end points: at each end it paints a
 //    round dot (the w x w square at offsets -(w / 2) .. (w - 1) / 2, its corners cut: 4, 5, 12
 //    and 21 pixels for w = 2..5), and between them a band: the quadrilateral with its sides at
-//    half the width on either side of the line, its corners rounded to whole pixels (to the
-//    nearest on the left side, outwards on the right side; to the nearest for a level line),
-//    filled as a polygon (the pixels whose centres are inside, right and bottom edges left
-//    out). A level line thus covers c - w / 2 .. c + (w - 1) / 2 across from end to end, with
-//    the dots rounding its ends. Lines of a polyline each get their own round ends, so joins
-//    are round too. A line of no length is one dot.
+//    half the width on either side of the line, each corner on a whole pixel (on the left side
+//    the nearest one, on the right side the first one beyond), filled as a polygon (the pixels
+//    whose centres are inside, right and bottom edges left out). A level or upright line's
+//    band is exactly the dot's rows or columns, c - w / 2 .. c + (w - 1) / 2, from end to end.
+//    Lines of a polyline each get their own round ends, so joins are round too. A line of no
+//    length is one dot.
 // 3. A PS_DOT pen of width 0 or 1 paints three pixels of the thin line, then leaves three,
 //    starting with the first pixel of each LineTo; in OPAQUE background mode the pixels left
 //    are painted in the background colour, in TRANSPARENT mode they are left alone. A PS_DOT
@@ -129,11 +129,21 @@ class PenStroke {
         }
     }
     void Run(int y, int left, int right) { writer_.Run(y, left, right, color_); }
+    // Pixels left..right of row y, the `index`-th to the `index + right - left`-th of a
+    // dotted line, all in one on or off stretch of the pattern.
+    void DotRun(int y, int left, int right, int index) {
+        if ((index / kDotRun) % 2 == 0) {
+            writer_.Run(y, left, right, color_);
+        } else if (paintGaps_) {
+            writer_.Run(y, left, right, gapColor_);
+        }
+    }
     void Run(const PixelRun& run) { writer_.Run(run.y, run.left, run.right, color_); }
+    void Fill(const Rect& rect) { writer_.Fill(rect, color_); }
 
-  private:
     static constexpr int kDotRun = 3;
 
+  private:
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
@@ -146,9 +156,20 @@ void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
-    if (!stroke.Dotted() && from.y == to.y) {
-        const int last = to.x + (to.x > from.x ? -1 : 1);
-        stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
+    if (from.y == to.y) {
+        // Level: whole runs, three pixels at a time when dotted.
+        const int step = to.x > from.x ? 1 : -1;
+        const int last = to.x - step;
+        if (!stroke.Dotted()) {
+            stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
+            return;
+        }
+        for (int start = 0, x = from.x; x != to.x; start += PenStroke::kDotRun) {
+            const int count = std::min(PenStroke::kDotRun, std::abs(to.x - x));
+            const int end = x + step * (count - 1);
+            stroke.DotRun(from.y, std::min(x, end), std::max(x, end), start);
+            x = end + step;
+        }
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
@@ -163,6 +184,12 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
         return;
     }
     dot.ForEachRun(to.x, to.y, paint);
+    if (from.x == to.x || from.y == to.y) {
+        const std::array<Point, 4> band = BandCorners(from, to, stroke.Width());
+        stroke.Fill({std::min(band[0].x, band[2].x), std::min(band[0].y, band[2].y),
+                     std::max(band[0].x, band[2].x), std::max(band[0].y, band[2].y)});
+        return;
+    }
     ForEachBandRun(from, to, stroke.Width(), paint);
 }
 
@@ -194,17 +221,23 @@ void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
         visit(right, y, i++);
 }
 
-// A solid outline: the pen's width centred on the border pixels, as a ring; pens of width 3
-// and more leave the ring's four outermost corner pixels out.
-void StrokeRing(PenStroke& stroke, const Rect& box) {
+// A solid outline over a fill: the pixels inside the border in `fill`, and over them the
+// pen's width centred on the border pixels as a ring, pens of width 3 and more leaving out its
+// four outermost corner pixels. Painted in one pass down the rows, so each row is written
+// while it is at hand.
+void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORREF fill) {
     const int w = stroke.Width();
     const int low = -(w / 2);
     const int high = (w - 1) / 2;
     const Rect outer{box.left + low, box.top + low, box.right + high, box.bottom + high};
     const Rect inner{box.left + high + 1, box.top + high + 1, box.right - 1 + low,
                      box.bottom - 1 + low};
+    const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const int corner = w >= 3 ? 1 : 0;
     for (int y = outer.top; y < outer.bottom; ++y) {
+        if (y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
+            writer.Run(y, inside.left, inside.right - 1, fill);
+        }
         const bool edgeRow = y == outer.top || y == outer.bottom - 1;
         const int left = outer.left + (edgeRow ? corner : 0);
         const int right = outer.right - 1 - (edgeRow ? corner : 0);
@@ -262,12 +295,12 @@ void DeviceContext::NoteDrawn(const Rect& r) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     Registry().Trace("CreatePen");
-    return static_cast<HPEN>(Registry().Adopt(std::make_unique<Pen>(style, width, color)));
+    return Registry().NewPen(style, width, color);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     Registry().Trace("CreateSolidBrush");
-    return static_cast<HBRUSH>(Registry().Adopt(std::make_unique<Brush>(color)));
+    return Registry().NewBrush(color);
 }
 
 HGDIOBJ GetStockObject(int id) {
@@ -285,7 +318,7 @@ HGDIOBJ GetStockObject(int id) {
 
 HBITMAP CreateBitmapFromSurface(Surface pixels) {
     Registry().Trace("CreateBitmap");
-    return static_cast<HBITMAP>(Registry().Adopt(std::make_unique<Bitmap>(std::move(pixels))));
+    return Registry().NewBitmap(std::move(pixels));
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
@@ -461,12 +494,14 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return true;
     }
     return Paint(dc, [&](PixelWriter& writer, Surface&) {
-        writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, dc->brush->color);
         PenStroke stroke(writer, *dc);
-        if (stroke.Width() == 1) {
+        const COLORREF fill = dc->brush->color;
+        if (stroke.Dotted()) {
+            writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
-        } else {
-            StrokeRing(stroke, box);
+        } else if (stroke.Width() > 1 || box.right - box.left > 1 || box.bottom - box.top > 1) {
+            // For a thin pen, the same pixels as the outline's four lines.
+            StrokeRing(stroke, writer, box, fill);
         }
     });
 }

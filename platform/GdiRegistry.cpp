@@ -1,5 +1,6 @@
 #include "platform/GdiRegistry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform {
@@ -17,63 +18,67 @@ std::string_view KindName(GdiKind kind) {
     return "Object";
 }
 
-}  // namespace
-
-GdiRegistry& GdiRegistry::Instance() {
-    // Never destroyed, so device contexts that outlive main() can still sign out.
-    static auto* registry = new GdiRegistry;
-    return *registry;
+template <typename T>
+bool Contains(const std::vector<T>& list, T item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-GdiObject* GdiRegistry::Adopt(std::unique_ptr<GdiObject> object) {
-    GdiObject* handle = object.get();
-    objects_.emplace(handle, std::move(object));
+}  // namespace
+
+HPEN GdiRegistry::NewPen(int style, int width, COLORREF color) {
+    ++livePensAndBrushes_;
+    return pens_.Make(style, width, color);
+}
+
+HBRUSH GdiRegistry::NewBrush(COLORREF color) {
+    ++livePensAndBrushes_;
+    return brushes_.Make(color);
+}
+
+HBITMAP GdiRegistry::NewBitmap(Surface pixels) {
+    auto bitmap = std::make_unique<Bitmap>(std::move(pixels));
+    HBITMAP handle = bitmap.get();
+    bitmaps_.emplace(handle, std::move(bitmap));
     return handle;
 }
 
 void GdiRegistry::AddStock(GdiObject* object) {
-    stock_.insert(object);
+    stock_.push_back(object);
 }
 
-// Looks the handle up before touching it, so a stale handle is never read.
-bool GdiRegistry::IsLive(const GdiObject* object) const {
-    return object != nullptr && (objects_.contains(object) || stock_.contains(object));
+bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
+    return Contains(stock_, object) || bitmaps_.contains(object);
 }
 
 bool GdiRegistry::Destroy(GdiObject* object) {
-    return objects_.erase(object) == 1;
+    if (pens_.Destroy(object) || brushes_.Destroy(object)) {
+        --livePensAndBrushes_;
+        return true;
+    }
+    return bitmaps_.erase(object) == 1;
 }
 
 void GdiRegistry::AddContext(DeviceContext* dc) {
-    contexts_.insert(dc);
+    contexts_.push_back(dc);
 }
 
 void GdiRegistry::RemoveContext(DeviceContext* dc) {
-    contexts_.erase(dc);
-}
-
-bool GdiRegistry::IsLive(const DeviceContext* dc) const {
-    return dc != nullptr && contexts_.contains(dc);
+    const auto found = std::find(contexts_.begin(), contexts_.end(), dc);
+    if (found != contexts_.end()) {
+        contexts_.erase(found);
+    }
 }
 
 int GdiRegistry::LiveCount() const {
-    int count = static_cast<int>(objects_.size());
+    int count = livePensAndBrushes_ + static_cast<int>(bitmaps_.size());
     for (const DeviceContext* dc : contexts_) {
         count += dc->memory ? 1 : 0;
     }
     return count;
 }
 
-void GdiRegistry::Trace(std::string_view call) const {
-    if (trace_) {
-        trace_(call);
-    }
-}
-
-void GdiRegistry::Trace(std::string_view call, GdiKind kind) const {
-    if (trace_) {
-        trace_(std::string(call) + " " + std::string(KindName(kind)));
-    }
+void GdiRegistry::TraceKind(std::string_view call, GdiKind kind) const {
+    trace_(std::string(call) + " " + std::string(KindName(kind)));
 }
 
 }  // namespace platform

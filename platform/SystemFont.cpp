@@ -227,14 +227,23 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     }
     const Glyph* glyph = IsLoaded() ? &GlyphOf(c) : nullptr;
     for (int py = area.top; py < area.bottom; ++py) {
-        for (int px = area.left; px < area.right; ++px) {
-            const bool ink =
-                glyph != nullptr &&
-                glyph->mask[static_cast<std::size_t>((py - y) * width + (px - x))] != 0;
-            if (ink) {
-                surface.SetPixel(px, py, text);
-            } else if (opaque) {
-                surface.SetPixel(px, py, background);
+        COLORREF* row = surface.Row(py);
+        if (glyph == nullptr) {
+            if (opaque) {
+                std::fill(row + area.left, row + area.right, background);
+            }
+            continue;
+        }
+        const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
+        if (opaque) {
+            for (int px = area.left; px < area.right; ++px) {
+                row[px] = mask[px - x] != 0 ? text : background;
+            }
+        } else {
+            for (int px = area.left; px < area.right; ++px) {
+                if (mask[px - x] != 0) {
+                    row[px] = text;
+                }
             }
         }
     }

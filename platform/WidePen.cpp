@@ -6,8 +6,8 @@
 namespace platform {
 namespace {
 
-// How far each row of a dot stands in from both sides of its square, top row first, for the
-// widths the screens use and a few more; a wider dot is a disc.
+// How far each row of a dot stands in from both sides of its square, top row first, as the
+// reference pictures show them for widths 2 to 12; a wider dot is taken as a disc.
 constexpr int kInsets[][12] = {
     {0, 0},                                // 2
     {1, 0, 1},                             // 3

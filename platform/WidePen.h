@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/Geometry.h"
 
@@ -35,8 +36,6 @@ class PenDot {
             visit(PixelRun{y + top_ + i, x + left_[i], x + right_[i]});
         }
     }
-    int Top() const { return top_; }
-    int Bottom() const { return top_ + rows_ - 1; }
 
   private:
     int rows_ = 0;
@@ -57,11 +56,63 @@ void ForEachBandRun(Point from, Point to, int width, Visit&& visit);
 std::array<Point, 4> BandCorners(Point from, Point to, int width);
 
 namespace detail {
-// floor(numerator / denominator) for a positive denominator.
-constexpr long long FloorDiv(long long numerator, long long denominator) {
-    const long long q = numerator / denominator;
-    return (numerator % denominator != 0 && numerator < 0) ? q - 1 : q;
-}
+
+// Walks one edge of a polygon down its rows: for each row y (top <= y < bottom) the first
+// pixel at or right of where the edge crosses the row's centre line, in exact integers.
+class EdgeWalk {
+  public:
+    EdgeWalk(Point a, Point b) {
+        if (b.y < a.y) {
+            std::swap(a, b);
+        }
+        top_ = a.y;
+        bottom_ = b.y;
+        rows_ = b.y - a.y;
+        if (rows_ == 0) {
+            return;
+        }
+        // x = a.x + k * run / rows at row a.y + k; keep it as whole_ + part_ / rows_ with
+        // 0 <= part_ < rows_, and step by run / rows each row.
+        const int run = b.x - a.x;
+        if (run >= 0 && run < rows_) {  // steep edges, the common case, need no division
+            stepWhole_ = 0;
+        } else if (run < 0 && -run <= rows_) {
+            stepWhole_ = -1;
+        } else {
+            stepWhole_ = FloorDivide(run, rows_);
+        }
+        stepPart_ = run - stepWhole_ * rows_;
+        whole_ = a.x;
+        part_ = 0;
+    }
+    bool Covers(int y) const { return y >= top_ && y < bottom_; }
+    // The first pixel of the current row; then moves to the next row.
+    int NextFirstPixel() {
+        const int first = whole_ + (part_ > 0 ? 1 : 0);
+        whole_ += stepWhole_;
+        part_ += stepPart_;
+        if (part_ >= rows_) {
+            part_ -= rows_;
+            ++whole_;
+        }
+        return first;
+    }
+
+  private:
+    static int FloorDivide(int numerator, int denominator) {
+        const int q = numerator / denominator;
+        return (numerator % denominator != 0 && numerator < 0) ? q - 1 : q;
+    }
+
+    int top_ = 0;
+    int bottom_ = 0;
+    int rows_ = 0;
+    int stepWhole_ = 0;
+    int stepPart_ = 0;
+    int whole_ = 0;
+    int part_ = 0;
+};
+
 }  // namespace detail
 
 template <typename Visit>
@@ -73,26 +124,20 @@ void ForEachBandRun(Point from, Point to, int width, Visit&& visit) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
+    std::array<detail::EdgeWalk, 4> edges = {
+        detail::EdgeWalk(corners[0], corners[1]), detail::EdgeWalk(corners[1], corners[2]),
+        detail::EdgeWalk(corners[2], corners[3]), detail::EdgeWalk(corners[3], corners[0])};
     for (int y = top; y < bottom; ++y) {
-        // The first pixel at or right of each edge crossing; the band is convex, so a row
-        // crosses two edges.
+        // The band is convex: a row crosses two of its edges (counting an edge from its top
+        // row up to, not including, its bottom row).
         int firsts[4];
         int count = 0;
-        for (int i = 0; i < 4; ++i) {
-            const Point a = corners[static_cast<std::size_t>(i)];
-            const Point b = corners[static_cast<std::size_t>((i + 1) % 4)];
-            if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
-                // ceil(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y))
-                long long num = static_cast<long long>(y - a.y) * (b.x - a.x);
-                long long den = b.y - a.y;
-                if (den < 0) {
-                    num = -num;
-                    den = -den;
-                }
-                firsts[count++] = a.x - static_cast<int>(detail::FloorDiv(-num, den));
+        for (detail::EdgeWalk& edge : edges) {
+            if (edge.Covers(y)) {
+                firsts[count++] = edge.NextFirstPixel();
             }
         }
-        if (count >= 2) {
+        if (count == 2) {
             const int left = std::min(firsts[0], firsts[1]);
             const int right = std::max(firsts[0], firsts[1]) - 1;
             if (left <= right) {

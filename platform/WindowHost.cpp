@@ -18,9 +18,11 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
     const Rect area = r.Intersect({0, 0, from.Width(), from.Height()});
     for (int y = area.top; y < area.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(to.scanLine(y));
+        const COLORREF* row = from.Pixels().data() + std::size_t(y) * std::size_t(from.Width());
         for (int x = area.left; x < area.right; ++x) {
-            const COLORREF c = from.Pixel(x, y);
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+            // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes.
+            const COLORREF c = row[x];
+            line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
     }
 }

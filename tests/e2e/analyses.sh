@@ -55,4 +55,16 @@ expect_line user "selected_draw_count_text=Wednesday September 24, 1997  (700 Dr
 for shot in frequency regression conjunction overdue patterns chart; do
     [ "$(png_size "$WORK/$shot.png")" = "640 440" ] || fail "$shot: snapshot is $(png_size "$WORK/$shot.png")"
 done
+
+# The built-in record: the Frequency Chart over the first draw only.
+run_script first <<'EOF2'
+button 1004
+menu 304
+button 1020
+state
+EOF2
+expect_code first 0
+expect_line first "screen_state=11"
+expect_line first "draw_cursor=0"
+expect_line first "selected_draw_count_text=Saturday January 12, 1991     (1 Draw)"
 finish

@@ -3,6 +3,8 @@
 set -euo pipefail
 TALLYRA="$1"
 WORK="$(mktemp -d)"
+# Runs without --data-dir read an empty data folder, never the user's saved draws.
+export XDG_DATA_HOME="$WORK/xdg-data"
 trap 'rm -rf "$WORK"' EXIT
 failures=0
 

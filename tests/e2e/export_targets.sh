@@ -11,14 +11,16 @@ export_to() {  # export_to NAME TARGET: exports the built-in record; output in $
     set -e
 }
 
-# refused NAME TARGET KIND TEST: the export to TARGET fails naming KIND; TEST still holds.
+# refused NAME TARGET KIND TEST [SHOWN]: the export to TARGET fails naming KIND (and SHOWN,
+# the path a link leads to); TEST still holds of TARGET.
 refused() {
     export_to "$1" "$2"
     expect_code "$1" 1
-    expect_err "$1" "cannot write $2: it is $3"
+    expect_err "$1" "cannot write ${5:-$2}: it is $3"
     test "$4" "$2" || fail "$1: the export changed what stands at $2"
-    [ -z "$(find "$WORK" -maxdepth 1 -name "$(basename "$2").*" ! -name '*.out' ! -name '*.err' \
-        ! -name '*.code')" ] || fail "$1: a temporary file was left beside $2"
+    leftovers=$(find "$WORK" -maxdepth 1 -name "*$(basename "${5:-$2}")?*" ! -name "$1.out" \
+        ! -name "$1.err" ! -name "$1.code")
+    [ -z "$leftovers" ] || fail "$1: a temporary file was left: $leftovers"
 }
 
 mkfifo "$WORK/fifo"
@@ -28,7 +30,7 @@ refused folder "$WORK/folder" "a folder" -d
 if mknod "$WORK/full" c 1 7 2>/dev/null; then  # a private /dev/full; needs root
     refused device "$WORK/full" "a device" -c
     ln -s "$WORK/full" "$WORK/link-to-device"
-    refused devicelink "$WORK/link-to-device" "a device" -L
+    refused devicelink "$WORK/link-to-device" "a device" -L "$WORK/full"
 else
     echo "skipped: cannot make a device node here (not root)"
 fi
@@ -75,7 +77,7 @@ if mount -t tmpfs -o size=8k tmpfs "$WORK/small" 2>/dev/null; then
     expect_code diskfull 1
     expect_err diskfull "cannot write $WORK/small/record.csv: the disk is full"
     [ "$(cat "$WORK/small/record.csv")" = kept ] || fail "the full disk's old file was changed"
-    [ "$(ls "$WORK/small")" = record.csv ] || fail "a temporary file was left: $(ls "$WORK/small")"
+    [ "$(ls -A "$WORK/small")" = record.csv ] || fail "a temporary file was left: $(ls -A "$WORK/small")"
     umount "$WORK/small"
 else
     echo "skipped: cannot mount a small tmpfs here"

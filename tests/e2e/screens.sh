@@ -61,9 +61,11 @@ done
 expect_line second "screen_state=5"
 expect_line second "active_caption=Frequency Chart - Select Date"
 
-# Enter New Data: its button 1000 is its own save, never the Frequency Analyzer.
+# Enter New Data: its button 1000 is its own save, never the Frequency Analyzer (on the
+# empty next draw the save has nothing to save, so the screen stays).
 run_script entry <<'EOF2'
 button 1006
+button 1022
 button 1020
 button 1000
 state

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/Gdi.h"
@@ -39,7 +40,8 @@ std::filesystem::path FixtureFolder() {
 
 std::vector<ReferenceCase> LoadCases() {
     std::vector<ReferenceCase> cases;
-    for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder())) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder(), missing)) {
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
@@ -183,6 +185,14 @@ std::string TestName(const testing::TestParamInfo<ReferenceCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GdiReference, testing::ValuesIn(LoadCases()), TestName);
+
+TEST(GdiReferenceFixtures, AreFoundAndReadable) {
+    const std::vector<ReferenceCase> cases = LoadCases();
+    ASSERT_FALSE(cases.empty()) << "no reference cases in " << FixtureFolder();
+    for (const ReferenceCase& c : cases) {
+        EXPECT_FALSE(c.calls.empty()) << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace platform

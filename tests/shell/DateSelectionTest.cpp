@@ -3,10 +3,12 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "SurfaceChecks.h"
 #include "history/DrawCalendar.h"
 #include "platform/Gdi.h"
 #include "platform/SystemFont.h"
 #include "shell/Colors.h"
+#include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 
 namespace {
@@ -38,6 +40,19 @@ namespace color = shell::color;
 // The frame around the cell of week row w (1..6), column k (0 = Sunday).
 COLORREF CellFrame(const Surface& surface, int w, int k) {
     return surface.Pixel(25 + 40 * k, 55 + 36 * w);
+}
+
+// Red pixels over the month grid; the chosen day's frame is the only red there.
+int RedInGrid(const Surface& surface) {
+    return surface_checks::CountOf(surface, color::Red, {15, 10, 305, 305});
+}
+
+// The pixels of one day's frame, drawn alone.
+int OneDayFrame() {
+    Surface blank(640, 440, color::LightGrey);
+    platform::DeviceContext dc(&blank, {0, 0, 640, 440});
+    shell::DrawFrame(&dc, 25, 91, 54, 116, 3, color::Red);
+    return surface_checks::CountOf(blank, color::Red, {0, 0, 640, 440});
 }
 
 std::string Cell(const std::string& day) {
@@ -97,6 +112,7 @@ TEST_F(DateSelectionTest, EntrySelectionShowsTheNextDrawWithZeros) {
     }
     EXPECT_EQ(CellFrame(s, 2, 3), color::Red);        // the 8th, a Wednesday
     EXPECT_EQ(CellFrame(s, 1, 6), color::LightGrey);  // the old frame on the 4th is gone
+    EXPECT_EQ(RedInGrid(s), OneDayFrame()) << "nothing of the old frame is left";
 }
 
 TEST_F(DateSelectionTest, MovingIntoTheNextMonthRedrawsTitleAndGrid) {
@@ -109,6 +125,7 @@ TEST_F(DateSelectionTest, MovingIntoTheNextMonthRedrawsTitleAndGrid) {
     EXPECT_TRUE(ShowsText(s, 28 + 40 * 5, 60 + 36, Cell(" 1"), color::Black));
     EXPECT_EQ(CellFrame(s, 1, 6), color::Red);
     EXPECT_EQ(CellFrame(s, 5, 3), color::LightGrey);  // January 30's frame is gone
+    EXPECT_EQ(RedInGrid(s), OneDayFrame());
     EXPECT_TRUE(ShowsText(s, 28, 60 + 36 * 6, "     ", color::Black));
 }
 

@@ -186,6 +186,7 @@ TEST_F(NavigationTest, SecondLevelScreensGreyAndRestoreTheirParentsItems) {
 
 TEST_F(NavigationTest, EnterNewDataTakesButton1000ItselfInsteadOfOpeningAScreen) {
     Press(1006);
+    Press(1022);  // the empty next draw: the save has nothing to save and the screen stays
     Press(shell::child::OpenSecondLevel);
     platform::Window* entry = Active();
     Press(shell::child::SaveNewData);

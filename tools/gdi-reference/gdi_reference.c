@@ -15,11 +15,11 @@
  * Output, per case: "case NAME: CALLS", then one line per run of identical painted rows,
  * "Y[-Y] C X-X X ..." with C a colour letter (P pen red, B brush blue, G background grey,
  * K black) followed by the runs of that colour, then "end". */
-#include <windows.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #define WIDTH 640
 #define HEIGHT 440
@@ -57,8 +57,8 @@ static void Octant(int k, int dx, int dy, int* ox, int* oy) {
 }
 
 static void BuildCases(void) {
-    static const int thin[][2] = {{12, 0}, {12, 12}, {12, 6}, {12, 3}, {12, 9}, {12, 5},
-                                  {11, 4}, {9, 2},   {13, 7}, {8, 1}};
+    static const int thin[][2] = {{12, 0}, {12, 12}, {12, 6}, {12, 3}, {12, 9},
+                                  {12, 5}, {11, 4},  {9, 2},  {13, 7}, {8, 1}};
     static const int wideVectors[][2] = {{12, 0}, {12, 12}, {12, 5}, {12, 6}, {11, 4}, {9, 2}};
     char name[64];
     int i, k, w;
@@ -206,8 +206,9 @@ static void BuildCases(void) {
             Add(c, "move 70 10; line 70 60; move 80 60; line 80 10");
             Add(c, "move 100 10; line 130 40; move 140 10; line 180 25; move 190 10; line 200 50");
             Add(c, "move 10 100; line 30 100 30 120 50 120 50 101");
-            Add(c, "move 100 100; line 101 100; move 110 100; line 112 100; move 120 100; "
-                   "line 124 100; move 130 100; line 137 100");
+            Add(c,
+                "move 100 100; line 101 100; move 110 100; line 112 100; move 120 100; "
+                "line 124 100; move 130 100; line 137 100");
             Add(c, "move 150 100; line 150 100");
             Add(c, "move 41 200; line 400 200; move 41 210; line 42 210");
         }
@@ -241,7 +242,8 @@ static void BuildCases(void) {
         char* c = NewCase("rect 1 transparent");
         Add(c, "pen solid 1; bk transparent; rect 20 20 60 50");
         c = NewCase("rect dot 1");
-        Add(c, "pen dot 1; rect 20 20 60 50; rect 80 20 83 30; rect 90 20 91 21; rect 100 20 101 30");
+        Add(c,
+            "pen dot 1; rect 20 20 60 50; rect 80 20 83 30; rect 90 20 91 21; rect 100 20 101 30");
         Add(c, "rect 110 20 130 21; rect 140 20 142 22");
         c = NewCase("rect dot 1 transparent");
         Add(c, "pen dot 1; bk transparent; rect 20 20 60 50");
@@ -255,11 +257,16 @@ static void Fail(const char* what) {
 
 static char Letter(DWORD pixel) {
     switch (pixel & 0xFFFFFF) {
-        case 0xFF0000: return 'P';
-        case 0x0000FF: return 'B';
-        case 0xC0C0C0: return 'G';
-        case 0x000000: return 'K';
-        default: return '?';
+        case 0xFF0000:
+            return 'P';
+        case 0x0000FF:
+            return 'B';
+        case 0xC0C0C0:
+            return 'G';
+        case 0x000000:
+            return 'K';
+        default:
+            return '?';
     }
 }
 
@@ -374,7 +381,8 @@ int main(int argc, char** argv) {
     if (out == NULL) {
         Fail("fopen");
     }
-    fprintf(out, "# Pixels painted by a reference GDI for each case, written by tools/gdi-reference.\n");
+    fprintf(out,
+            "# Pixels painted by a reference GDI for each case, written by tools/gdi-reference.\n");
     fprintf(out, "# Regenerate with that tool; do not edit by hand.\n");
     for (c = 0; c < caseCount; ++c) {
         static char copy[MAX_TEXT];

@@ -1,0 +1,256 @@
+# Saved draws are never lost: the program killed at random instants while it saves draw after
+# draw, saves whose write fails, and a damaged saved record set aside at start-up.
+source "$(dirname "$0")/common.bash" "$1"
+KILL_RUNS="${TALLYRA_KILL_RUNS:-20}" # kills in each of the three kill tests
+
+click_number() {
+    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
+}
+
+# The six numbers the kill test saves as draw D, ascending: each draw differs from its
+# neighbours, so a lost, repeated or shifted draw shows. Written once, in awk, for the script
+# maker and the check alike.
+NUMBERS_OF='function numbers_of(d,   a, j, k, t, n) {
+    a = (d * 7) % 47
+    for (j = 0; j < 6; j++) n[j] = (a + j * 8) % 47 + 1
+    for (j = 0; j < 6; j++) for (k = j + 1; k < 6; k++) if (n[j] > n[k]) { t = n[j]; n[j] = n[k]; n[k] = t }
+    return n[0] "," n[1] "," n[2] "," n[3] "," n[4] "," n[5]
+}'
+
+# save_script FIRST COUNT: opens the data entry and saves draws FIRST .. FIRST + COUNT - 1,
+# printing the state after each save.
+save_script() {
+    awk -v first="$1" -v count="$2" "$NUMBERS_OF"'
+    BEGIN {
+        print "button 1006"
+        for (d = first; d < first + count; d++) {
+            print "button 1022"; print "button 1020"
+            split(numbers_of(d), n, ",")
+            for (j = 1; j <= 6; j++)
+                printf "click %d %d\n", 41 * int((n[j] - 1) / 7) + 59, 39 * ((n[j] - 1) % 7) + 158
+            print "button 1000"; print "state"
+        }
+    }'
+}
+
+draws() {
+    grep -E '^[0-9]+,' "$1"
+}
+
+"$TALLYRA" --export-history "$WORK/builtin.csv"
+draws "$WORK/builtin.csv" >"$WORK/builtin.draws"
+
+# check_record DIR SAVED: the record in DIR loads and is the built-in draws followed by
+# exactly SAVED entered draws 626, 627, ..., each with its own numbers.
+check_record() {
+    local dir="$1" saved="$2"
+    if ! "$TALLYRA" --data-dir "$dir" --export-history "$WORK/check.csv" 2>"$WORK/check.err"; then
+        fail "the record does not load: $(cat "$WORK/check.err")"
+        return 1
+    fi
+    draws "$WORK/check.csv" >"$WORK/check.draws"
+    {
+        cat "$WORK/builtin.draws"
+        # The dates are the loader's to check; the numbers and the source are ours.
+        awk -F, -v saved="$saved" "$NUMBERS_OF"'
+            NR > 625 && NR <= 625 + saved { print NR "," $2 "," numbers_of(NR) ",entered" }
+            END { for (d = NR + 1; d <= 625 + saved; d++) print "missing draw " d }' \
+            "$WORK/check.draws"
+    } >"$WORK/expected.draws"
+    if ! cmp -s "$WORK/expected.draws" "$WORK/check.draws"; then
+        fail "the record is not the built-in one and $saved saved draws:
+$(diff "$WORK/expected.draws" "$WORK/check.draws" | sed -n 1,5p)"
+        return 1
+    fi
+}
+
+# seed_record DIR COUNT: DIR/draws.csv holds the built-in draws and COUNT entered ones after
+# them, dated by the draw calendar (Saturday, then Wednesday four days later, and so on; the
+# last stays before 2100, where the calendar keeps a leap day the Gregorian one drops).
+seed_record() {
+    mkdir -p "$1"
+    {
+        echo "draw,date,n1,n2,n3,n4,n5,n6,source"
+        cat "$WORK/builtin.draws"
+        awk -v count="$2" "$NUMBERS_OF"'
+        function days(y, m, d) { # days since 1970-01-01 (years after 1970)
+            y -= m <= 2
+            return int(y / 400) * 146097 + (y % 400) * 365 + int((y % 400) / 4) \
+                - int((y % 400) / 100) + int((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5) + d - 1 - 719468
+        }
+        function iso(z,   doe, yoe, doy, mp, y, m) {
+            z += 719468; doe = z % 146097
+            yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
+            y = yoe + int(z / 146097) * 400; doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
+            mp = int((5 * doy + 2) / 153); m = mp + (mp < 10 ? 3 : -9)
+            return sprintf("%04d-%02d-%02d", y + (m <= 2), m, doy - int((153 * mp + 2) / 5) + 1)
+        }
+        BEGIN {
+            z = days(1997, 1, 4) # draw 625, a Saturday
+            for (d = 626; d < 626 + count; d++) {
+                z += d % 2 == 0 ? 4 : 3
+                print d "," iso(z) "," numbers_of(d) ",entered"
+            }
+        }'
+    } >"$1/draws.csv"
+}
+
+# wait_for_write DIR PID SAVES: returns as soon as PID, after SAVES saves, has made the new
+# file of the next one in DIR (or after 5 s), so that the kill lands inside that write.
+wait_for_write() {
+    local deadline=$((SECONDS + 5))
+    while [ "$(grep -c '^total_draws=' "$WORK/kill.out" || true)" -lt "$3" ] &&
+        [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.005
+    done
+    while ! compgen -G "$1/.draws.csv.new-*" >/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$2" 2>/dev/null || return 0
+    done
+}
+
+# kill_runs DIR RUNS [in-write]: the kill test. Each run continues from the record the last
+# one left in DIR, saves draw after draw and is killed at a random instant between 0 and
+# 0.9 s (start-up included), or with "in-write" as soon as one of its first four saves has
+# begun writing. A save whose "state" line came out is done; the one under way at the kill
+# may or may not be. After every kill the record must load and hold exactly the draws saved.
+kill_runs() {
+    local dir="$1" runs="$2" when="${3:-random}" run pid confirmed now saved=0 interrupted=0
+    [ ! -f "$dir/draws.csv" ] || saved=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv") - 625))
+    local seeded=$saved
+    for ((run = 1; run <= runs; run++)); do
+        save_script $((626 + saved)) 150 >"$WORK/kill.script"
+        stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
+            >"$WORK/kill.out" 2>"$WORK/kill.err" &
+        pid=$!
+        if [ "$when" = in-write ]; then
+            wait_for_write "$dir" "$pid" $((RANDOM % 4))
+        else
+            sleep "0.$(printf '%03d' $((RANDOM % 900)))"
+        fi
+        kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill"
+        wait "$pid" 2>/dev/null || true
+        confirmed=$(grep -c '^total_draws=' "$WORK/kill.out" || true)
+        if compgen -G "$dir/.draws.csv.new-*" >/dev/null; then
+            interrupted=$((interrupted + 1)) # killed in the middle of a write
+        fi
+        now=0
+        [ ! -f "$dir/draws.csv" ] || now=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv" || true) - 625))
+        if [ "$now" -lt $((saved + confirmed)) ] || [ "$now" -gt $((saved + confirmed + 1)) ]; then
+            fail "run $run: $((now - saved)) draws added, $confirmed saves were done"
+        fi
+        check_record "$dir" "$now" || break
+        # The lock of the killed run does not keep the next start out.
+        printf 'state\n' | "$TALLYRA" --script - --data-dir "$dir" >"$WORK/next.out" 2>&1 ||
+            fail "run $run: the next start failed: $(cat "$WORK/next.out")"
+        grep -qx "total_draws=$((625 + now))" "$WORK/next.out" ||
+            fail "run $run: the next start did not run on the saved record: $(cat "$WORK/next.out")"
+        saved=$now
+    done
+    compgen -G "$dir/.draws.csv.new-*" >/dev/null && fail "a start left a cut-short save behind"
+    echo "kill test ($when) on $seeded saved draws: $runs kills, $((saved - seeded)) draws" \
+        "saved, $interrupted kills in the middle of a write"
+    [ "$saved" -gt "$seeded" ] || [ "$when" = in-write ] || fail "no save completed in $runs runs"
+    [ "$interrupted" -gt 0 ] || [ "$when" = random ] || fail "no kill landed inside a write"
+}
+
+# From no saved record (the first save creates it), then on a large record, whose longer
+# writes take more of the random kills, and last with every kill inside a write.
+kill_runs "$WORK/kill" "$KILL_RUNS"
+seed_record "$WORK/kill_large" 10000
+check_record "$WORK/kill_large" 10000
+kill_runs "$WORK/kill_large" "$KILL_RUNS"
+kill_runs "$WORK/kill_large" "$KILL_RUNS" in-write
+
+# A write that fails (the file size limit stops every write, root's too) changes neither the
+# file nor the stores; the screen stays with the entry, and a retry can succeed.
+FDATA="$WORK/full"
+save_script 626 1 >"$WORK/first.script"
+"$TALLYRA" --script "$WORK/first.script" --data-dir "$FDATA" >/dev/null
+cp "$FDATA/draws.csv" "$WORK/full_before.csv"
+{
+    echo "button 1006"
+    echo "button 1022"
+    echo "button 1020"
+    for n in 4 8 15 16 23 42; do click_number $n; done
+    echo "button 1000"
+    echo "state"
+} >"$WORK/fail.script"
+set +e
+(
+    ulimit -f 8
+    trap '' XFSZ
+    exec "$TALLYRA" --script "$WORK/fail.script" --data-dir "$FDATA"
+) >"$WORK/fail.out" 2>"$WORK/fail.err"
+set -e
+expect_err fail "was not saved, and nothing was changed"
+expect_err fail "the file would be larger than allowed"
+expect_line fail "screen_state=13"
+expect_line fail "total_draws=626"
+expect_line fail "entry_numbers=4,8,15,16,23,42"
+cmp -s "$FDATA/draws.csv" "$WORK/full_before.csv" || fail "the failed save changed the file"
+compgen -G "$FDATA/.draws.csv.new-*" >/dev/null && fail "the failed save left its new file"
+"$TALLYRA" --script "$WORK/fail.script" --data-dir "$FDATA" >"$WORK/retry.out"
+grep -qx "total_draws=627" "$WORK/retry.out" || fail "the retry without the limit did not save"
+
+# The folder of the record vanishes while the grid is open: the save says so, and the file,
+# now elsewhere, is as it was.
+mkdir "$WORK/own"
+head -300 "$WORK/builtin.draws" >"$WORK/own/record.csv"
+cp "$WORK/own/record.csv" "$WORK/own_before.csv"
+{
+    echo "button 1006"
+    echo "button 1022"
+    echo "button 1020"
+    for n in 4 8 15 16 23 42; do click_number $n; done
+    echo "snapshot $WORK/ready.png"
+    echo "sleep 2000"
+    echo "button 1000"
+    echo "state"
+} >"$WORK/gone.script"
+"$TALLYRA" --history "$WORK/own/record.csv" --script "$WORK/gone.script" --data-dir "$WORK/d" \
+    >"$WORK/gone.out" 2>"$WORK/gone.err" &
+pid=$!
+for _ in $(seq 100); do [ -e "$WORK/ready.png" ] && break; sleep 0.05; done
+mv "$WORK/own" "$WORK/own.moved"
+wait "$pid" || fail "the run with the vanished folder failed"
+expect_err gone "was not saved"
+expect_err gone "the folder does not exist"
+expect_line gone "screen_state=13"
+expect_line gone "total_draws=300"
+cmp -s "$WORK/own.moved/record.csv" "$WORK/own_before.csv" || fail "the record file changed"
+[ "$(ls -A "$WORK/own.moved")" = record.csv ] || fail "the failed save left a file behind"
+
+# A damaged draws.csv is set aside byte for byte, reported with its line and new name, and
+# the program starts with the built-in record; an export refuses it and leaves it in place.
+damaged() { # damaged NAME EXPECTED_TEXT, with the damaged file in $WORK/NAME.csv
+    local dir="$WORK/damaged_$1"
+    mkdir -p "$dir"
+    cp "$WORK/$1.csv" "$dir/draws.csv"
+    set +e
+    "$TALLYRA" --data-dir "$dir" --export-history "$WORK/$1_export.csv" 2>"$WORK/$1_export.err"
+    local code=$?
+    set -e
+    [ "$code" != 0 ] || fail "$1: the export took a damaged record"
+    cmp -s "$dir/draws.csv" "$WORK/$1.csv" || fail "$1: the export moved or changed the file"
+    printf 'state\n' | "$TALLYRA" --script - --data-dir "$dir" >"$WORK/$1.out" 2>"$WORK/$1.err"
+    grep -qx "total_draws=625" "$WORK/$1.out" || fail "$1: did not start on the built-in record"
+    local aside
+    aside=$(compgen -G "$dir/draws.csv.damaged-*" || true)
+    [[ "$aside" =~ /draws\.csv\.damaged-[0-9]{8}-[0-9]{6}$ ]] || fail "$1: set aside as '$aside'"
+    cmp -s "$aside" "$WORK/$1.csv" || fail "$1: the file set aside is not the damaged one"
+    [ ! -e "$dir/draws.csv" ] || fail "$1: draws.csv is still there"
+    grep -qF -- "$dir/draws.csv" "$WORK/$1.err" || fail "$1: the message does not name the file"
+    grep -qF -- "$2" "$WORK/$1.err" || fail "$1: the message lacks '$2': $(cat "$WORK/$1.err")"
+    grep -qF -- "$aside" "$WORK/$1.err" || fail "$1: the message does not say where the file is"
+}
+sed '44s/,\([0-9]*\),published$/,48,published/; 44s/,\([0-9]*\),reconstructed$/,48,reconstructed/' \
+    "$FDATA/draws.csv" >"$WORK/badnumber.csv"
+damaged badnumber "line 44"
+{ # a save cut short on a file system that reorders writes: a torn last line
+    head -n 300 "$FDATA/draws.csv"
+    sed -n 301p "$FDATA/draws.csv" | cut -c1-10 | tr -d '\n'
+} >"$WORK/torn.csv"
+damaged torn "line 301"
+: >"$WORK/emptyfile.csv"
+damaged emptyfile "no draws"
+finish
