@@ -1,7 +1,9 @@
-// main(): the command line, the Qt application object, the system font, the instance lock,
-// the draw record, and start-up. It only wires the layers together.
+// main(): the command line, the display, the Qt application object, the system font, the
+// instance lock, the draw record, the termination signals, and start-up. It only wires the
+// layers together.
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
+#include "app/Display.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
 #include "app/UserNotice.h"
@@ -19,6 +22,7 @@
 #include "platform/QtMessages.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
+#include "platform/TerminationSignals.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
@@ -30,17 +34,18 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitAlreadyRunning = 3;  // a second copy's script never ran
 
-bool HasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0')
-        return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 int Fail(const std::string& message, int code) {
     std::cerr << "tallyra: " << message << std::endl;
+    return code;
+}
+
+// A failure at start-up in a desktop session: also in a message box, since a person who
+// started the program from a menu sees no standard error.
+int FailOnDesktop(const std::string& message, int code) {
+    Fail(message, code);
+    QMessageBox box(QMessageBox::Critical, "Tallyra", QString::fromStdString(message),
+                    QMessageBox::Ok);
+    box.exec();
     return code;
 }
 
@@ -85,12 +90,16 @@ int main(int argc, char** argv) {
             return Fail("cannot read the script " + *options.script, kExitUsage);
         }
     }
-    if (!HasDisplay()) {
+    std::string displayName;
+    const DisplayKind display = FindDisplay(displayName);
+    if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {
         if (!options.script) {
-            return Fail(
-                "Tallyra needs a desktop session (no display was found); "
-                "use --script FILE for headless use",
-                kExitError);
+            return Fail(display == DisplayKind::Missing
+                            ? "Tallyra needs a desktop session (no display was found); "
+                              "use --script FILE for headless use"
+                            : "Tallyra needs a desktop session (the display " + displayName +
+                                  " cannot be opened); use --script FILE for headless use",
+                        kExitError);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -100,10 +109,19 @@ int main(int argc, char** argv) {
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
+    // The installed desktop entry, so the desktop shows the program's own name and icon.
+    QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
+    // From here on a person may have started the program from a desktop menu.
+    const QString platformName = QGuiApplication::platformName();
+    const bool onDesktop =
+        !options.script && platformName != "offscreen" && platformName != "minimal";
+    const auto fail = [onDesktop](const std::string& message) {
+        return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
+    };
     if (!platform::SystemFont::Load(error))
-        return Fail(error, kExitError);
+        return fail(error);
     QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
     font.setPixelSize(platform::SystemFont::PixelSize());
     font.setBold(true);
@@ -123,14 +141,15 @@ int main(int argc, char** argv) {
                             "; the script was not run",
                         kExitAlreadyRunning);
         case platform::InstanceLock::Result::Failed:
-            return Fail(error, kExitError);
+            return fail(error);
     }
+    platform::EndRunOnTerminationSignals();
 
     // Under the lock: no other copy writes the saved draws while they are read.
     std::optional<RecordInUse> record =
         ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
     if (!record)
-        return Fail(error, kExitError);
+        return fail(error);
     const bool scripted = options.script.has_value();
     if (!notice.empty())
         TellUser(notice, scripted);
@@ -150,5 +169,8 @@ int main(int argc, char** argv) {
                                                           std::cerr);
         runner->Start();
     }
-    return platform::Application::Instance().Run();
+    const int code = platform::Application::Instance().Run();
+    if (const int signal = platform::TerminationSignal())
+        return 128 + signal;
+    return code;
 }

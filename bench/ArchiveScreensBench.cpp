@@ -21,7 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 640;
+constexpr int kWidth = 638;  // the client area
 constexpr int kHeight = 440;
 constexpr int kGeneratedDraws = 10000;
 constexpr int kBuiltInArg = 0;  // benchmark argument: 0 the built-in record, else its draws

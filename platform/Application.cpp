@@ -109,6 +109,17 @@ void Application::PostQuit(int code) {
         QCoreApplication::exit(quitCode_);
 }
 
+void Application::EndRun(int code) {
+    if (class DialogBox* dialog = OpenDialog())
+        dialog->reject();
+    // The dialog's own loop returns first; the windows go from the main loop.
+    QTimer::singleShot(0, [this, code] {
+        PostQuit(code);
+        if (main_ != nullptr && !main_->IsClosed())
+            main_->CloseWindow();
+    });
+}
+
 int Application::Run() {
     if (quitting_)
         return 0;

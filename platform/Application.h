@@ -52,6 +52,9 @@ class Application {
     void FlushPaints();
     // Ends the message loop with `code` once the current handler returns.
     void PostQuit(int code);
+    // Ends the run with `code` as closing the main window would: the open dialog is closed
+    // first, then the main window with every screen.
+    void EndRun(int code);
     int Run();
     // Forgets every window, class and quit request: a fresh start, for tests.
     void Reset();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/ClassicStyle.h"
 #include "platform/Gdi.h"
+#include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
@@ -45,17 +47,6 @@ void DrawIcon(Surface& target, const Rect& r, const std::string& name) {
             }
         }
     }
-}
-
-QImage ToImage(const Surface& s) {
-    QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) {
-            const COLORREF c = s.Pixel(x, y);
-            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    }
-    return image;
 }
 
 }  // namespace
@@ -127,7 +118,7 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       resource_(resource),
-      client_(ToImage(RenderDialogClient(resource))) {
+      client_(ToQImage(RenderDialogClient(resource))) {
     setWindowTitle(QString::fromStdString(resource.caption));
     setModal(true);
     setFixedSize(client_.width(), client_.height());
@@ -140,6 +131,8 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         button->setProperty("tallyraButtonId", control.id);
         const int id = control.id;
         button->setDefault(id == 1);
+        // The default button's frame drawn over its whole rectangle.
+        button->setStyle(ClassicStyle());
         connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
     }
     // The dialog stands at its position in dialog units from the parent's client area.

@@ -51,11 +51,21 @@ bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
 }
 
 bool GdiRegistry::Destroy(GdiObject* object) {
-    if (pens_.Destroy(object) || brushes_.Destroy(object)) {
-        --livePensAndBrushes_;
-        return true;
+    if (!IsLive(object)) {
+        return false;
     }
-    return bitmaps_.erase(object) == 1;
+    switch (object->kind) {  // safe to read: the object is live
+        case GdiKind::Pen:
+        case GdiKind::Brush:
+            if (object->kind == GdiKind::Pen ? pens_.Destroy(object) : brushes_.Destroy(object)) {
+                --livePensAndBrushes_;
+                return true;
+            }
+            return false;
+        case GdiKind::Bitmap:
+            return bitmaps_.erase(object) == 1;
+    }
+    return false;
 }
 
 void GdiRegistry::AddContext(DeviceContext* dc) {

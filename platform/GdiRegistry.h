@@ -81,11 +81,10 @@ class ObjectPool {
 
     bool SlotOf(const void* object, std::size_t& slot) const {
         const auto address = reinterpret_cast<std::uintptr_t>(object);
-        for (std::size_t c = 0; c < chunks_.size(); ++c) {
-            const auto start = reinterpret_cast<std::uintptr_t>(chunks_[c]->bytes);
-            if (address >= start && address < start + sizeof(Chunk::bytes) &&
-                (address - start) % sizeof(T) == 0) {
-                slot = c * kChunk + (address - start) / sizeof(T);
+        for (std::size_t c = 0; c < starts_.size(); ++c) {
+            const std::uintptr_t offset = address - starts_[c];  // wraps below the chunk
+            if (offset < sizeof(Chunk::bytes) && offset % sizeof(T) == 0) {
+                slot = c * kChunk + offset / sizeof(T);
                 return true;
             }
         }
@@ -96,6 +95,7 @@ class ObjectPool {
     void Grow() {
         const std::size_t first = chunks_.size() * kChunk;
         chunks_.push_back(std::make_unique<Chunk>());
+        starts_.push_back(reinterpret_cast<std::uintptr_t>(chunks_.back()->bytes));
         live_.resize(first + kChunk, 0);
         std::vector<std::size_t> ring(first + kChunk);
         for (std::size_t i = 0; i < freeCount_; ++i) {
@@ -110,6 +110,7 @@ class ObjectPool {
     }
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::uintptr_t> starts_;  // each chunk's first byte, for the address check
     std::vector<unsigned char> live_;
     std::vector<std::size_t> free_;  // a ring of free slots, oldest first
     std::size_t freeHead_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
 #include "platform/ScriptLine.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -248,7 +249,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         }
         painter.drawImage(at, content);
     }
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    if (!WritePng(image, QString::fromStdString(path))) {
         Refuse("cannot write " + ScriptExcerpt(path));
         return false;
     }

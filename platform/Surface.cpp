@@ -1,8 +1,8 @@
 #include "platform/Surface.h"
 
-#include <QImage>
-#include <QString>
 #include <algorithm>
+
+#include "platform/SurfaceImage.h"
 
 namespace platform {
 
@@ -20,15 +20,7 @@ bool Surface::SavePng(const std::string& path, std::string& error) const {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    QImage image(width_, height_, QImage::Format_RGB32);
-    for (int y = 0; y < height_; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width_; ++x) {
-            const COLORREF c = Pixel(x, y);
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-        }
-    }
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    if (!WritePng(ToQImage(*this), QString::fromStdString(path))) {
         error = "cannot write the picture " + path;
         return false;
     }

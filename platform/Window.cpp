@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QLayout>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -17,14 +20,7 @@ namespace {
 constexpr Rect kClientRect{0, 0, Window::kClientWidth, Window::kClientHeight};
 
 QIcon IconFromSurface(const Surface& s) {
-    QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) {
-            const COLORREF c = s.Pixel(x, y);
-            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    }
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(ToQImage(s)));
 }
 
 }  // namespace
@@ -128,9 +124,14 @@ void Window::Create() {
         if (child->IsButton())
             host_->AddButton(child);
     }
-    // A screen opens over its parent, at the same place.
+    // A window is placed by its frame, so the caption the window manager adds stays on the
+    // screen; a screen opens with its client area exactly over its parent's (menu bar over
+    // menu bar), wherever the parent has been moved to. Qt places a top-level window by its
+    // frame after move() and by its inside after setGeometry(), and a resize turns it back to
+    // the inside: so the layout settles the size first.
+    top->layout()->activate();
     if (parentWidget != nullptr) {
-        top->move(parentWidget->pos());
+        top->setGeometry(QRect(parentWidget->geometry().topLeft(), top->size()));
     } else {
         top->move(Attr.x, Attr.y);
     }

@@ -41,7 +41,9 @@ struct MenuItemState {
 
 class Window {
   public:
-    static constexpr int kClientWidth = 640;
+    // The client area of a 640 x 480 window: a 1-pixel border each side, the caption and
+    // the menu bar taken off. The screens draw up to x 637 and y 439.
+    static constexpr int kClientWidth = 638;
     static constexpr int kClientHeight = 440;
 
     // A window object; it joins its parent's children and is destroyed with it.

@@ -1,12 +1,18 @@
 #include "platform/WindowHost.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Application.h"
+#include "platform/ClassicStyle.h"
+#include "platform/ScreenCopy.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -19,16 +25,27 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
     for (int y = area.top; y < area.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(to.scanLine(y));
         const COLORREF* row = from.Pixels().data() + std::size_t(y) * std::size_t(from.Width());
-        for (int x = area.left; x < area.right; ++x) {
-            // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes.
+        // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes, two pixels at a time.
+        int x = area.left;
+        for (; x + 1 < area.right; x += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, row + x, sizeof pair);
+            pair = 0xFF000000FF000000u | ((pair & 0x000000FF000000FFu) << 16) |
+                   (pair & 0x0000FF000000FF00u) | ((pair >> 16) & 0x000000FF000000FFu);
+            std::memcpy(line + x, &pair, sizeof pair);
+        }
+        if (x < area.right) {
             const COLORREF c = row[x];
             line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
     }
 }
 
-Qt::WindowFlags FlagsForStyle(std::uint32_t style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+// An owned window (a screen over its parent) is a dialog-type window to the window manager:
+// transient for its owner, kept above it, minimised with it. Only the buttons the style
+// names are asked for; a fixed size rules out maximising.
+Qt::WindowFlags FlagsForStyle(std::uint32_t style, bool owned) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     if (style & WS_SYSMENU)
@@ -85,6 +102,16 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), owner_(owner) {}
 
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    // Return and Enter press the focused button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TopLevelWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     // Only a window with a system menu can be closed by the user, and not while a modal
@@ -98,13 +125,29 @@ void TopLevelWidget::closeEvent(QCloseEvent* event) {
 }
 
 WindowHost::WindowHost(Window* owner, QWidget* parentWidget) : owner_(owner) {
-    top_ = new TopLevelWidget(owner, parentWidget, FlagsForStyle(owner->Attr.style));
+    top_ = new TopLevelWidget(owner, parentWidget,
+                              FlagsForStyle(owner->Attr.style, parentWidget != nullptr));
     auto* layout = new QVBoxLayout(top_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientArea(owner, top_);
     layout->addWidget(client_);
+    AddShortcut(Qt::Key_F10, [this] { OpenMenuBar(); });
+    AddShortcut(QKeySequence::Copy, [this] {
+        if (!owner_->IsClosed())
+            CopyClientToClipboard(*owner_);
+    });
+    AddShortcut(QKeySequence::Save, [this] {
+        if (!owner_->IsClosed())
+            SaveClientAs(*owner_, top_);
+    });
+}
+
+void WindowHost::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(keys, top_);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
 }
 
 WindowHost::~WindowHost() {
@@ -112,7 +155,7 @@ WindowHost::~WindowHost() {
 }
 
 QPushButton* WindowHost::AddButton(Window* button) {
-    auto* push = new QPushButton(QString::fromStdString(button->Title), client_);
+    auto* push = new PushButton(QString::fromStdString(button->Title), client_);
     const Rect r = button->ButtonRect();
     push->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     push->setAutoDefault(false);
@@ -127,26 +170,34 @@ QPushButton* WindowHost::AddButton(Window* button) {
 void WindowHost::BuildMenu(const MenuResource& menu) {
     menuBar_ = new QMenuBar(top_);
     menuBar_->setNativeMenuBar(false);
-    QMenuBar* rightBar = nullptr;
+    // One bar, so the keyboard walks through every menu; a separator before the first
+    // right-aligned popup puts it and the popups after it at the right end.
+    menuBar_->setStyle(ClassicStyle());
+    bool rightPart = false;
     for (const MenuItemResource& popup : menu.popups) {
-        QMenuBar* bar = menuBar_;
-        if (popup.rightAligned) {
-            // Qt has no right-aligned menu: a second bar stands in the right corner.
-            if (rightBar == nullptr) {
-                rightBar = new QMenuBar(menuBar_);
-                rightBar->setNativeMenuBar(false);
-                menuBar_->setCornerWidget(rightBar, Qt::TopRightCorner);
-            }
-            bar = rightBar;
+        if (popup.rightAligned && !rightPart) {
+            menuBar_->addSeparator();
+            rightPart = true;
         }
         if (popup.id > 0) {
             AddCommand(nullptr, popup);
             continue;
         }
-        QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
+        QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
         AddItems(qmenu, popup.items);
     }
     top_->layout()->setMenuBar(menuBar_);
+}
+
+void WindowHost::OpenMenuBar() {
+    if (menuBar_ == nullptr || menuBar_->activeAction() != nullptr)
+        return;
+    for (QAction* action : menuBar_->actions()) {
+        if (!action->isSeparator() && action->isVisible()) {
+            menuBar_->setActiveAction(action);
+            return;
+        }
+    }
 }
 
 void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& items) {

@@ -1,11 +1,14 @@
 #pragma once
 // The Qt widgets behind a window object: a fixed-size top-level widget with the menu bar
-// above a 640 x 440 client area that shows the backing surface, and the push buttons over
-// it. Internal to the platform layer.
+// above a 638 x 440 client area that shows the backing surface, and the push buttons over
+// it; the keys a desktop program offers (F10 for the menu bar, Return on a button, Ctrl+C
+// and Ctrl+S to copy and save the client picture). Internal to the platform layer.
 #include <QImage>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,6 +35,15 @@ class ClientArea : public QWidget {
     QImage image_;
 };
 
+// A push button that Return and Enter press as well as Space.
+class PushButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class TopLevelWidget : public QWidget {
   public:
     TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags);
@@ -53,12 +65,15 @@ class WindowHost {
     ClientArea* Client() const { return client_; }
     QPushButton* AddButton(Window* button);
     void BuildMenu(const MenuResource& menu);
+    // F10: highlights the menu bar's first menu and opens it; the arrow keys go on from there.
+    void OpenMenuBar();
     std::vector<QAction*> Actions(int id) const;
     const std::vector<std::pair<int, QAction*>>& MenuOrder() const { return order_; }
     // Detaches the widgets from their window object, then deletes them.
     void Destroy();
 
   private:
+    void AddShortcut(const QKeySequence& keys, std::function<void()> action);
     void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items);
     QAction* AddCommand(QMenu* menu, const MenuItemResource& item);
 

@@ -238,7 +238,9 @@ const std::vector<HelpDialog>& HelpDialogs() {
         HelpDialog{
             "DIALOG_8b",
             "Trend Graph Help",
-            {76, 14, 169, 101},
+            // One unit wider than the original 169: the second text's longest line, "...
+            // the Frequency of", runs to x 340 in the system font.
+            {76, 14, 170, 101},
             {
                 {"Graph shows Frequency Trend of Number Drawing between two Indicated Dates.",
                  {6, 3, 141, 17}},

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     }
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
+    QApplication::setStyle("Windows");  // the program's own widget style
     std::string error;
     if (!platform::SystemFont::Load(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -53,7 +53,7 @@ expect_line user "tested_number=47"
 expect_line user "draw_cursor=699"
 expect_line user "selected_draw_count_text=Wednesday September 24, 1997  (700 Draws)"
 for shot in frequency regression conjunction overdue patterns chart; do
-    [ "$(png_size "$WORK/$shot.png")" = "640 440" ] || fail "$shot: snapshot is $(png_size "$WORK/$shot.png")"
+    [ "$(png_size "$WORK/$shot.png")" = "638 440" ] || fail "$shot: snapshot is $(png_size "$WORK/$shot.png")"
 done
 
 # The built-in record: the Frequency Chart over the first draw only.

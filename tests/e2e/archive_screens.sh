@@ -37,7 +37,7 @@ expect_line trend "draw_cursor=629"
 expect_line trend "selected_date_text=Wednesday January 22, 1997"
 expect_line trend "draw_cursor=0"
 expect_line trend "active_caption=Trend Graph"
-[ "$(png_size "$WORK/trend.png")" = "640 440" ] || fail "trend snapshot size"
+[ "$(png_size "$WORK/trend.png")" = "638 440" ] || fail "trend snapshot size"
 
 run_longer skip <<EOF2
 button 1008
@@ -48,7 +48,7 @@ EOF2
 expect_code skip 0
 expect_line skip "time_period=6"
 expect_line skip "screen_state=9"
-[ "$(png_size "$WORK/skip.png")" = "640 440" ] || fail "skip snapshot size"
+[ "$(png_size "$WORK/skip.png")" = "638 440" ] || fail "skip snapshot size"
 
 run_script random <<'EOF2'
 button 1009

@@ -31,7 +31,7 @@ expect_line row208 "entry_numbers=0,1,16,19,33,46"
 [ "$(grep -c '^entry_numbers=1,16,19,24,33,46$' "$WORK/row208.out")" = 2 ] ||
     fail "row208: the seventh number changed the entry"
 expect_line row208 "active_caption=Enter New Data"
-[ "$(png_size "$WORK/row208.png")" = "640 440" ] || fail "row208: snapshot size"
+[ "$(png_size "$WORK/row208.png")" = "638 440" ] || fail "row208: snapshot size"
 
 # Row 209: six empty slots, and the save does nothing. Row 58: draw 475 in stored order.
 cat <<'EOF' | run_script emptyrow

@@ -15,9 +15,9 @@ done
 set_line=$(grep '^random_set=' "$WORK/start.out" | cut -d= -f2)
 distinct=$(echo "$set_line" | tr ',' '\n' | awk '$1 >= 1 && $1 <= 47' | sort -u | wc -l)
 [ "$distinct" = 6 ] || fail "random_set '$set_line' is not six distinct numbers of 1..47"
-[ "$(png_size "$WORK/main.png")" = "640 440" ] || fail "snapshot is $(png_size "$WORK/main.png")"
+[ "$(png_size "$WORK/main.png")" = "638 440" ] || fail "snapshot is $(png_size "$WORK/main.png")"
 read -r w h <<<"$(png_size "$WORK/window.png")"
-[ "$w" = 640 ] && [ "$h" -gt 440 ] || fail "screenshot is ${w}x$h, expected 640 wide with the menu bar"
+[ "$w" = 638 ] && [ "$h" -gt 440 ] || fail "screenshot is ${w}x$h, expected 638 wide with the menu bar"
 
 # The end of the script ends the program as closing the main window would.
 run_script eof <<<"state"

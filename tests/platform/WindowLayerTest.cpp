@@ -167,7 +167,7 @@ TEST_F(WindowLayerTest, PaintIsClippedToTheInvalidRectangle) {
         using Window::Window;
         void Paint(HDC dc, bool, const Rect&) override {
             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-            FillRect(dc, {0, 0, 640, 440}, red);
+            FillRect(dc, {0, 0, Window::kClientWidth, Window::kClientHeight}, red);
             DeleteObject(red);
         }
     };
@@ -176,7 +176,7 @@ TEST_F(WindowLayerTest, PaintIsClippedToTheInvalidRectangle) {
     app.FlushPaints();
     HDC dc = window->GetDC();
     HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    FillRect(dc, {0, 0, 640, 440}, blue);
+    FillRect(dc, {0, 0, Window::kClientWidth, Window::kClientHeight}, blue);
     DeleteObject(blue);
     window->ReleaseDC(dc);
     const Rect part{10, 20, 30, 40};

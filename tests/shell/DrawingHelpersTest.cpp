@@ -25,7 +25,8 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 using surface_checks::Area;
 using surface_checks::CountOf;
 
-// A black client area of 640 x 440 with the light grey text background the screens set.
+// A black surface two columns wider than the 638 x 440 client area, so that a draw past
+// x 637 shows, with the light grey text background the screens set.
 class Helpers : public testing::Test {
   protected:
     void SetUp() override {

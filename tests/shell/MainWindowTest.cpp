@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, ThePictureStandsAt180By20OnLightGrey) {
     ASSERT_EQ(picture->Width(), 321);
     ASSERT_EQ(picture->Height(), 201);
     for (int y = 0; y < 440; ++y) {
-        for (int x = 0; x < 640; ++x) {
+        for (int x = 0; x < platform::Window::kClientWidth; ++x) {
             const bool inPicture = x >= 180 && x <= 500 && y >= 20 && y <= 220;
             const platform::COLORREF expected =
                 inPicture ? picture->Pixel(x - 180, y - 20) : shell::color::LightGrey;

@@ -1,0 +1,51 @@
+#include "platform/ScreenCopy.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "platform/SurfaceImage.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+void CopyClientToClipboard(const Window& window) {
+    QGuiApplication::clipboard()->setImage(ToQImage(window.ClientSurface()));
+}
+
+std::string SuggestedFileName(std::string_view caption) {
+    std::string name;
+    for (const char c : caption) {
+        const bool unsafe = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
+                            c == '<' || c == '>' || c == '|' ||
+                            static_cast<unsigned char>(c) < 0x20;
+        name += unsafe ? '_' : c;
+    }
+    const auto first = name.find_first_not_of(" .");
+    name = first == std::string::npos ? "" : name.substr(first);
+    return (name.empty() ? std::string("screen") : name) + ".png";
+}
+
+bool SaveClientAs(const Window& window, QWidget* dialogParent) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested =
+        QDir(folder).filePath(QString::fromStdString(SuggestedFileName(window.Title)));
+    const QString path =
+        QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
+    if (path.isEmpty())
+        return false;
+    if (!WritePng(ToQImage(window.ClientSurface()), path)) {
+        QMessageBox::warning(
+            dialogParent, "Save Screen",
+            "The picture could not be written to " + QDir::toNativeSeparators(path) + ".");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Copying the open screen: Ctrl+C puts a window's client picture (its backing surface,
+// exactly as painted) on the clipboard as an image; Ctrl+S saves it as PNG through a file
+// dialog. Internal to the platform layer; the window host binds the keys.
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+class Window;
+
+void CopyClientToClipboard(const Window& window);
+
+// The file name a save suggests: the caption with characters a file name cannot hold
+// replaced, and ".png".
+std::string SuggestedFileName(std::string_view caption);
+
+// Asks for a file name (modal over `dialogParent`) and writes the picture there; a failed
+// write is reported in a message box. False when nothing was written.
+bool SaveClientAs(const Window& window, QWidget* dialogParent);
+
+}  // namespace platform

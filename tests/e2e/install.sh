@@ -1,0 +1,62 @@
+# `cmake --install` into a fresh prefix: the program, a valid desktop entry and AppStream
+# metainfo, the icon in every hicolor size, and a manual page that names every option and
+# every script command.
+source "$(dirname "$0")/common.bash" "$1"
+BUILD="$(dirname "$TALLYRA")"
+PREFIX="$WORK/prefix"
+APP_ID=org.tallyra.Tallyra
+
+if ! cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1; then
+    fail "cmake --install failed: $(cat "$WORK/install.log")"
+    finish
+fi
+[ -x "$PREFIX/bin/tallyra" ] || fail "no executable bin/tallyra"
+"$PREFIX/bin/tallyra" --version >/dev/null || fail "the installed program does not run"
+
+desktop="$PREFIX/share/applications/$APP_ID.desktop"
+metainfo="$PREFIX/share/metainfo/$APP_ID.metainfo.xml"
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+if [ -f "$desktop" ]; then
+    out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+    grep -qx "Exec=tallyra" "$desktop" || fail "the desktop entry does not start tallyra"
+    grep -qx "Icon=$APP_ID" "$desktop" || fail "the desktop entry names another icon"
+else
+    fail "no desktop entry $desktop"
+fi
+if [ -f "$metainfo" ]; then
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch the desktop entry"
+else
+    fail "no metainfo $metainfo"
+fi
+
+# The icon in every size the desktop asks for.
+for size in 16 32 48 64 128 256; do
+    icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
+    if [ -f "$icon" ]; then
+        [ "$(png_size "$icon")" = "$size $size" ] || fail "$icon is $(png_size "$icon")"
+    else
+        fail "no icon $icon"
+    fi
+done
+
+man="$PREFIX/share/man/man1/tallyra.1"
+if [ -f "$man" ]; then
+    # Every option the program's own help names, and every script command.
+    for option in $("$TALLYRA" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "${option//-/\\-}" "$man" || fail "the manual page lacks $option"
+    done
+    for command in button menu click snapshot screenshot state menustate dialog sleep quit; do
+        grep -qE "^\.(B|BI) $command( |$)" "$man" || fail "the manual page lacks the command $command"
+    done
+    if command -v man >/dev/null; then
+        warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "the manual page has roff warnings: $warnings"
+    fi
+else
+    fail "no manual page $man"
+fi
+finish

@@ -1,0 +1,54 @@
+# Start and end outside a desktop: an unreachable display is reported like a missing one, and
+# SIGTERM and SIGINT end the program cleanly, its instance lock removed.
+source "$(dirname "$0")/common.bash" "$1"
+
+# A display that is named but cannot be opened: a clear message and exit 1, not Qt's abort.
+set +e
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 "$TALLYRA" --data-dir "$WORK/data" \
+    >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err"
+echo $? >"$WORK/nodisplay.code"
+set -e
+expect_code nodisplay 1
+expect_err nodisplay "the display :987 cannot be opened"
+# A script still runs, headless.
+set +e
+printf 'state\n' | env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 "$TALLYRA" --script - \
+    --data-dir "$WORK/data" >"$WORK/headless.out" 2>"$WORK/headless.err"
+echo $? >"$WORK/headless.code"
+set -e
+expect_code headless 0
+expect_line headless "screen_state=0"
+
+# end_by SIGNAL CODE: the program, waiting on its script's input, ends with CODE on SIGNAL.
+end_by() {
+    local signal="$1" code="$2" dir="$WORK/data-$1"
+    rm -f "$WORK/in" && mkfifo "$WORK/in"
+    # Job control on: a background job of a script would otherwise start with SIGINT ignored.
+    set -m
+    "$TALLYRA" --script - --data-dir "$dir" <"$WORK/in" >"$WORK/$signal.out" 2>"$WORK/$signal.err" &
+    local pid=$!
+    set +m
+    exec 7>"$WORK/in"
+    echo "button 1001" >&7  # a screen open, the script waiting for its next line
+    echo "state" >&7
+    for _ in $(seq 200); do
+        grep -q '^screen_state=2$' "$WORK/$signal.out" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q '^screen_state=2$' "$WORK/$signal.out" || fail "$signal: the program did not start"
+    [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"
+    kill -s "$signal" "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$signal: the program is still running"
+        kill -s KILL "$pid"
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    exec 7>&-
+    [ "$status" = "$code" ] || fail "$signal: exit code $status, expected $code"
+    [ ! -e "$dir/tallyra.lock" ] || fail "$signal: the lock file is left behind"
+}
+end_by TERM 143
+end_by INT 130
+finish

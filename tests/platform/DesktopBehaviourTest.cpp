@@ -1,0 +1,218 @@
+// What a desktop user meets in the window layer, offscreen: where screens open, which
+// window-manager buttons windows ask for, the keys (F10, Return and Enter on a button,
+// Ctrl+C), dialog texts that fit their dialogs and the default button drawn at its size.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/DialogBox.h"
+#include "platform/HandlerTable.h"
+#include "platform/Resources.h"
+#include "platform/ScreenCopy.h"
+#include "platform/SystemFont.h"
+#include "platform/Window.h"
+#include "platform/WindowHost.h"
+#include "resources/RegisterResources.h"
+
+namespace {
+
+using namespace platform;
+
+std::vector<int> pressed;
+
+const HandlerTable kTable(nullptr,
+                          {
+                              OnChild(5, [](Window&, const Message&) { pressed.push_back(5); }),
+                              OnCommand(13, [](Window&, const Message&) { pressed.push_back(13); }),
+                          });
+
+class TestWindow : public Window {
+  public:
+    using Window::Window;
+    const HandlerTable* Handlers() const override { return &kTable; }
+};
+
+class DesktopBehaviourTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pressed.clear();
+        ResourceRegistry::AddMenu(
+            {"deskmenu",
+             {{"File", 0, {{"One", 11, {}}}}, {"Help", 0, {{"Help item", 13, {}}}, true}}});
+    }
+    void TearDown() override { Application::Instance().Reset(); }
+
+    static TestWindow* Open(Window* parent, std::uint32_t style) {
+        auto* window = new TestWindow(parent, parent == nullptr ? "main" : "screen");
+        window->Attr.style = style;
+        window->Attr.menuName = "deskmenu";
+        window->AddButton(5, "Five", 10, 10, 100, 30);
+        if (parent == nullptr)
+            Application::Instance().SetMainWindow(window);
+        Application::Instance().MakeWindow(window);
+        QWidget* top = window->Host()->TopLevel();
+        top->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        return window;
+    }
+    static constexpr std::uint32_t kMainStyle =
+        WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    static constexpr std::uint32_t kScreenStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+};
+
+TEST_F(DesktopBehaviourTest, AScreenOpensWithItsClientAreaOverItsParentsAndTransientForIt) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    main->Host()->TopLevel()->move(40, 30);  // the user moved the main window
+    TestWindow* screen = Open(main, kScreenStyle);
+    QWidget* mainClient = main->Host()->Client();
+    QWidget* screenClient = screen->Host()->Client();
+    EXPECT_EQ(screenClient->mapToGlobal(QPoint(0, 0)), mainClient->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(screenClient->size(), QSize(Window::kClientWidth, Window::kClientHeight));
+    EXPECT_EQ(screen->Host()->TopLevel()->windowHandle()->transientParent(),
+              main->Host()->TopLevel()->windowHandle());
+}
+
+TEST_F(DesktopBehaviourTest, WindowsAskOnlyForTheButtonsTheirStyleNames) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    TestWindow* screen = Open(main, kScreenStyle);
+    const Qt::WindowFlags mainFlags = main->Host()->TopLevel()->windowFlags();
+    EXPECT_EQ(mainFlags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(mainFlags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(mainFlags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(mainFlags & Qt::WindowMaximizeButtonHint);
+    const Qt::WindowFlags screenFlags = screen->Host()->TopLevel()->windowFlags();
+    EXPECT_EQ(screenFlags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(screenFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    // Fixed size: nothing to maximise to.
+    const QWidget* top = screen->Host()->TopLevel();
+    EXPECT_EQ(top->minimumSize(), top->maximumSize());
+}
+
+TEST_F(DesktopBehaviourTest, TheRightAlignedHelpStandsInTheOneBarTheKeyboardWalks) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    const QList<QMenuBar*> bars = main->Host()->TopLevel()->findChildren<QMenuBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    QMenuBar* bar = bars.front();
+    QAction* file = nullptr;
+    QAction* help = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == "File")
+            file = action;
+        if (action->text() == "Help")
+            help = action;
+    }
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(help, nullptr);
+    EXPECT_LT(bar->actionGeometry(file).left(), 10);
+    EXPECT_GT(bar->actionGeometry(help).right(), bar->width() - 10) << "Help at the right end";
+
+    // F10 opens the first menu; Right goes on to Help; Return on its item sends command 13.
+    QTest::keyClick(main->Host()->TopLevel(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), file);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), help);
+    QWidget* helpMenu = QApplication::activePopupWidget();
+    ASSERT_NE(helpMenu, nullptr);
+    QTest::keyClick(helpMenu, Qt::Key_Down);
+    QTest::keyClick(helpMenu, Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<int>{13});
+}
+
+TEST_F(DesktopBehaviourTest, ReturnAndEnterPressTheFocusedButton) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    auto* button = main->Host()->Client()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(pressed, (std::vector<int>{5, 5, 5}));
+}
+
+TEST_F(DesktopBehaviourTest, CtrlCCopiesTheClientPictureExactly) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    HDC dc = main->GetDC();
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, {0, 0, 7, 3}, red);
+    DeleteObject(red);
+    main->ReleaseDC(dc);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(main->Host()->TopLevel(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(Window::kClientWidth, Window::kClientHeight));
+    EXPECT_EQ(copied.pixel(6, 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(copied.pixel(7, 2) & 0xFFFFFF, 0xFFFFFFu);  // the class background: white
+}
+
+TEST(ScreenCopy, TheSuggestedNameIsTheCaptionAsAFileName) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Regression Analyzer", "Regression Analyzer.png"},
+        {"'OVERDUE' Chart", "'OVERDUE' Chart.png"},
+        {"Frequency Chart - Select Date", "Frequency Chart - Select Date.png"},
+        {"a/b\\c:d", "a_b_c_d.png"},
+        {"..", "screen.png"},
+        {"", "screen.png"},
+    };
+    for (const auto& [caption, name] : cases)
+        EXPECT_EQ(SuggestedFileName(caption), name) << caption;
+}
+
+class DialogLayoutTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { resources::RegisterAll(); }
+    static std::vector<std::string> Names() {
+        return {"DIALOG_1",  "DIALOG_2",  "DIALOG_3", "DIALOG_4",  "DIALOG_5",  "DIALOG_5a",
+                "DIALOG_5b", "DIALOG_6",  "DIALOG_7", "DIALOG_7a", "DIALOG_7b", "DIALOG_8",
+                "DIALOG_8a", "DIALOG_8b", "DIALOG_9", "DIALOG_0",  "About"};
+    }
+};
+
+TEST_F(DialogLayoutTest, EveryTextFitsItsRectangleAndItsDialog) {
+    for (const std::string& name : Names()) {
+        const DialogResource* dialog = ResourceRegistry::FindDialog(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        const Rect client = DialogUnitsToPixels(0, 0, dialog->width, dialog->height);
+        for (const DialogControl& control : dialog->controls) {
+            if (control.kind != ControlKind::StaticText &&
+                control.kind != ControlKind::CenteredText)
+                continue;
+            const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
+            const std::vector<std::string> lines = WrapText(control.text, r.right - r.left);
+            EXPECT_LE(static_cast<int>(lines.size()) * SystemFont::kCellHeight, r.bottom - r.top)
+                << name << ": " << control.text;
+            for (const std::string& line : lines) {
+                EXPECT_LE(SystemFont::TextWidth(line), r.right - r.left) << name << ": " << line;
+                EXPECT_LE(r.left + SystemFont::TextWidth(line), client.right)
+                    << name << ": '" << line << "' runs past the dialog's right edge";
+            }
+        }
+    }
+}
+
+TEST_F(DialogLayoutTest, TheDefaultButtonIsDrawnOverItsWholeRectangle) {
+    DialogBox dialog(nullptr, *ResourceRegistry::FindDialog("DIALOG_1"));
+    dialog.show();
+    auto* ok = dialog.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->isDefault());
+    const QImage image = ok->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(80, 36));
+    const QRgb frame = image.pixel(0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+        EXPECT_EQ(image.pixel(x, 0), frame) << "top, x " << x;
+        EXPECT_EQ(image.pixel(x, image.height() - 1), frame) << "bottom, x " << x;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        EXPECT_EQ(image.pixel(0, y), frame) << "left, y " << y;
+        EXPECT_EQ(image.pixel(image.width() - 1, y), frame) << "right, y " << y;
+    }
+}
+
+}  // namespace
