@@ -43,7 +43,7 @@ inline std::string Fixed(double value, int decimals) {
 }
 
 // Fixed(value, decimals) padded with leading blanks to `width` and cut to `width`:
-// -0.93 in 7 is "   -0.93".
+// -0.93 in 7 is "  -0.93".
 inline std::string FixedField(double value, int decimals, int width) {
     return CutTo(PadLeft(Fixed(value, decimals), width), width);
 }
