@@ -1,5 +1,7 @@
 #include "app/AtomicFile.h"
 
+#include "app/SystemErrorText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,20 @@ namespace {
 constexpr int kNameAttempts = 100;
 
 std::string Reason(int error) {
-    return std::strerror(error);
+    return SystemErrorText(error);
+}
+
+// What stands at a path that is no regular file, for a refusal.
+std::string KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a FIFO (named pipe)";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
 }
 
 // Closes a descriptor once, when it goes out of scope.
@@ -87,6 +102,15 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     const std::filesystem::path target = Target(path);
     const std::filesystem::path folder = FolderOf(target);
     const std::string shown = target.string();
+
+    // Only a regular file is replaced: a rename over a device, a FIFO or a socket would put
+    // a file in its place (as root, /dev/null too).
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        error = "cannot write " + shown + ": it is " + KindOfFile(existing.st_mode) +
+                "; only a regular file is written";
+        return false;
+    }
 
     // 1. A new file beside the target, under a name nobody else uses (O_EXCL). It is made
     // with the usual 0644 less the umask; a file being replaced passes on its own bits.

@@ -19,9 +19,10 @@
 #include <string_view>
 
 // Replaces `path` (created when missing) with `content`. A symbolic link is followed: the
-// file it points to is replaced and the link kept. An existing file keeps its permission
-// bits; a new one gets 0644 less the umask. On failure returns false with `error` saying
-// why, and `path` is as it was.
+// file it points to is replaced and the link kept. Only a regular file is replaced: a
+// device, folder, FIFO or socket at `path` is refused and left as it is. An existing file keeps its
+// permission bits; a new one gets 0644 less the umask. On failure returns false with `error` saying
+// why in words ("the disk is full"), and `path` is as it was.
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error);
 
 // The prefix of the temporary files ReplaceFileContent makes beside `path` (beside the file

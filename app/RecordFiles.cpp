@@ -1,7 +1,5 @@
 #include "app/RecordFiles.h"
 
-#include <QSaveFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,13 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "app/AtomicFile.h"
+#include "app/SystemErrorText.h"
 
 namespace {
 
 // No draw record comes near this; a larger file is not one.
 constexpr std::uintmax_t kMaxRecordBytes = 16 * 1024 * 1024;
+
+// The export path that means standard output.
+constexpr const char* kStandardOutput = "-";
 
 constexpr const char* kBuiltInHeader =
     "Tallyra draw history: the built-in record of 625 draws.\n"
@@ -144,20 +149,31 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
     return RecordInUse{std::move(*builtIn), saved};
 }
 
+namespace {
+
+// Writes all of `text` to standard output, going on after an interrupted write.
+bool WriteToStandardOutput(std::string_view text, std::string& error) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            error = "cannot write to standard output: " + SystemErrorText(errno);
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error) {
     const std::string header = loaded.origin == "the built-in record"
                                    ? std::string(kBuiltInHeader)
                                    : "Tallyra draw history, loaded from " + loaded.origin;
     const std::string text = history::FormatDrawRecord(loaded.record, header);
-    // A temporary file of its own beside the target, renamed over it only when complete.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (path == kStandardOutput)
+        return WriteToStandardOutput(text, error);
+    return ReplaceFileContent(path, text, error);
 }

@@ -15,8 +15,9 @@ struct LoadedRecord {
 // the line on failure.
 std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error);
 
-// Writes the record to `path` through a temporary file of its own, so a failed write leaves
-// any existing file as it was.
+// Writes the record to `path` ("-" for standard output) through a temporary file of its
+// own, so a failed write leaves any existing file as it was. Only a regular file or a new
+// path is written; a device, folder, FIFO or socket is refused.
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error);
 
 // The record in use and the file its saves go to.

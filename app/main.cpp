@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitAlreadyRunning = 3;  // a second copy's script never ran
 
 int Fail(const std::string& message, int code) {
     std::cerr << "tallyra: " << message << std::endl;
@@ -135,7 +136,13 @@ int main(int argc, char** argv) {
         case platform::InstanceLock::Result::Acquired:
             break;
         case platform::InstanceLock::Result::HeldByAnother:
-            return 0;  // another copy runs: end at once, silently
+            // Another copy runs: end at once; silently on the desktop, but a script's caller
+            // must learn that the script never ran.
+            if (!options.script)
+                return 0;
+            return Fail("another copy of Tallyra is running on the data folder " + dataDir +
+                            "; the script was not run",
+                        kExitAlreadyRunning);
         case platform::InstanceLock::Result::Failed:
             return fail(error);
     }

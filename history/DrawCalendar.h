@@ -22,9 +22,9 @@ extern const std::array<std::string_view, 13> MonthNames;   // 1 = "January" .. 
 // FirstWeekdayOfMonth set for the year at hand before reading it.
 extern std::array<int, 13> MonthLength;
 
-// The date of draw `drawIndex` (0 or more); true to the calendar up to the end of February
-// 2100 (later dates count every fourth year as a leap year). A negative index gives an
-// empty DrawDate (no weekday, all fields 0). Sets February's entry of MonthLength.
+// The date of draw `drawIndex` (0 or more) in the Gregorian calendar, computed in constant
+// time. A negative index gives an empty DrawDate (no weekday, all fields 0). Sets
+// February's entry of MonthLength for the date's year.
 DrawDate DateOfDraw(int drawIndex);
 // "Saturday January 12, 1991"; a one-digit day is preceded by a blank ("January  4").
 // A month outside 1..12 writes no month name.
@@ -32,8 +32,9 @@ std::string FormatDrawDate(const DrawDate& date);
 // `dateText` filled with blanks to 29 characters, then " (n Draw)" or " (n Draws)".
 std::string FormatDrawCount(std::string_view dateText, int count);
 // 1 = Sunday .. 7 = Saturday; also sets February's length for that year. True to the
-// calendar for every month of 1901..2100 (and from March 1900). A month outside 1..12
-// gives 0 and leaves MonthLength unchanged.
+// Gregorian calendar for every month from March 1900 on; earlier months, which no draw
+// reaches, keep the first-built formula (January and February 1900 are a day off). A
+// month outside 1..12 gives 0 and leaves MonthLength unchanged.
 int FirstWeekdayOfMonth(int month, int year);
 // The ISO form of a date, "1991-01-12": the year with at least four digits, the month and
 // the day with two.

@@ -84,18 +84,48 @@ bool IsColumnLine(const std::vector<std::string_view>& fields) {
     return std::equal(fields.begin(), fields.end(), kColumnNames.begin());
 }
 
-// A field as a message shows it: control characters become '?'.
+// A message quotes at most this many characters of a field.
+constexpr std::size_t kExcerptLength = 32;
+
+// A field as a message shows it: one line of plain ASCII. Control bytes, bytes of 0x80 and
+// above and the backslash are written as escapes (\x01, \xC3, \\); the shown text is cut
+// after kExcerptLength characters, "..." marking the cut.
 std::string Shown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece(1, c);
+        if (byte == '\\') {
+            piece = "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+        }
+        if (shown.size() + piece.size() > kExcerptLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
     }
     return shown;
 }
 
 std::string Quoted(std::string_view text) {
     return '"' + Shown(text) + '"';
+}
+
+// The line of `text` that starts at `position`, without its end (LF, CRLF or a lone CR);
+// `position` moves past the line end.
+std::string_view NextLine(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        position = text.size();
+        return text.substr(start);
+    }
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    position = end + (crlf ? 2 : 1);
+    return text.substr(start, end - start);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -206,16 +236,8 @@ ParseResult ParseDrawRecord(std::string_view text) {
     bool columnLineAllowed = true;
     std::size_t position = 0;
     while (position < text.size()) {
-        std::size_t end = text.find('\n', position);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(position, end - position);
-        position = end + 1;
+        const std::string_view line = NextLine(text, position);
         ++lineNumber;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
 
         if (Trim(line).empty()) {
             continue;  // blank lines carry nothing

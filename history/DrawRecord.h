@@ -7,7 +7,7 @@
 // Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
 //
 // What ParseDrawRecord accepts:
-//   - an optional UTF-8 byte-order mark, and LF or CRLF line ends;
+//   - an optional UTF-8 byte-order mark, and LF, CRLF or CR line ends;
 //   - comment lines, whose first character is '#', anywhere;
 //   - one optional column line before the first draw: the names draw,date,n1..n6 with or
 //     without ",source";
@@ -17,7 +17,8 @@
 //     a field are ignored;
 //   - blank lines anywhere.
 // A data line longer than kMaximumLineLength characters is rejected as such. The record
-// must hold at least kMinimumRecordDraws draws.
+// must hold at least kMinimumRecordDraws draws. A message quotes at most a short excerpt of
+// a field, with control and non-ASCII bytes escaped (\x01).
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -1,28 +1,147 @@
 #include "platform/InstanceLock.h"
 
 #include <QDir>
-#include <QLockFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
+namespace {
+
+// Opening the file and locking it can race with a copy that ends (and removes its file)
+// or takes over a damaged one; each round starts again from the path.
+constexpr int kAttempts = 8;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string HostName() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0)
+        return "";
+    return name.data();
+}
+
+// Why a lock file cannot be opened when something other than a lock file stands at its
+// path: a file without read or write permission, a symbolic link, a socket or device, a
+// folder.
+bool IsForeignObject(int openError) {
+    return openError == EACCES || openError == ELOOP || openError == ENXIO || openError == EISDIR;
+}
+
+// Puts a fresh, empty regular file in place of what stands at `path`; a folder stays.
+bool ReplaceWithFreshFile(const std::string& path, std::string& error) {
+    struct stat named {};
+    if (lstat(path.c_str(), &named) == 0 && S_ISDIR(named.st_mode)) {
+        error = "a folder of that name is in the way";
+        return false;
+    }
+    std::string pattern = path + ".XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    if (rename(pattern.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        unlink(pattern.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Names the holder in the file, for a person who looks; the lock holds all the same when
+// this fails.
+void WriteOwner(int fd) {
+    const std::string owner = std::to_string(getpid()) + "\n" + HostName() + "\n";
+    if (ftruncate(fd, 0) == 0) {
+        const ssize_t written = pwrite(fd, owner.data(), owner.size(), 0);
+        static_cast<void>(written);
+    }
+}
+
+}  // namespace
+
 InstanceLock::InstanceLock() = default;
-InstanceLock::~InstanceLock() = default;
+
+InstanceLock::~InstanceLock() {
+    Release();
+}
+
+void InstanceLock::Release() {
+    if (fd_ < 0)
+        return;
+    // Remove the file only while it is still the one this lock holds.
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd_, &held) == 0 && lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
+        unlink(path_.c_str());
+    close(fd_);
+    fd_ = -1;
+}
 
 InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::string& error) {
+    Release();
     const QString dir = QString::fromStdString(dataDir);
     if (!QDir().mkpath(dir)) {
         error = "cannot create the data folder " + dataDir;
         return Result::Failed;
     }
-    lock_ = std::make_unique<QLockFile>(QDir(dir).filePath("tallyra.lock"));
-    // A running copy holds its lock for as long as it runs: never stale by age, only when
-    // its process is gone.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0))
+    const std::string path = QDir(dir).filePath(kFileName).toStdString();
+    const std::string cannotLock = "cannot take the lock file " + path + ": ";
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // Non-blocking, so that a FIFO or device in the file's place is not waited on.
+        const int fd =
+            open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        struct stat opened {};
+        const bool isLockFile = fd >= 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+        if (!isLockFile) {
+            // No live copy holds what stands there: every copy makes its own lock file, a
+            // readable and writable regular file. Put a fresh one in its place.
+            const int openError = fd < 0 ? errno : 0;
+            if (fd >= 0)
+                close(fd);
+            if (openError != 0 && !IsForeignObject(openError)) {
+                error = cannotLock + std::strerror(openError);
+                return Result::Failed;
+            }
+            std::string replaceError;
+            if (!ReplaceWithFreshFile(path, replaceError)) {
+                error = cannotLock + replaceError;
+                return Result::Failed;
+            }
+            continue;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int lockError = errno;
+            close(fd);
+            if (lockError == EWOULDBLOCK)
+                return Result::HeldByAnother;
+            error = cannotLock + std::strerror(lockError);
+            return Result::Failed;
+        }
+        // Still the file at the path? A copy that ended may have removed it meanwhile.
+        struct stat named {};
+        if (lstat(path.c_str(), &named) != 0 || !SameFile(opened, named)) {
+            close(fd);
+            continue;
+        }
+        WriteOwner(fd);
+        fd_ = fd;
+        path_ = path;
         return Result::Acquired;
-    if (lock_->error() == QLockFile::LockFailedError)
-        return Result::HeldByAnother;
-    error = "cannot write the lock file in the data folder " + dataDir;
+    }
+    error = cannotLock + "it keeps changing";
     return Result::Failed;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The single-instance lock: a lock file in the data folder, held for the whole run. A lock
-// left by a process that no longer runs is taken over.
-#include <memory>
+// The single-instance lock: the file tallyra.lock in the data folder, held for the whole run
+// through an advisory lock (flock) on it. The operating system drops that lock when the
+// process ends, however it ends, so the file's presence and content decide nothing: a lock
+// file no live process holds (left by a killed copy, empty, damaged, unreadable, naming
+// another host) is taken over. The file names the holder (its process id and host) for a
+// person who looks. It knows nothing of what the program does once it holds the lock.
 #include <string>
-
-class QLockFile;
 
 namespace platform {
 
@@ -14,12 +15,19 @@ class InstanceLock {
 
     InstanceLock();
     ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Creates `dataDir` when missing and takes the lock; `error` says why on Failed.
     Result Acquire(const std::string& dataDir, std::string& error);
 
+    static constexpr const char* kFileName = "tallyra.lock";
+
   private:
-    std::unique_ptr<QLockFile> lock_;
+    void Release();
+
+    int fd_ = -1;
+    std::string path_;
 };
 
 }  // namespace platform

@@ -5,11 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <charconv>
-#include <sstream>
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
@@ -21,18 +20,20 @@ constexpr int kMalformedExit = 2;
 constexpr int kFailedExit = 1;
 constexpr int kCaptionHeight = 18;
 
-bool ParseInt(const std::string& word, int& value) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
+// Reads one line without its line feed. Of a line longer than a script line may be, one
+// byte more than that is kept (so that it reads as too long) and the rest skipped. False at
+// the end of the input.
+bool ReadLine(std::istream& input, std::string& line) {
+    line.clear();
+    bool any = false;
+    for (int c = input.get(); c != std::istream::traits_type::eof(); c = input.get()) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line.size() <= kMaximumScriptLineLength)
+            line += static_cast<char>(c);
+    }
+    return any;
 }
 
 }  // namespace
@@ -50,83 +51,61 @@ void ScriptRunner::Step() {
         return;
     Application::Instance().FlushPaints();
     std::string line;
-    if (!std::getline(input_, line)) {
+    if (!ReadLine(input_, line)) {
         Quit(0);
         return;
     }
     ++lineNumber_;
-    if (const auto hash = line.find('#'); hash != std::string::npos)
-        line.erase(hash);
-    line = Trim(line);
-    std::istringstream split(line);
-    std::vector<std::string> words;
-    for (std::string w; split >> w;)
-        words.push_back(w);
-    if (words.empty()) {
-        QTimer::singleShot(0, [this] { Step(); });
+    const ParsedScriptLine parsed = ParseScriptLine(line, lineNumber_ == 1);
+    if (!parsed.command) {
+        Fail(parsed.error);
         return;
     }
-    const std::string rest = Trim(line.substr(words[0].size()));
-    if (words[0] == "sleep") {
-        int ms = 0;
-        if (words.size() != 2 || !ParseInt(words[1], ms) || ms < 0) {
-            Fail("sleep needs a number of milliseconds");
-            return;
-        }
-        QTimer::singleShot(ms, [this] { Step(); });
+    const ScriptCommand& command = *parsed.command;
+    if (command.kind == ScriptCommandKind::Sleep) {
+        QTimer::singleShot(command.first, [this] { Step(); });
         return;
     }
     // The next line is scheduled first: a command may open a modal dialog, whose own event
     // loop then runs the following lines.
     QTimer::singleShot(0, [this] { Step(); });
-    Execute(words, rest);
+    Execute(command);
     out_.flush();
 }
 
-bool ScriptRunner::Execute(const std::vector<std::string>& words, const std::string& rest) {
-    const std::string& command = words[0];
-    const std::size_t args = words.size() - 1;
-    int a = 0;
-    int b = 0;
-    if (command == "button" || command == "menu") {
-        if (args != 1 || !ParseInt(words[1], a)) {
-            Fail(command + " needs one number");
-            return false;
-        }
-        return command == "button" ? PressButton(a) : ChooseMenu(a);
+void ScriptRunner::Execute(const ScriptCommand& command) {
+    switch (command.kind) {
+        case ScriptCommandKind::Blank:
+        case ScriptCommandKind::Sleep:
+            break;
+        case ScriptCommandKind::Button:
+            PressButton(command.first);
+            break;
+        case ScriptCommandKind::Menu:
+            ChooseMenu(command.first);
+            break;
+        case ScriptCommandKind::Click:
+            Click(command.first, command.second);
+            break;
+        case ScriptCommandKind::Snapshot:
+            Snapshot(command.path);
+            break;
+        case ScriptCommandKind::Screenshot:
+            Screenshot(command.path);
+            break;
+        case ScriptCommandKind::State:
+            PrintState();
+            break;
+        case ScriptCommandKind::MenuState:
+            PrintMenuState();
+            break;
+        case ScriptCommandKind::Dialog:
+            PrintDialog();
+            break;
+        case ScriptCommandKind::Quit:
+            Quit(0);
+            break;
     }
-    if (command == "click") {
-        if (args != 2 || !ParseInt(words[1], a) || !ParseInt(words[2], b)) {
-            Fail("click needs two numbers, X and Y");
-            return false;
-        }
-        return Click(a, b);
-    }
-    if (command == "snapshot" || command == "screenshot") {
-        if (rest.empty()) {
-            Fail(command + " needs a file path");
-            return false;
-        }
-        return command == "snapshot" ? Snapshot(rest) : Screenshot(rest);
-    }
-    if (args != 0 && (command == "state" || command == "menustate" || command == "dialog" ||
-                      command == "quit")) {
-        Fail(command + " takes no arguments");
-        return false;
-    }
-    if (command == "state") {
-        PrintState();
-    } else if (command == "menustate") {
-        PrintMenuState();
-    } else if (command == "dialog") {
-        PrintDialog();
-    } else if (command == "quit") {
-        Quit(0);
-    } else {
-        Fail("unknown command '" + command + "'");
-        return false;
-    }
-    return true;
 }
 
 void ScriptRunner::Fail(const std::string& message) {
@@ -136,6 +115,7 @@ void ScriptRunner::Fail(const std::string& message) {
 
 void ScriptRunner::Refuse(const std::string& message) {
     err_ << "tallyra: script line " << lineNumber_ << ": " << message << std::endl;
+    Quit(kFailedExit);
 }
 
 void ScriptRunner::Quit(int code) {
@@ -234,10 +214,12 @@ bool ScriptRunner::Snapshot(const std::string& path) {
     app.FlushPaints();
     Window* active = app.ActiveWindow();
     std::string error;
-    if (active == nullptr || !active->ClientSurface().SavePng(path, error)) {
-        err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path
-             << (error.empty() ? "" : ": " + error) << std::endl;
-        Quit(kFailedExit);
+    if (active == nullptr) {
+        Refuse("no window is open to take a snapshot of");
+        return false;
+    }
+    if (!active->ClientSurface().SavePng(path, error)) {
+        Refuse("cannot write " + ScriptExcerpt(path));
         return false;
     }
     return true;
@@ -248,7 +230,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
     app.FlushPaints();
     Window* active = app.ActiveWindow();
     if (active == nullptr || active->Host() == nullptr) {
-        Quit(kFailedExit);
+        Refuse("no window is open to take a screenshot of");
         return false;
     }
     QWidget* top = active->Host()->TopLevel();
@@ -268,8 +250,7 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         painter.drawImage(at, content);
     }
     if (!WritePng(image, QString::fromStdString(path))) {
-        err_ << "tallyra: script line " << lineNumber_ << ": cannot write " << path << std::endl;
-        Quit(kFailedExit);
+        Refuse("cannot write " + ScriptExcerpt(path));
         return false;
     }
     return true;

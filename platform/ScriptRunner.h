@@ -2,7 +2,9 @@
 // Drives the running program from a script, one command per line, through the same dispatch
 // as a person's mouse and menu: button, menu, click, snapshot, screenshot, state, menustate,
 // dialog, sleep, quit. Each line runs once the previous one's paints and commands have
-// settled. A malformed line stops the run with a message naming the line (exit code 2).
+// settled; ScriptLine reads each line. A malformed line stops the run with a message naming
+// the line (exit code 2); so does a command that cannot be carried out, such as a button no
+// open window has (exit code 1). Messages quote outside text as a short escaped excerpt.
 #include <functional>
 #include <istream>
 #include <memory>
@@ -13,6 +15,7 @@
 
 namespace platform {
 
+struct ScriptCommand;
 using StateLines = std::vector<std::pair<std::string, std::string>>;
 
 class ScriptRunner {
@@ -26,9 +29,9 @@ class ScriptRunner {
 
   private:
     void Step();
-    bool Execute(const std::vector<std::string>& words, const std::string& rest);
-    void Fail(const std::string& message);
-    void Refuse(const std::string& message);
+    void Execute(const ScriptCommand& command);
+    void Fail(const std::string& message);    // a malformed line: stop with exit code 2
+    void Refuse(const std::string& message);  // a command not carried out: exit code 1
     void Quit(int code);
 
     bool PressButton(int id);

@@ -53,25 +53,19 @@ for bad in "frobnicate" "click 10" "sleep -5" "state now" "snapshot"; do
     grep -q "script line 1" "$WORK/bad.err" || fail "'$bad': $(cat "$WORK/bad.err")"
 done
 
-# A refused command is reported and the run goes on.
-run_script refused <<'EOF2'
-menu 999
-button 4242
-state
+# A command that cannot be carried out stops the run with a message naming the line and
+# exit code 1.
+while IFS='|' read -r name command message; do
+    printf 'state\n%s\nstate\n' "$command" | "$TALLYRA" --script - --data-dir "$WORK/data" \
+        >"$WORK/$name.out" 2>"$WORK/$name.err" && echo 0 >"$WORK/$name.code" ||
+        echo $? >"$WORK/$name.code"
+    expect_code "$name" 1
+    expect_err "$name" "script line 2: $message"
+    [ "$(grep -c '^screen_state=' "$WORK/$name.out")" = 1 ] || fail "$name: the run went on"
+done <<'EOF2'
+nobutton|button 99999|no open window has a button 99999
+nomenu|menu 999|menu 999 refused: the active window has no such item
+outside|click 700 10|click refused: the position is outside the client area
+nodialog|dialog|no dialog is open
 EOF2
-expect_code refused 0
-expect_err refused "menu 999 refused"
-expect_line refused "screen_state=0"
-
-# A second copy on the same data folder ends at once, silently, with exit code 0.
-"$TALLYRA" --script - --data-dir "$WORK/single" <<<"sleep 4000" >/dev/null 2>&1 &
-first=$!
-sleep 1.5
-set +e
-printf 'state\n' | "$TALLYRA" --script - --data-dir "$WORK/single" >"$WORK/second.out" 2>&1
-code=$?
-set -e
-[ "$code" = 0 ] || fail "second copy: exit code $code"
-[ ! -s "$WORK/second.out" ] || fail "second copy printed: $(cat "$WORK/second.out")"
-wait "$first" || fail "first copy failed"
 finish

@@ -8,7 +8,6 @@ state
 menu 110
 state
 dialog
-button 4
 button 1
 state
 EOF2
@@ -27,7 +26,6 @@ sed -n '/^Regression Analyses Help$/,/^To select Number/p' "$WORK/regression.out
 diff "$WORK/expected_dialog.txt" "$WORK/dialog.txt" >/dev/null || fail "dialog texts differ:
 $(diff "$WORK/expected_dialog.txt" "$WORK/dialog.txt")"
 expect_line regression "dialog_caption=Regression Analyses Help"
-expect_err regression "no button 4"
 # Before, during and after the dialog: the same selections.
 for key in screen_state tested_number time_period draw_cursor; do
     [ "$(grep "^$key=" "$WORK/regression.out" | sort -u | wc -l)" = 1 ] || fail "$key changed"
@@ -75,19 +73,23 @@ grep -qx "Analyze Number of Times Numbers were drawn from Saturday January 12, 1
     "$WORK/screenhelp.out" || fail "DIALOG_5b text"
 expect_no_line screenhelp "First select End-Date for the Chart, then View the Chart."
 
-# While a dialog is open the window beneath takes no input.
-run_script modal <<'EOF2'
+# While a dialog is open the window beneath takes no input: a command for it is refused and
+# stops the run.
+while IFS='|' read -r name command message; do
+    run_script "modal$name" <<EOF2
 menu 110
-button 1000
-click 10 10
-menu 12
-state
-button 1
+$command
 state
 EOF2
-expect_line modal "screen_state=0"
-expect_line modal "dialog_caption=Regression Analyses Help"
-expect_err modal "a dialog is open"
+    expect_code "modal$name" 1
+    expect_err "modal$name" "script line 2: $message"
+    expect_no_line "modal$name" "screen_state=0"
+done <<'EOF2'
+button|button 1000|the open dialog has no button 1000
+otherbutton|button 4|the open dialog has no button 4
+click|click 10 10|click refused: a dialog is open
+menu|menu 12|menu 12 refused: a dialog is open
+EOF2
 # A screen's own help item opens its dialog over the screen.
 run_script grayed <<'EOF2'
 button 1003

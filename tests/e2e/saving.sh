@@ -183,7 +183,7 @@ set +e
 ) >"$WORK/fail.out" 2>"$WORK/fail.err"
 set -e
 expect_err fail "was not saved, and nothing was changed"
-expect_err fail "File too large"
+expect_err fail "the file would be larger than allowed"
 expect_line fail "screen_state=13"
 expect_line fail "total_draws=626"
 expect_line fail "entry_numbers=4,8,15,16,23,42"
@@ -214,7 +214,7 @@ for _ in $(seq 100); do [ -e "$WORK/ready.png" ] && break; sleep 0.05; done
 mv "$WORK/own" "$WORK/own.moved"
 wait "$pid" || fail "the run with the vanished folder failed"
 expect_err gone "was not saved"
-expect_err gone "No such file or directory"
+expect_err gone "the folder does not exist"
 expect_line gone "screen_state=13"
 expect_line gone "total_draws=300"
 cmp -s "$WORK/own.moved/record.csv" "$WORK/own_before.csv" || fail "the record file changed"

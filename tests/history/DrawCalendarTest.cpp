@@ -15,24 +15,66 @@ using namespace std::chrono;
 using testing::TrueDateOfDraw;
 using testing::TrueIsoDate;
 
-// The last day the draw calendar is true to: the end of February 2100.
-constexpr year_month_day kLastTrueDay{year{2100}, February, day{28}};
+// std::chrono's calendar ends with the year 32767. Beyond it the oracle is the calendar's
+// 400-year cycle: 146097 days are exactly 20871 weeks, so 41742 draws later every draw
+// falls on the same day of the same month, 400 years on.
+constexpr int kDrawsPerEra = 41742;
+constexpr int kYearsPerEra = 400;
+constexpr int kLastChronoIndex = 3'200'000;  // dated in the year 32655, within chrono's range
 
-TEST(DrawCalendar, EveryDrawUpToFebruary2100HasItsTrueDateAndWeekday) {
-    int index = 0;
-    for (; TrueDateOfDraw(index) <= kLastTrueDay; ++index) {
-        const year_month_day expected = TrueDateOfDraw(index);
-        const DrawDate date = DateOfDraw(index);
-        ASSERT_EQ(date.year, static_cast<int>(expected.year())) << "index " << index;
-        ASSERT_EQ(date.month, static_cast<int>(static_cast<unsigned>(expected.month())))
-            << "index " << index;
-        ASSERT_EQ(date.day, static_cast<int>(static_cast<unsigned>(expected.day())))
-            << "index " << index;
-        ASSERT_EQ(date.weekday, WeekdayNames[weekday{sys_days{expected}}.c_encoding()])
-            << "index " << index;
-        ASSERT_EQ(IsoDate(date), TrueIsoDate(index)) << "index " << index;
+// Checks draw `index` against the true calendar, `erasOn` 400-year cycles later than the
+// draw `index - erasOn * kDrawsPerEra` that std::chrono dates.
+::testing::AssertionResult HasTrueDate(int index, int erasOn = 0) {
+    const int base = index - erasOn * kDrawsPerEra;
+    const year_month_day expected = TrueDateOfDraw(base);
+    const int expectedYear = static_cast<int>(expected.year()) + erasOn * kYearsPerEra;
+    const int expectedMonth = static_cast<int>(static_cast<unsigned>(expected.month()));
+    const int expectedDay = static_cast<int>(static_cast<unsigned>(expected.day()));
+    const std::string_view expectedWeekday = WeekdayNames[weekday{sys_days{expected}}.c_encoding()];
+    const DrawDate date = DateOfDraw(index);
+    if (date.year != expectedYear || date.month != expectedMonth || date.day != expectedDay ||
+        date.weekday != expectedWeekday) {
+        return ::testing::AssertionFailure()
+               << "index " << index << ": " << date.weekday << " " << IsoDate(date) << ", expected "
+               << expectedWeekday << " " << expectedYear << "-" << expectedMonth << "-"
+               << expectedDay;
     }
-    EXPECT_GT(index, 11000);  // the walk really reached the 22nd century
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DrawCalendar, EveryDrawHasItsTrueDateAndWeekday) {
+    // Every draw to the end of std::chrono's calendar, far beyond any loadable record.
+    for (int index = 0; index <= kLastChronoIndex; ++index) {
+        ASSERT_TRUE(HasTrueDate(index));
+    }
+    EXPECT_EQ(IsoDate(DateOfDraw(624)), TrueIsoDate(624));
+}
+
+TEST(DrawCalendar, DatesPastFebruary2100FollowTheGregorianCalendar) {
+    // 2100 is no leap year; 2400 is one.
+    struct Case {
+        int index;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{11388, "Saturday February 27, 2100"}, Case{11389, "Wednesday March  3, 2100"},
+          Case{99'999, "Wednesday April 16, 2949"}}) {
+        EXPECT_EQ(FormatDrawDate(DateOfDraw(c.index)), c.text) << "index " << c.index;
+        EXPECT_TRUE(HasTrueDate(c.index));
+    }
+    EXPECT_EQ(IsoDate(DateOfDraw(11389)), "2100-03-03");  // draw 11390
+    DateOfDraw(11388);
+    EXPECT_EQ(MonthLength[2], 28);
+    DateOfDraw(42'700);  // in the year 2400
+    EXPECT_EQ(MonthLength[2], 29);
+}
+
+TEST(DrawCalendar, DatesBeyondStdChronoFollowThe400YearCycle) {
+    for (const int index :
+         {kLastChronoIndex + 1, 50'000'000, 1'000'000'007, INT_MAX - 1, INT_MAX}) {
+        const int erasOn = (index - kLastChronoIndex) / kDrawsPerEra + 1;
+        EXPECT_TRUE(HasTrueDate(index, erasOn));
+    }
 }
 
 TEST(DrawCalendar, DateTextsOfTellingDraws) {
@@ -59,18 +101,11 @@ TEST(DrawCalendar, LongestDateTextOfTheBuiltInDrawsHas28Characters) {
     EXPECT_EQ(FormatDrawDate(DateOfDraw(179)).size(), 28u);
 }
 
-TEST(DrawCalendar, IndexesOutsideTheCalendarDoNotBreakIt) {
+TEST(DrawCalendar, ANegativeIndexGivesAnEmptyDate) {
     const DrawDate negative = DateOfDraw(-1);
     EXPECT_TRUE(negative.weekday.empty());
     EXPECT_EQ(negative.day, 0);
-
-    const DrawDate last = DateOfDraw(INT_MAX);
-    EXPECT_EQ(last.weekday, "Wednesday");
-    EXPECT_GE(last.month, 1);
-    EXPECT_LE(last.month, 12);
-    EXPECT_GE(last.day, 1);
-    EXPECT_LE(last.day, 31);
-    EXPECT_GT(last.year, 20'000'000);
+    EXPECT_EQ(DateOfDraw(INT_MIN).year, 0);
 }
 
 TEST(DrawCalendar, IsoDatePadsMonthDayAndYear) {
@@ -97,35 +132,57 @@ TEST(DrawCalendar, DrawCountFillsTheDateTo29Characters) {
     }
 }
 
-TEST(DrawCalendar, FirstWeekdayOfEveryMonthFrom1900To2100) {
-    // True for every month of the 20th and 21st centuries, and from March 1900 on;
-    // January and February 1900 lie before the range the formula serves.
-    for (int y = 1900; y <= 2100; ++y) {
-        for (int m = (y == 1900) ? 3 : 1; m <= 12; ++m) {
-            const year_month_day first{year{y}, month{static_cast<unsigned>(m)}, day{1}};
-            const int expected = static_cast<int>(weekday{sys_days{first}}.c_encoding()) + 1;
-            ASSERT_EQ(FirstWeekdayOfMonth(m, y), expected) << m << "/" << y;
-        }
-    }
+// The weekday of the first of m/y (1 = Sunday) and February's length, from std::chrono.
+int TrueFirstWeekday(int m, int y) {
+    const year_month_day first{year{y}, month{static_cast<unsigned>(m)}, day{1}};
+    return static_cast<int>(weekday{sys_days{first}}.c_encoding()) + 1;
 }
 
-TEST(DrawCalendar, FirstWeekdayOfMonthSetsFebruaryForTheYear) {
-    for (int y = 1900; y <= 2100; ++y) {
-        const year_month_day_last february{year{y}, month_day_last{February}};
-        for (int m = 1; m <= 12; ++m) {
+int TrueFebruaryLength(int y) {
+    return static_cast<int>(
+        static_cast<unsigned>(year_month_day_last{year{y}, month_day_last{February}}.day()));
+}
+
+TEST(DrawCalendar, FirstWeekdayOfEveryMonthAndFebruaryFromMarch1900On) {
+    // True for every month from March 1900 to the end of std::chrono's calendar; January and
+    // February 1900 lie before the range the first-built formula serves and keep its result.
+    for (int y = 1900; y <= 32767; ++y) {
+        for (int m = (y == 1900) ? 3 : 1; m <= 12; ++m) {
             MonthLength[2] = 0;
-            FirstWeekdayOfMonth(m, y);
-            ASSERT_EQ(MonthLength[2], static_cast<int>(static_cast<unsigned>(february.day())))
-                << m << "/" << y;
+            ASSERT_EQ(FirstWeekdayOfMonth(m, y), TrueFirstWeekday(m, y)) << m << "/" << y;
+            ASSERT_EQ(MonthLength[2], TrueFebruaryLength(y)) << m << "/" << y;
         }
     }
+    // Beyond it, the 400-year cycle: the same weekdays and February 400 years earlier.
+    for (const int y : {32768, 1'000'000, 20'000'000, INT_MAX}) {
+        const int base = 2000 + (y - 2000) % 400;
+        for (int m = 1; m <= 12; ++m) {
+            ASSERT_EQ(FirstWeekdayOfMonth(m, y), TrueFirstWeekday(m, base)) << m << "/" << y;
+            ASSERT_EQ(MonthLength[2], TrueFebruaryLength(base)) << m << "/" << y;
+        }
+    }
+    EXPECT_EQ(FirstWeekdayOfMonth(1, 1900), 1);  // the formula's Sunday; it was a Monday
     EXPECT_EQ(FirstWeekdayOfMonth(1, 1991), 3);
     EXPECT_EQ(FirstWeekdayOfMonth(2, 2000), 3);
     EXPECT_EQ(MonthLength[2], 29);
-    FirstWeekdayOfMonth(2, 1900);
-    EXPECT_EQ(MonthLength[2], 28);
-    FirstWeekdayOfMonth(2, 2100);
-    EXPECT_EQ(MonthLength[2], 28);
+    for (const int y : {1900, 2100, 2200}) {
+        FirstWeekdayOfMonth(2, y);
+        EXPECT_EQ(MonthLength[2], 28) << y;
+    }
+    FirstWeekdayOfMonth(3, 2400);
+    EXPECT_EQ(MonthLength[2], 29);
+    EXPECT_EQ(FirstWeekdayOfMonth(3, 2100), TrueFirstWeekday(3, 2100));
+}
+
+TEST(DrawCalendar, TheMonthGridOfEveryDrawsMonthMatchesItsDate) {
+    // The date panel reads the draw's date, then its month's first weekday and length.
+    for (int index = 0; index < 200'000; index += 13) {
+        const DrawDate date = DateOfDraw(index);
+        const int first = FirstWeekdayOfMonth(date.month, date.year);
+        const int weekdayOfDay = (first - 1 + date.day - 1) % 7;
+        ASSERT_EQ(WeekdayNames[weekdayOfDay], date.weekday) << "index " << index;
+        ASSERT_LE(date.day, MonthLength[date.month]) << "index " << index;
+    }
 }
 
 TEST(DrawCalendar, FirstWeekdayOfAMonthOutside1To12IsZero) {

@@ -123,8 +123,20 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
          "line 7: draw 5 is dated 26/01/1991, expected Saturday 1991-01-26"},
         {"unknown source", draw4, Draw4With(8, "user"),
          "line 6: unknown source \"user\", expected published, reconstructed or entered"},
-        {"control character", draw4, Draw4With(2, std::string("1\x01")),
-         "line 6: field n1 \"1?\" is not a number"},
+        {"control characters", draw4, Draw4With(2, std::string("1\x01\x00\x1b", 4)),
+         "line 6: field n1 \"1\\x01\\x00\\x1B\" is not a number"},
+        {"non-ASCII bytes", draw4, Draw4With(8, "publi\xC3\xA9\xFF"),
+         "line 6: unknown source \"publi\\xC3\\xA9\\xFF\", expected published, reconstructed "
+         "or entered"},
+        {"backslash", draw4, Draw4With(1, "1991\\01\\23"),
+         "line 6: draw 4 is dated 1991\\\\01\\\\23, expected Wednesday 1991-01-23"},
+        {"long field", draw4, Draw4With(0, std::string(900, 'x')),
+         "line 6: field draw \"" + std::string(32, 'x') + "...\" is not a number"},
+        {"long non-ASCII field", draw4, Draw4With(8, std::string(40, '\xE9')),
+         "line 6: unknown source \"\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9...\", expected "
+         "published, reconstructed or entered"},
+        {"long number", draw4, Draw4With(3, std::string(40, '9')),
+         "line 6: number " + std::string(32, '9') + "... (n2) is outside 1..47"},
         {"overlong line", draw4, Draw4With(8, "published" + std::string(1000, ' ')),
          "line 6: the line is longer than 1000 characters"},
         {"misspelt column line", 2, "Draw,Date,n1,n2,n3,n4,n5,n6,source",
@@ -142,7 +154,7 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
     }
 }
 
-TEST(DrawRecordParse, AcceptsAByteOrderMarkCrlfAndTrailingBlankLines) {
+TEST(DrawRecordParse, AcceptsAByteOrderMarkAnyLineEndAndBlankLines) {
     const std::vector<std::string> lines = FixtureLines();
     const ParseResult plain = ParseDrawRecord(Text(lines));
     ASSERT_TRUE(plain.record) << plain.error;
@@ -152,7 +164,7 @@ TEST(DrawRecordParse, AcceptsAByteOrderMarkCrlfAndTrailingBlankLines) {
     for (const std::string& text :
          {"\xEF\xBB\xBF" + Text(lines, "\r\n"), Text(lines) + "\n\n  \n\t\n",
           Text(lines, "\r\n") + "\r\n", Text(lines).substr(0, Text(lines).size() - 1),
-          Text(spaced, "\r\n")}) {
+          Text(spaced, "\r\n"), Text(lines, "\r"), "\xEF\xBB\xBF" + Text(spaced, "\r") + "\r"}) {
         const ParseResult result = ParseDrawRecord(text);
         ASSERT_TRUE(result.record) << result.error;
         EXPECT_EQ(result.record->draws, plain.record->draws);
@@ -161,8 +173,13 @@ TEST(DrawRecordParse, AcceptsAByteOrderMarkCrlfAndTrailingBlankLines) {
 
     std::vector<std::string> bad = lines;
     bad[kFirstDrawLine + 2] = Draw4With(2, "x");  // line 6
-    EXPECT_EQ(ParseDrawRecord("\xEF\xBB\xBF" + Text(bad, "\r\n")).error,
-              "line 6: field n1 \"x\" is not a number");
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        EXPECT_EQ(ParseDrawRecord("\xEF\xBB\xBF" + Text(bad, end)).error,
+                  "line 6: field n1 \"x\" is not a number");
+    }
+    // Line ends of different kinds in one file each end one line: LF CR is two of them.
+    EXPECT_EQ(ParseDrawRecord("\n\r" + Text(bad, "\r")).error,
+              "line 8: field n1 \"x\" is not a number");
 }
 
 TEST(DrawRecordParse, SourceAndColumnLineMayBeLeftOut) {
@@ -213,6 +230,13 @@ TEST(DrawRecordParse, NeedsAtLeast208Draws) {
     }
 }
 
+TEST(DrawRecordParse, AcceptsATrueCalendarRecordPastFebruary2100) {
+    // Draw 11390 is Wednesday March 3, 2100: the year 2100 has no February 29.
+    const ParseResult result = ParseDrawRecord(Text(FixtureLines(11'500)));
+    ASSERT_TRUE(result.record) << result.error;
+    EXPECT_EQ(result.record->draws.size(), 11'500u);
+}
+
 TEST(DrawRecordParse, AnAbsurdLineIsRejectedWithoutHarm) {
     const ParseResult result = ParseDrawRecord(std::string(5'000'000, '7'));
     EXPECT_FALSE(result.record);
@@ -240,7 +264,6 @@ TEST(DrawRecordFormat, WritesHeaderColumnLineAndDraws) {
 }
 
 TEST(DrawRecordFormat, ParseGivesTheFormattedRecordBack) {
-    // Past the year 2100 the dates are the draw calendar's own, written and read alike.
     DrawRecord record{NumberedRecord(20'000), {}};
     for (int i = 0; i < 20'000; ++i) {
         record.sources.push_back(static_cast<DrawSource>(i % 4));

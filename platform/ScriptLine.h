@@ -1,0 +1,50 @@
+#pragma once
+// One line of a script, read: the command it names and its arguments, or what is wrong with
+// it. Words are separated by any ASCII white space; '#' starts a comment; a byte-order mark
+// before the first line is skipped. Knows nothing of windows: the script runner carries the
+// command out.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class ScriptCommandKind {
+    Blank,  // nothing but white space or a comment
+    Button,
+    Menu,
+    Click,
+    Snapshot,
+    Screenshot,
+    State,
+    MenuState,
+    Dialog,
+    Sleep,
+    Quit,
+};
+
+struct ScriptCommand {
+    ScriptCommandKind kind = ScriptCommandKind::Blank;
+    int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
+    int second = 0;    // the click's y
+    std::string path;  // snapshot and screenshot: the rest of the line, trimmed
+};
+
+struct ParsedScriptLine {
+    std::optional<ScriptCommand> command;  // set when the line is well formed
+    std::string error;  // otherwise what is wrong, outside text quoted as a ScriptExcerpt
+};
+
+// A longer line is malformed.
+constexpr std::size_t kMaximumScriptLineLength = 4096;
+
+// Reads `line` (without its line feed); `firstLine` skips a leading byte-order mark.
+ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine);
+
+// Outside text as a message quotes it: one line of plain ASCII of at most 64 characters and
+// then "...", with control bytes, bytes of 0x80 and above and the backslash escaped (\x01,
+// \\).
+std::string ScriptExcerpt(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// Fuzzes the record loader with arbitrary bytes. Beyond not crashing: a refused text gets a
+// message of one short line of plain ASCII; an accepted one is written back and read again
+// to the same draws.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "history/DrawRecord.h"
+
+namespace {
+
+// A message is one line of printable ASCII, of a length a person reads.
+constexpr std::size_t kLongestMessage = 200;
+
+bool IsPlainMessage(std::string_view message) {
+    if (message.empty() || message.size() > kLongestMessage)
+        return false;
+    for (const char c : message) {
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const history::ParseResult result = history::ParseDrawRecord(text);
+    if (!result.record) {
+        if (!IsPlainMessage(result.error))
+            std::abort();
+        return 0;
+    }
+    if (!result.error.empty())
+        std::abort();
+    const std::string written = history::FormatDrawRecord(*result.record, "fuzzed");
+    const history::ParseResult again = history::ParseDrawRecord(written);
+    if (!again.record || again.record->draws != result.record->draws ||
+        again.record->sources != result.record->sources) {
+        std::abort();
+    }
+    return 0;
+}

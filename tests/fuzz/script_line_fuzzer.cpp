@@ -1,0 +1,59 @@
+// Fuzzes the script line reader with arbitrary bytes, line by line as the runner reads them.
+// Beyond not crashing: a bad line gets a message of one short line of plain ASCII; a good
+// one names a command whose path, if any, is trimmed and not empty.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/ScriptLine.h"
+
+namespace {
+
+constexpr std::size_t kLongestMessage = 200;
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+bool IsPlainMessage(std::string_view message) {
+    if (message.empty() || message.size() > kLongestMessage)
+        return false;
+    for (const char c : message) {
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+void Check(std::string_view line, bool firstLine) {
+    const platform::ParsedScriptLine parsed = platform::ParseScriptLine(line, firstLine);
+    if (!parsed.command) {
+        if (!IsPlainMessage(parsed.error))
+            std::abort();
+        return;
+    }
+    const std::string& path = parsed.command->path;
+    const bool takesPath = parsed.command->kind == platform::ScriptCommandKind::Snapshot ||
+                           parsed.command->kind == platform::ScriptCommandKind::Screenshot;
+    if (takesPath != !path.empty())
+        std::abort();
+    if (!path.empty() && (kWhiteSpace.find(path.front()) != std::string_view::npos ||
+                          kWhiteSpace.find(path.back()) != std::string_view::npos ||
+                          path.find('#') != std::string::npos)) {
+        std::abort();
+    }
+    if (parsed.command->kind == platform::ScriptCommandKind::Sleep && parsed.command->first < 0)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    bool firstLine = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        Check(text.substr(0, end), firstLine);
+        firstLine = false;
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+// The single-instance lock against lock files as a crash, a damaged disk or another machine
+// leave them: only a live holder keeps a second copy out.
+#include "platform/InstanceLock.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using platform::InstanceLock;
+namespace fs = std::filesystem;
+
+class InstanceLockFiles : public testing::Test {
+  public:
+    std::string Dir() const { return folder_.path().toStdString(); }
+    std::string LockPath() const { return Dir() + "/" + InstanceLock::kFileName; }
+
+    void WriteLock(const std::string& content) const {
+        std::ofstream(LockPath(), std::ios::binary) << content;
+    }
+
+    std::string ReadLock() const {
+        std::ifstream in(LockPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(InstanceLockFiles, ALiveHolderKeepsASecondCopyOutUntilItEnds) {
+    std::string error;
+    {
+        InstanceLock first;
+        ASSERT_EQ(first.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+        EXPECT_EQ(ReadLock().substr(0, ReadLock().find('\n')), std::to_string(getpid()));
+        InstanceLock second;
+        EXPECT_EQ(second.Acquire(Dir(), error), InstanceLock::Result::HeldByAnother);
+        EXPECT_TRUE(fs::exists(LockPath())) << "a refused copy must leave the holder's file";
+    }
+    EXPECT_FALSE(fs::exists(LockPath())) << "the holder removes its file when it ends";
+    InstanceLock later;
+    EXPECT_EQ(later.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+}
+
+TEST_F(InstanceLockFiles, ALockFileNoLiveProcessHoldsIsTakenOver) {
+    struct Case {
+        const char* what;
+        std::function<void(InstanceLockFiles&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](InstanceLockFiles& t) { t.WriteLock(""); }},
+        {"two days old and empty",
+         [](InstanceLockFiles& t) {
+             t.WriteLock("");
+             const timeval old[2] = {{time(nullptr) - 2 * 86400, 0},
+                                     {time(nullptr) - 2 * 86400, 0}};
+             utimes(t.LockPath().c_str(), old);
+         }},
+        {"garbage", [](InstanceLockFiles& t) { t.WriteLock(std::string("\0\xff\x01zz\n\n", 7)); }},
+        {"another host",
+         [](InstanceLockFiles& t) { t.WriteLock("1\ntallyra\nelsewhere.example\n"); }},
+        {"a process gone", [](InstanceLockFiles& t) { t.WriteLock("999999999\ntallyra\n"); }},
+        {"this very process, not holding it",
+         [](InstanceLockFiles& t) { t.WriteLock(std::to_string(getpid()) + "\n"); }},
+        {"unreadable",
+         [](InstanceLockFiles& t) {
+             t.WriteLock("1\n");
+             chmod(t.LockPath().c_str(), 0);
+         }},
+        {"a dangling symbolic link",
+         [](InstanceLockFiles& t) { fs::create_symlink(t.Dir() + "/nowhere", t.LockPath()); }},
+        {"a FIFO", [](InstanceLockFiles& t) { mkfifo(t.LockPath().c_str(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(LockPath());
+        c.make(*this);
+        std::string error;
+        InstanceLock lock;
+        ASSERT_EQ(lock.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(LockPath())));
+        EXPECT_EQ(ReadLock().substr(0, ReadLock().find('\n')), std::to_string(getpid()));
+        InstanceLock second;
+        EXPECT_EQ(second.Acquire(Dir(), error), InstanceLock::Result::HeldByAnother);
+    }
+    EXPECT_FALSE(fs::exists(Dir() + "/nowhere")) << "a link's target is never created";
+}
+
+TEST_F(InstanceLockFiles, AFolderInTheLockFilesPlaceIsReportedNotTakenOver) {
+    fs::create_directory(LockPath());
+    std::string error;
+    InstanceLock lock;
+    EXPECT_EQ(lock.Acquire(Dir(), error), InstanceLock::Result::Failed);
+    EXPECT_NE(error.find(LockPath()), std::string::npos) << error;
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(LockPath()));
+}
+
+}  // namespace
