@@ -185,8 +185,9 @@ std::string KindsFooter() {
            "data folder's saved draws, else the built-in record), print to standard output\n"
            "and take --format text, csv or json.\n"
            "\n"
-           "Exit status: 0 done, 1 a failure (an unreadable record, a failed write),\n"
-           "2 a usage error (a bad option or value, an unreadable script).\n";
+           "Exit status: 0 done, 1 a failure (an unreadable record, a failed write, a\n"
+           "script command not carried out), 2 a usage error (a bad option or value, an\n"
+           "unreadable script), 3 a script run that found another copy on the data folder.\n";
     return out.str();
 }
 
