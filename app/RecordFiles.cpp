@@ -1,5 +1,6 @@
 #include "app/RecordFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -169,9 +170,19 @@ bool WriteToStandardOutput(std::string_view text, std::string& error) {
 }  // namespace
 
 bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error) {
-    const std::string header = loaded.origin == "the built-in record"
-                                   ? std::string(kBuiltInHeader)
-                                   : "Tallyra draw history, loaded from " + loaded.origin;
+    std::string header = loaded.origin == "the built-in record"
+                             ? std::string(kBuiltInHeader)
+                             : "Tallyra draw history, loaded from " + loaded.origin;
+    // A user's file may carry draws of the built-in reconstruction (a saved record starts as
+    // the built-in one): the header says what they are, as the built-in record's does.
+    const auto& sources = loaded.record.sources;
+    if (loaded.origin != "the built-in record" &&
+        std::find(sources.begin(), sources.end(), history::DrawSource::Reconstructed) !=
+            sources.end()) {
+        header +=
+            "\nDraws marked reconstructed are part of a reconstruction that meets every "
+            "published\nfigure of the built-in history; they are not the official record.";
+    }
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text, error);

@@ -25,6 +25,11 @@ grep -qx 'total_draws=300' "$WORK/state.out" || fail "the program does not use t
 "$TALLYRA" --history "$WORK/builtin.csv" --export-history "$WORK/again.csv" || fail "re-load"
 diff <(grep -E '^[0-9]+,' "$WORK/builtin.csv") <(grep -E '^[0-9]+,' "$WORK/again.csv") >/dev/null ||
     fail "round trip changed the draws"
+# A record that still holds reconstructed draws says so in its header; one without sources
+# claims nothing either way.
+grep -qi '^#.*reconstructed' "$WORK/again.csv" && grep -qi '^#.*not the official record' "$WORK/again.csv" ||
+    fail "the re-export does not say its reconstructed draws are not the official record"
+! grep -qi '^#.*reconstruct' "$WORK/user_out.csv" || fail "a record without sources is called a reconstruction"
 
 # Bad files: each gives a message naming the line and a non-zero exit code, and writes nothing.
 bad() {  # bad NAME EXPECTED_TEXT, with the file in $WORK/NAME.csv
