@@ -37,6 +37,9 @@ inline ::testing::AssertionResult ShowsText(const platform::Surface& surface, in
     const platform::Rect drawn = dc.Drawn();
     for (int dy = drawn.top; dy < drawn.bottom; ++dy) {
         for (int dx = drawn.left; dx < drawn.right; ++dx) {
+            // Cells past the surface's edge are cut off, as the surface cuts them.
+            if (!surface.InBounds(x + dx, y + dy))
+                continue;
             if (surface.Pixel(x + dx, y + dy) != expected.Pixel(dx, dy)) {
                 return ::testing::AssertionFailure()
                        << "'" << text << "' differs at (" << x + dx << ", " << y + dy << ")";

@@ -2,9 +2,11 @@
 // A started program for the archive screens' tests, with the built-in record or a record of
 // another length, and pixel checks that compare a screen's surface with the text or colour
 // the screen should have drawn there.
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "SurfaceChecks.h"
 #include "history/NumberedDraws.h"
 #include "platform/Gdi.h"
 #include "shell/ShellFixture.h"
@@ -24,23 +26,7 @@ class ArchiveScreens : public ShellFixture {
     // light grey background: every pixel of its text cells.
     static ::testing::AssertionResult ShowsText(int x, int y, std::string_view text,
                                                 platform::COLORREF color) {
-        const platform::Surface& shown = Shown();
-        platform::Surface expected(shown.Width(), shown.Height());
-        platform::DeviceContext dc(&expected, {0, 0, shown.Width(), shown.Height()});
-        platform::SetBkColor(&dc, kGrey);
-        platform::SetTextColor(&dc, color);
-        platform::TextOut(&dc, x, y, text, static_cast<int>(text.size()));
-        const platform::Rect cells = dc.Drawn();
-        for (int py = cells.top; py < cells.bottom; ++py) {
-            for (int px = cells.left; px < cells.right; ++px) {
-                if (shown.InBounds(px, py) && shown.Pixel(px, py) != expected.Pixel(px, py)) {
-                    return ::testing::AssertionFailure()
-                           << "\"" << text << "\" at (" << x << ", " << y << ") differs at (" << px
-                           << ", " << py << ")";
-                }
-            }
-        }
-        return ::testing::AssertionSuccess();
+        return surface_checks::ShowsText(Shown(), x, y, std::string(text), color);
     }
 
     static int Count(platform::COLORREF color, const platform::Rect& area) {

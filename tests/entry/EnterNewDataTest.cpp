@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceChecks.h"
 #include "entry/EntryGrid.h"
 #include "platform/Gdi.h"
 #include "shell/Colors.h"
@@ -23,25 +24,7 @@ constexpr int kExitWithoutSaving = 1017;
 const std::string kValid = "    Data is VALID and CAN be Saved   ";
 const std::string kInvalid = "Data is INVALID and CAN'T be Saved";
 
-// True when `surface` shows `text` drawn at (x, y) in `textColor` on light grey, exactly.
-::testing::AssertionResult ShowsText(const Surface& surface, int x, int y, const std::string& text,
-                                     COLORREF textColor) {
-    Surface expected(640, 40, platform::RGB(1, 1, 1));
-    platform::DeviceContext dc(&expected, {0, 0, 640, 40});
-    platform::SetBkColor(&dc, color::LightGrey);
-    platform::SetTextColor(&dc, textColor);
-    platform::TextOut(&dc, 0, 0, text, static_cast<int>(text.size()));
-    const platform::Rect drawn = dc.Drawn();
-    for (int dy = drawn.top; dy < drawn.bottom; ++dy) {
-        for (int dx = drawn.left; dx < drawn.right; ++dx) {
-            if (surface.Pixel(x + dx, y + dy) != expected.Pixel(dx, dy)) {
-                return ::testing::AssertionFailure()
-                       << "'" << text << "' differs at (" << x + dx << ", " << y + dy << ")";
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using surface_checks::ShowsText;
 
 // A store that records what it is asked to write, and fails when told to.
 class FakeStore : public shell::RecordStore {

@@ -17,25 +17,7 @@ using platform::COLORREF;
 using platform::Surface;
 namespace color = shell::color;
 
-// True when `surface` shows `text` drawn at (x, y) in `textColor` on light grey, exactly.
-::testing::AssertionResult ShowsText(const Surface& surface, int x, int y, const std::string& text,
-                                     COLORREF textColor) {
-    Surface expected(640, 40, platform::RGB(1, 1, 1));
-    platform::DeviceContext dc(&expected, {0, 0, 640, 40});
-    platform::SetBkColor(&dc, color::LightGrey);
-    platform::SetTextColor(&dc, textColor);
-    platform::TextOut(&dc, 0, 0, text, static_cast<int>(text.size()));
-    const platform::Rect drawn = dc.Drawn();
-    for (int dy = drawn.top; dy < drawn.bottom; ++dy) {
-        for (int dx = drawn.left; dx < drawn.right; ++dx) {
-            if (surface.Pixel(x + dx, y + dy) != expected.Pixel(dx, dy)) {
-                return ::testing::AssertionFailure()
-                       << "'" << text << "' differs at (" << x + dx << ", " << y + dy << ")";
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using surface_checks::ShowsText;
 
 // The frame around the cell of week row w (1..6), column k (0 = Sunday).
 COLORREF CellFrame(const Surface& surface, int w, int k) {
