@@ -6,6 +6,7 @@
 
 #include "analyses/ArchiveScreensFixture.h"
 #include "analyses/figures/SkipFigures.h"
+#include "figures/PublishedSkips.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -33,22 +34,7 @@ class SkippingHabitTableScreen : public ArchiveScreens {
 TEST_F(SkippingHabitTableScreen, CountsFollowTheNumberAndThePeriod) {
     ASSERT_TRUE(Press(kOpenSkippingHabitTable));
     EXPECT_EQ(S().TimePeriod, 1);
-    ExpectCells({{0, 5},
-                 {1, 1},
-                 {2, 1},
-                 {3, 3},
-                 {4, 2},
-                 {5, 1},
-                 {6, 4},
-                 {7, 1},
-                 {8, 1},
-                 {10, 1},
-                 {14, 1},
-                 {15, 1},
-                 {17, 1},
-                 {31, 1},
-                 {37, 1}},
-                "number 1, two years");
+    ExpectCells(published::kNumberOneTwoYearGaps, "number 1, two years");
     EXPECT_TRUE(ShowsText(610, 7, " 1  ", kYellow));
     EXPECT_TRUE(ShowsText(240, 7, "  Past 2 Years - 208 Draws        ", kBlue));
 

@@ -18,6 +18,7 @@
 #include "analyses/figures/OverdueFigures.h"
 #include "analyses/figures/PatternsFigures.h"
 #include "analyses/figures/RegressionFigures.h"
+#include "figures/PublishedSkips.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 #include "shell/TextFormat.h"
@@ -337,21 +338,7 @@ TEST_F(BuiltInRecordFacts, SkippingHabitTable) {
     EXPECT_EQ(last26, 594);
     EXPECT_EQ(Gaps(26, 12), (std::map<int, int>{{31, 1}}));
     EXPECT_EQ(Gaps(1, 12), (std::map<int, int>{{31, 1}}));
-    EXPECT_EQ(Gaps(1, 208), (std::map<int, int>{{0, 5},
-                                                {1, 1},
-                                                {2, 1},
-                                                {3, 3},
-                                                {4, 2},
-                                                {5, 1},
-                                                {6, 4},
-                                                {7, 1},
-                                                {8, 1},
-                                                {10, 1},
-                                                {14, 1},
-                                                {15, 1},
-                                                {17, 1},
-                                                {31, 1},
-                                                {37, 1}}));
+    EXPECT_EQ(Gaps(1, 208), published::kNumberOneTwoYearGaps);
     EXPECT_EQ(Gaps(5, kBuiltInDraws)[0], 13);
 }
 

@@ -8,6 +8,7 @@
 
 #include "analyses/figures/SkipFigures.h"
 #include "figures/BuiltInArchive.h"
+#include "figures/PublishedSkips.h"
 
 namespace {
 
@@ -41,21 +42,7 @@ TEST(SkipFigures, PublishedCasesOfTheBuiltInRecord) {
     EXPECT_EQ(Cells(CountSkips(archive, 26, 12)), (std::map<int, int>{{31, 1}}));
     // 1 is in the newest draw: no open gap; the gap that draw 625 closes began long before.
     EXPECT_EQ(Cells(CountSkips(archive, 1, 12)), (std::map<int, int>{{31, 1}}));
-    EXPECT_EQ(Cells(CountSkips(archive, 1, 208)), (std::map<int, int>{{0, 5},
-                                                                      {1, 1},
-                                                                      {2, 1},
-                                                                      {3, 3},
-                                                                      {4, 2},
-                                                                      {5, 1},
-                                                                      {6, 4},
-                                                                      {7, 1},
-                                                                      {8, 1},
-                                                                      {10, 1},
-                                                                      {14, 1},
-                                                                      {15, 1},
-                                                                      {17, 1},
-                                                                      {31, 1},
-                                                                      {37, 1}}));
+    EXPECT_EQ(Cells(CountSkips(archive, 1, 208)), published::kNumberOneTwoYearGaps);
     // Over all draws the first draw's appearance counts too.
     EXPECT_EQ(CountSkips(archive, 5, 625)[0], 13);
 }
