@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/OwnedWindowType.h"
 #include "platform/Resources.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -138,6 +139,8 @@ void Window::Create() {
     surface_ = Surface(kClientWidth, kClientHeight, background_);
     InvalidateRect(nullptr, true);
     app.AddOpenWindow(this);
+    if (parentWidget != nullptr)
+        DeclareOwnedWindowType(*top);
     if (Attr.style & WS_VISIBLE) {
         top->show();
         top->raise();

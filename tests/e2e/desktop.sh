@@ -119,8 +119,43 @@ wait_for "the Regression Analyzer" has_window "Regression Analyzer"
 SCREEN=$(window "Regression Analyzer")
 wait_for "screen state 2" state_is "screen_state=2"
 
+# caption_controls ID: how many small square controls (window-menu icon, buttons) the window
+# manager shows in the window's caption.
+caption_controls() {
+    local frame top
+    frame=$(xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}')
+    top=$(frame "$1" | awk '{print $3}')
+    xwininfo -tree -id "$frame" | awk '$2 == "(has" {print $1, $(NF-1)}' |
+        while read -r id size; do
+            [[ "$size" =~ ^([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+)$ ]] || continue
+            local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} y=${BASH_REMATCH[4]}
+            [ "$w" = "$h" ] && [ "$w" -ge 8 ] && [ "$w" -le 32 ] && [ "$y" -lt "$top" ] || continue
+            xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+        done | wc -l
+}
+
+# no_minimise_or_maximise ID NAME: the window manager offers neither, in its caption or its
+# window menu, and the hints ask for neither.
+no_minimise_or_maximise() {
+    local actions motif
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    [[ "$actions" != *MAXIMIZE* ]] || fail "$2 can be maximised"
+    [[ "$actions" != *MINIMIZE* ]] || fail "$2 can be minimised on its own"
+    # Only the window-menu icon and the close button openbox keeps on every window.
+    local controls
+    controls=$(caption_controls "$1")
+    [ "$controls" = 2 ] || fail "$2 shows $controls controls in its caption, expected the icon and close"
+    motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+    read -r flags functions _ <<<"$motif"
+    if [ $((flags & 1)) = 1 ]; then
+        [ $((functions & 0x19)) = 0 ] || fail "$2 asks for minimise or maximise ($motif)"
+    else
+        fail "$2 leaves its window functions to the window manager"
+    fi
+}
+
 # checks_over UPPER LOWER NAME: UPPER covers LOWER exactly (so client area over client area,
-# menu bar over menu bar), stands above it, and asks for neither minimise nor maximise.
+# menu bar over menu bar), stands above it, and offers neither minimise nor maximise.
 checks_over() {
     local upper="$1" lower="$2" name="$3"
     [ "$(geometry "$upper")" = "$(geometry "$lower")" ] ||
@@ -128,18 +163,7 @@ checks_over() {
     above "$upper" "$lower" || fail "$name is not above the window it covers"
     xprop -id "$upper" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$lower")" ||
         fail "$name is not transient for the window it covers"
-    local actions motif
-    actions=$(xprop -id "$upper" _NET_WM_ALLOWED_ACTIONS)
-    [[ "$actions" != *MAXIMIZE* ]] || fail "$name can be maximised"
-    # The hints ask for no minimise or maximise function (openbox keeps its own iconify
-    # button on every window: it minimises the whole program, see below).
-    motif=$(xprop -id "$upper" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
-    read -r flags functions _ <<<"$motif"
-    if [ $((flags & 1)) = 1 ]; then
-        [ $((functions & 0x19)) = 0 ] || fail "$name asks for minimise or maximise ($motif)"
-    else
-        fail "$name leaves its window functions to the window manager"
-    fi
+    no_minimise_or_maximise "$upper" "$name"
 }
 checks_over "$SCREEN" "$MAIN" "the Regression Analyzer"
 
@@ -166,6 +190,10 @@ DIALOG=$(window "Regression Analyses Help")
 xprop -id "$DIALOG" _NET_WM_STATE | grep -q MODAL || fail "the help dialog is not modal"
 xprop -id "$DIALOG" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$SCREEN")" ||
     fail "the help dialog is not transient for the screen"
+actions=$(xprop -id "$DIALOG" _NET_WM_ALLOWED_ACTIONS)
+[[ "$actions" != *MINIMIZE* && "$actions" != *MAXIMIZE* ]] ||
+    fail "the help dialog can be minimised or maximised"
+[ "$(caption_controls "$DIALOG")" = 2 ] || fail "the help dialog shows more than its icon and close"
 press "$DIALOG" Escape
 wait_for "the help dialog to close" no_window "Regression Analyses Help"
 
@@ -218,15 +246,23 @@ for ((i = 0; i < ${#screens[@]}; i += 3)); do
     wait_for "$caption to close" no_window "$caption"
 done
 
-# Minimising a second-level screen minimises the whole program, never the screen on its own.
+# A second-level screen cannot be minimised on its own; minimising the main window takes every
+# open screen with it, and bringing it back brings them back over it.
 send "button 1004" "button 1020"
 wait_for "the Frequency Chart" has_window "Frequency Chart"
 DATE=$(window "Frequency Chart - Select Date")
 CHART=$(window "Frequency Chart")
-xdotool windowminimize "$CHART"
 iconic() { xprop -id "$1" WM_STATE | grep -q Iconic; }
+xdotool windowminimize "$CHART"
+send "sleep 500"
+sleep 0.7
+! iconic "$CHART" && ! iconic "$DATE" || fail "a screen was minimised on its own"
+xdotool windowminimize "$MAIN"
 wait_for "the program to minimise" iconic "$MAIN"
-iconic "$DATE" || fail "the date screen stayed up when its chart was minimised"
+iconic "$DATE" && iconic "$CHART" || fail "the open screens stayed up when the main window was minimised"
+xdotool windowactivate "$MAIN" >/dev/null 2>&1 || xdotool windowmap "$MAIN"
+wait_for "the program to come back" bash -c "! xprop -id $CHART WM_STATE | grep -q Iconic"
+above "$CHART" "$DATE" && above "$DATE" "$MAIN" || fail "the screens came back under the main window"
 
 # On a screen whose only menu is Help, Alt opens it too.
 send "button 1017" "button 1013" "button 1000"
