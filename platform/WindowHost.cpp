@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +111,40 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The screen open over this window, if any, and the one over that, and so on: the window a
+// person sees in its place.
+static QWidget* TopmostScreenOver(QWidget* window) {
+    for (;;) {
+        QWidget* over = nullptr;
+        for (QObject* child : window->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget != nullptr && widget->isWindow() && widget->isVisible() &&
+                dynamic_cast<TopLevelWidget*>(widget) != nullptr)
+                over = widget;
+        }
+        if (over == nullptr)
+            return window;
+        window = over;
+    }
+}
+
+void TopLevelWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Activated while a screen covers it (from the window manager's window list, say): the
+    // keyboard would go to buttons nobody can see, so the screen on top takes it.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (Application::Instance().OpenDialog() != nullptr)
+        return;
+    QWidget* top = TopmostScreenOver(this);
+    if (top == this)
+        return;
+    QTimer::singleShot(0, top, [top] {
+        top->raise();
+        top->activateWindow();
+    });
 }
 
 void TopLevelWidget::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,8 @@ class PushButton : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// The window the window manager frames: closes only windows with a system menu, and hands
+// the keyboard on to the screen open over it, which a person sees instead of it.
 class TopLevelWidget : public QWidget {
   public:
     TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags);
@@ -51,6 +53,7 @@ class TopLevelWidget : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     Window* owner_;

@@ -181,6 +181,9 @@ xdotool windowraise "$MAIN"
 send "sleep 300"
 sleep 0.4
 above "$SCREEN" "$MAIN" || fail "raising the main window hid the open screen"
+# and the keyboard goes to the screen, not to the main window's hidden buttons.
+active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$1")\$"; }
+wait_for "the screen to take the keyboard" active_is "$SCREEN"
 
 # F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog, Escape
 # closes it.
