@@ -5,8 +5,8 @@ class QWidget;
 namespace platform {
 
 // Tells the X window manager what kind of window an owned window (a screen over its parent,
-// or a dialog) is, where the toolkit's own choice would cost it the buttons it must go
-// without. Openbox draws its iconify and maximise buttons on every dialog-type window,
+// or a dialog) is, where the toolkit's own choice would give it buttons it must not have.
+// Openbox draws its iconify and maximise buttons on every dialog-type window,
 // whatever the window's Motif hints ask, and leaves them off toolbar-type windows only; so
 // under openbox an owned window is declared a toolbar first and a dialog second. Every other
 // window manager honours the hints and keeps the toolkit's dialog type.
