@@ -1,8 +1,8 @@
 #include "platform/OwnedWindowType.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
@@ -30,8 +30,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 // The window a WINDOW-typed property names, or none.
 xcb_window_t WindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name) {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
+        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return XCB_WINDOW_NONE;
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -51,8 +50,9 @@ bool WindowManagerIsOpenbox(xcb_connection_t* connection, xcb_window_t root) {
         nullptr));
     if (!name || name->format != 8)
         return false;
-    const std::string_view text(static_cast<const char*>(xcb_get_property_value(name.get())),
-                                static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
+    const std::string_view text(
+        static_cast<const char*>(xcb_get_property_value(name.get())),
+        static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
     return text == "Openbox";
 }
 
