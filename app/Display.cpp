@@ -1,6 +1,6 @@
 #include "app/Display.h"
 
-#include <dlfcn.h>
+#include <xcb/xcb.h>
 #include <cstdlib>
 
 namespace {
@@ -10,26 +10,11 @@ std::string Environment(const char* variable) {
     return value != nullptr ? value : "";
 }
 
-// Opens and closes a connection to the X server through the XCB library that Qt's own X11
-// platform loads; without the library Qt could not use X either.
+// Opens and closes a connection to the X server, as Qt's own X11 platform would.
 bool CanOpenXDisplay() {
-    void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (xcb == nullptr)
-        return false;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool open = false;
-    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
-        void* connection = connect(nullptr, nullptr);
-        open = connection != nullptr && hasError(connection) == 0;
-        if (connection != nullptr)
-            disconnect(connection);
-    }
-    dlclose(xcb);
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool open = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
     return open;
 }
 
