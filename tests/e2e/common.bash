@@ -5,8 +5,78 @@ TALLYRA="$1"
 WORK="$(mktemp -d)"
 # Runs without --data-dir read an empty data folder, never the user's saved draws.
 export XDG_DATA_HOME="$WORK/xdg-data"
-trap 'rm -rf "$WORK"' EXIT
+# Whatever a test writes by a relative path lands in its own folder, never in the work tree.
+cd "$WORK"
+trap 'stop_held; rm -rf "$WORK"' EXIT
 failures=0
+# How long a wait may take before it is a failure: a safety net for a machine under heavy
+# load, never a figure a test's outcome rests on.
+WAIT_LIMIT="${TALLYRA_WAIT_LIMIT:-300}"
+
+# wait_for WHAT COMMAND...: returns as soon as COMMAND succeeds; fails naming WHAT (and
+# returns 1) when it has not after WAIT_LIMIT seconds.
+wait_for() {
+    local what="$1" deadline=$((SECONDS + WAIT_LIMIT))
+    shift
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            fail "waited ${WAIT_LIMIT} s for $what"
+            return 1
+        fi
+        sleep 0.01
+    done
+}
+
+# start_held NAME ARGS...: starts the program in the background with its script read from a
+# pipe that the test holds open, so the run cannot end before the test lets it: it waits for
+# its next line. Output in $WORK/NAME.out (line-buffered) and $WORK/NAME.err; the pid in
+# $HELD_PID. Lines go in with `send`, and `release` closes the pipe (the run then ends as
+# after its last line).
+declare -A HELD_FD=()
+start_held() {
+    local name="$1" fd
+    shift
+    rm -f "$WORK/$name.in" && mkfifo "$WORK/$name.in"
+    stdbuf -oL "$TALLYRA" --script - "$@" <"$WORK/$name.in" >"$WORK/$name.out" \
+        2>"$WORK/$name.err" &
+    HELD_PID=$!
+    exec {fd}>"$WORK/$name.in" # opens once the program has opened its end
+    HELD_FD[$name]=$fd
+}
+
+# send NAME LINE...: gives the held run NAME these script lines.
+send() {
+    local name="$1"
+    shift
+    printf '%s\n' "$@" >&"${HELD_FD[$name]}"
+}
+
+# send_file NAME FILE: gives the held run NAME the lines of FILE (which must fit in a pipe's
+# buffer, 64 KiB, as the run may never read them all).
+send_file() {
+    cat -- "$2" >&"${HELD_FD[$1]}"
+}
+
+# release NAME: closes the held run's pipe.
+release() {
+    local fd="${HELD_FD[$1]:-}"
+    [ -z "$fd" ] || exec {fd}>&-
+    unset "HELD_FD[$1]"
+}
+
+# stop_held: at exit, no held run outlives its test.
+stop_held() {
+    local name
+    for name in "${!HELD_FD[@]}"; do release "$name"; done
+    jobs -p | xargs -r kill -KILL 2>/dev/null || true
+}
+
+# lines_in NAME PATTERN: how many lines of $WORK/NAME.out match the extended PATTERN.
+lines_in() {
+    local count
+    count=$(grep -cE -- "$2" "$WORK/$1.out" 2>/dev/null) || true
+    echo "${count:-0}"
+}
 
 # run_script NAME: runs the script on standard input; output in $WORK/NAME.out/.err/.code.
 run_script() {

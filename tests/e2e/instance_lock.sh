@@ -4,11 +4,7 @@ source "$(dirname "$0")/common.bash" "$1"
 
 # wait_for_lock DIR: until a copy holds the lock in DIR (its file names the copy's pid).
 wait_for_lock() {
-    for _ in $(seq 100); do
-        [ -s "$1/tallyra.lock" ] && return 0
-        sleep 0.1
-    done
-    fail "no lock file appeared in $1"
+    wait_for "a lock file in $1" test -s "$1/tallyra.lock"
 }
 
 # starts DIR NAME: a script run on DIR that prints the state; it must run.
@@ -22,15 +18,16 @@ starts() {
 }
 
 # While one copy runs, a second one on the same folder ends at once.
-"$TALLYRA" --script - --data-dir "$WORK/single" <<<"sleep 30000" >/dev/null 2>&1 &
-first=$!
+start_held first --data-dir "$WORK/single" # runs until the test releases it
+first=$HELD_PID
 wait_for_lock "$WORK/single"
 set +e
 printf 'state\n' | "$TALLYRA" --script - --data-dir "$WORK/single" >"$WORK/second.out" \
     2>"$WORK/second.err"
 echo $? >"$WORK/second.code"
-# A desktop start (the test runs offscreen) ends silently with exit code 0.
-timeout 20 "$TALLYRA" --data-dir "$WORK/single" >"$WORK/desktop.out" 2>&1 </dev/null
+# A desktop start (the test runs offscreen) ends silently with exit code 0 (the time limit
+# only keeps a wrong start, which would wait for a person, from hanging the test).
+timeout "$WAIT_LIMIT" "$TALLYRA" --data-dir "$WORK/single" >"$WORK/desktop.out" 2>&1 </dev/null
 echo $? >"$WORK/desktop.code"
 set -e
 expect_code second 3
@@ -39,16 +36,17 @@ expect_err second "the script was not run"
 [ ! -s "$WORK/second.out" ] || fail "the second copy ran its script: $(cat "$WORK/second.out")"
 expect_code desktop 0
 [ ! -s "$WORK/desktop.out" ] || fail "the second desktop start printed: $(cat "$WORK/desktop.out")"
-kill "$first"
-wait "$first" || true
+release first
+wait "$first" || fail "the first copy failed: $(cat "$WORK/first.err")"
 
 # A copy killed outright leaves its lock file; the next start takes it over.
 for round in 1 2 3; do
-    "$TALLYRA" --script - --data-dir "$WORK/killed" <<<"sleep 30000" >/dev/null 2>&1 &
-    victim=$!
+    start_held victim --data-dir "$WORK/killed"
+    victim=$HELD_PID
     wait_for_lock "$WORK/killed"
     kill -9 "$victim"
     wait "$victim" 2>/dev/null || true
+    release victim
     [ -e "$WORK/killed/tallyra.lock" ] || fail "round $round: kill -9 left no lock file"
     starts "$WORK/killed" "killed$round"
 done

@@ -22,30 +22,22 @@ expect_line headless "screen_state=0"
 # end_by SIGNAL CODE: the program, waiting on its script's input, ends with CODE on SIGNAL.
 end_by() {
     local signal="$1" code="$2" dir="$WORK/data-$1"
-    rm -f "$WORK/in" && mkfifo "$WORK/in"
     # Job control on: a background job of a script would otherwise start with SIGINT ignored.
     set -m
-    "$TALLYRA" --script - --data-dir "$dir" <"$WORK/in" >"$WORK/$signal.out" 2>"$WORK/$signal.err" &
-    local pid=$!
+    start_held "$signal" --data-dir "$dir"
+    local pid=$HELD_PID
     set +m
-    exec 7>"$WORK/in"
-    echo "button 1001" >&7  # a screen open, the script waiting for its next line
-    echo "state" >&7
-    for _ in $(seq 200); do
-        grep -q '^screen_state=2$' "$WORK/$signal.out" 2>/dev/null && break
-        sleep 0.1
-    done
-    grep -q '^screen_state=2$' "$WORK/$signal.out" || fail "$signal: the program did not start"
+    send "$signal" "button 1001" "state" # a screen open, the script waiting for its next line
+    wait_for "$signal: the Regression Analyzer open" grep -q '^screen_state=2$' "$WORK/$signal.out" ||
+        return 0
     [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"
     kill -s "$signal" "$pid"
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$signal: the program is still running"
+    if ! wait_for "$signal: the program's end" eval "! kill -0 $pid 2>/dev/null"; then
         kill -s KILL "$pid"
     fi
     local status=0
     wait "$pid" || status=$?
-    exec 7>&-
+    release "$signal"
     [ "$status" = "$code" ] || fail "$signal: exit code $status, expected $code"
     [ ! -e "$dir/tallyra.lock" ] || fail "$signal: the lock file is left behind"
 }

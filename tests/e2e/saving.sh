@@ -95,48 +95,91 @@ seed_record() {
     } >"$1/draws.csv"
 }
 
-# wait_for_write DIR PID SAVES: returns as soon as PID, after SAVES saves, has made the new
-# file of the next one in DIR (or after 5 s), so that the kill lands inside that write.
-wait_for_write() {
-    local deadline=$((SECONDS + 5))
-    while [ "$(grep -c '^total_draws=' "$WORK/kill.out" || true)" -lt "$3" ] &&
-        [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.005
-    done
-    while ! compgen -G "$1/.draws.csv.new-*" >/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        kill -0 "$2" 2>/dev/null || return 0
-    done
+# confirmed NAME: how many saves the held run NAME has confirmed with its "state" lines.
+confirmed() {
+    lines_in "$1" '^total_draws='
+}
+
+# has_confirmed NAME COUNT: whether the held run NAME has confirmed COUNT saves.
+has_confirmed() {
+    [ "$(confirmed "$1")" -ge "$2" ]
+}
+
+# writing DIR: whether a save has a new file of the record under way in DIR.
+writing() {
+    compgen -G "$1/.draws.csv.new-*" >/dev/null
+}
+
+now_us() {
+    echo $(($(date +%s%N) / 1000))
+}
+
+# save_time DIR: sets SAVE_TIME to how long one save of the record in DIR takes on this
+# machine, in microseconds, as a run on a copy of it saves a few draws: the kill test's unit
+# of time, measured in the same run as the kills.
+save_time() {
+    local copy="$WORK/probe" probes=12 first last
+    rm -rf "$copy" && mkdir -p "$copy"
+    [ ! -f "$1/draws.csv" ] || cp "$1/draws.csv" "$copy/"
+    save_script $((626 + $(saved_in "$copy"))) "$probes" >"$WORK/probe.script"
+    start_held probe --data-dir "$copy"
+    send_file probe "$WORK/probe.script"
+    wait_for "the first save of the timing run" has_confirmed probe 1
+    first=$(now_us)
+    wait_for "the timing run's $probes saves" has_confirmed probe "$probes"
+    last=$(now_us)
+    release probe
+    wait "$HELD_PID" || fail "the timing run failed: $(cat "$WORK/probe.err")"
+    rm -rf "$copy"
+    SAVE_TIME=$(((last - first) / (probes - 1) + 1))
+}
+
+# saved_in DIR: how many draws were saved after the built-in ones in DIR's record.
+saved_in() {
+    local now=0
+    [ ! -f "$1/draws.csv" ] || now=$(($(grep -cE '^[0-9]+,' "$1/draws.csv" || true) - 625))
+    echo "$now"
 }
 
 # kill_runs DIR RUNS [in-write]: the kill test. Each run continues from the record the last
-# one left in DIR, saves draw after draw and is killed at a random instant between 0 and
-# 0.9 s (start-up included), or with "in-write" as soon as one of its first four saves has
-# begun writing. A save whose "state" line came out is done; the one under way at the kill
-# may or may not be. After every kill the record must load and hold exactly the draws saved.
+# one left in DIR and saves draw after draw from a script the test keeps open, so the run is
+# still under way whenever the kill lands. The kill comes after a random number of confirmed
+# saves (none: during start-up), then a random delay within one save's time on this machine;
+# with "in-write", as soon as the save after one of the first four has begun writing its new
+# file. A save whose "state" line came out is done; the one under way at the kill may or may
+# not be. After every kill the record must load and hold exactly the draws saved.
 kill_runs() {
-    local dir="$1" runs="$2" when="${3:-random}" run pid confirmed now saved=0 interrupted=0
-    [ ! -f "$dir/draws.csv" ] || saved=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv") - 625))
-    local seeded=$saved
+    local dir="$1" runs="$2" when="${3:-random}" run pid done_saves now saved interrupted=0
+    local seeded timing=""
+    saved=$(saved_in "$dir")
+    seeded=$saved
+    if [ "$when" = random ]; then
+        save_time "$dir"
+        timing=", one save takes $SAVE_TIME us"
+    fi
     for ((run = 1; run <= runs; run++)); do
+        local before_kill=$((RANDOM % 4))
+        [ "$when" = in-write ] || before_kill=$((RANDOM % 12))
         save_script $((626 + saved)) 150 >"$WORK/kill.script"
-        stdbuf -oL "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
-            >"$WORK/kill.out" 2>"$WORK/kill.err" &
-        pid=$!
+        start_held kill --data-dir "$dir"
+        pid=$HELD_PID
+        send_file kill "$WORK/kill.script"
+        wait_for "$before_kill saves of run $run" has_confirmed kill "$before_kill" || break
         if [ "$when" = in-write ]; then
-            wait_for_write "$dir" "$pid" $((RANDOM % 4))
+            wait_for "the new file of a save in run $run" writing "$dir" || break
         else
-            sleep "0.$(printf '%03d' $((RANDOM % 900)))"
+            local delay=$(((RANDOM * 32768 + RANDOM) % SAVE_TIME))
+            sleep "$((delay / 1000000)).$(printf '%06d' $((delay % 1000000)))"
         fi
-        kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill"
+        # The script is still open, so the run cannot have ended: if it has, it crashed.
+        kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill: $(cat "$WORK/kill.err")"
         wait "$pid" 2>/dev/null || true
-        confirmed=$(grep -c '^total_draws=' "$WORK/kill.out" || true)
-        if compgen -G "$dir/.draws.csv.new-*" >/dev/null; then
-            interrupted=$((interrupted + 1)) # killed in the middle of a write
-        fi
-        now=0
-        [ ! -f "$dir/draws.csv" ] || now=$(($(grep -cE '^[0-9]+,' "$dir/draws.csv" || true) - 625))
-        if [ "$now" -lt $((saved + confirmed)) ] || [ "$now" -gt $((saved + confirmed + 1)) ]; then
-            fail "run $run: $((now - saved)) draws added, $confirmed saves were done"
+        release kill
+        done_saves=$(confirmed kill)
+        writing "$dir" && interrupted=$((interrupted + 1)) # killed in the middle of a write
+        now=$(saved_in "$dir")
+        if [ "$now" -lt $((saved + done_saves)) ] || [ "$now" -gt $((saved + done_saves + 1)) ]; then
+            fail "run $run: $((now - saved)) draws added, $done_saves saves were done"
         fi
         check_record "$dir" "$now" || break
         # The lock of the killed run does not keep the next start out.
@@ -146,9 +189,9 @@ kill_runs() {
             fail "run $run: the next start did not run on the saved record: $(cat "$WORK/next.out")"
         saved=$now
     done
-    compgen -G "$dir/.draws.csv.new-*" >/dev/null && fail "a start left a cut-short save behind"
+    writing "$dir" && fail "a start left a cut-short save behind"
     echo "kill test ($when) on $seeded saved draws: $runs kills, $((saved - seeded)) draws" \
-        "saved, $interrupted kills in the middle of a write"
+        "saved, $interrupted kills in the middle of a write$timing"
     [ "$saved" -gt "$seeded" ] || [ "$when" = in-write ] || fail "no save completed in $runs runs"
     [ "$interrupted" -gt 0 ] || [ "$when" = random ] || fail "no kill landed inside a write"
 }
@@ -197,26 +240,23 @@ grep -qx "total_draws=627" "$WORK/retry.out" || fail "the retry without the limi
 mkdir "$WORK/own"
 head -300 "$WORK/builtin.draws" >"$WORK/own/record.csv"
 cp "$WORK/own/record.csv" "$WORK/own_before.csv"
-{
-    echo "button 1006"
-    echo "button 1022"
-    echo "button 1020"
-    for n in 4 8 15 16 23 42; do click_number $n; done
-    echo "snapshot $WORK/ready.png"
-    echo "sleep 2000"
-    echo "button 1000"
-    echo "state"
-} >"$WORK/gone.script"
-"$TALLYRA" --history "$WORK/own/record.csv" --script "$WORK/gone.script" --data-dir "$WORK/d" \
-    >"$WORK/gone.out" 2>"$WORK/gone.err" &
-pid=$!
-for _ in $(seq 100); do [ -e "$WORK/ready.png" ] && break; sleep 0.05; done
+start_held gone --history "$WORK/own/record.csv" --data-dir "$WORK/d"
+pid=$HELD_PID
+send gone "button 1006" "button 1022" "button 1020"
+for n in 4 8 15 16 23 42; do send gone "$(click_number $n)"; done
+send gone "state"
+wait_for "the grid with the entry" grep -qx 'entry_numbers=4,8,15,16,23,42' "$WORK/gone.out"
+mark=$(wc -l <"$WORK/gone.out")
 mv "$WORK/own" "$WORK/own.moved"
+send gone "button 1000" "state"
+release gone
 wait "$pid" || fail "the run with the vanished folder failed"
+tail -n +$((mark + 1)) "$WORK/gone.out" >"$WORK/gone_after.out" # the state after the save
 expect_err gone "was not saved"
 expect_err gone "the folder does not exist"
-expect_line gone "screen_state=13"
-expect_line gone "total_draws=300"
+expect_line gone_after "screen_state=13"
+expect_line gone_after "total_draws=300"
+expect_line gone_after "entry_numbers=4,8,15,16,23,42"
 cmp -s "$WORK/own.moved/record.csv" "$WORK/own_before.csv" || fail "the record file changed"
 [ "$(ls -A "$WORK/own.moved")" = record.csv ] || fail "the failed save left a file behind"
 
