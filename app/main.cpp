@@ -1,6 +1,8 @@
 // main(): the command line, the display, the Qt application object, the system font, the
 // instance lock, the draw record, the termination signals, and start-up. It only wires the
 // layers together.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -167,9 +169,13 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {
-        std::istream& input = *options.script == "-" ? std::cin : scriptFile;
-        runner = std::make_unique<platform::ScriptRunner>(input, shell::ScriptStateLines, std::cout,
-                                                          std::cerr);
+        if (*options.script == "-") {
+            runner = std::make_unique<platform::ScriptRunner>(STDIN_FILENO, shell::ScriptStateLines,
+                                                              std::cout, std::cerr);
+        } else {
+            runner = std::make_unique<platform::ScriptRunner>(scriptFile, shell::ScriptStateLines,
+                                                              std::cout, std::cerr);
+        }
         runner->Start();
     }
     const int code = platform::Application::Instance().Run();

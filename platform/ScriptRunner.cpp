@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/ScriptInput.h"
 #include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -20,27 +21,21 @@ constexpr int kMalformedExit = 2;
 constexpr int kFailedExit = 1;
 constexpr int kCaptionHeight = 18;
 
-// Reads one line without its line feed. Of a line longer than a script line may be, one
-// byte more than that is kept (so that it reads as too long) and the rest skipped. False at
-// the end of the input.
-bool ReadLine(std::istream& input, std::string& line) {
-    line.clear();
-    bool any = false;
-    for (int c = input.get(); c != std::istream::traits_type::eof(); c = input.get()) {
-        any = true;
-        if (c == '\n')
-            return true;
-        if (line.size() <= kMaximumScriptLineLength)
-            line += static_cast<char>(c);
-    }
-    return any;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::istream& input, std::function<StateLines()> state,
                            std::ostream& out, std::ostream& err)
-    : input_(input), state_(std::move(state)), out_(out), err_(err) {}
+    : ScriptRunner(ScriptInput::FromStream(input), std::move(state), out, err) {}
+
+ScriptRunner::ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out,
+                           std::ostream& err)
+    : ScriptRunner(ScriptInput::FromDescriptor(fd), std::move(state), out, err) {}
+
+ScriptRunner::ScriptRunner(std::unique_ptr<ScriptInput> input, std::function<StateLines()> state,
+                           std::ostream& out, std::ostream& err)
+    : input_(std::move(input)), state_(std::move(state)), out_(out), err_(err) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Start() {
     QTimer::singleShot(0, [this] { Step(); });
@@ -51,9 +46,15 @@ void ScriptRunner::Step() {
         return;
     Application::Instance().FlushPaints();
     std::string line;
-    if (!ReadLine(input_, line)) {
-        Quit(0);
-        return;
+    switch (input_->NextLine(line)) {
+        case ScriptInput::Next::Line:
+            break;
+        case ScriptInput::Next::Wait:
+            input_->WhenReadable([this] { Step(); });
+            return;
+        case ScriptInput::Next::End:
+            Quit(0);
+            return;
     }
     ++lineNumber_;
     const ParsedScriptLine parsed = ParseScriptLine(line, lineNumber_ == 1);

@@ -16,6 +16,7 @@
 namespace platform {
 
 struct ScriptCommand;
+class ScriptInput;
 using StateLines = std::vector<std::pair<std::string, std::string>>;
 
 class ScriptRunner {
@@ -23,11 +24,18 @@ class ScriptRunner {
     // `input` is read a line at a time; `state` gives the program's own key=value lines.
     ScriptRunner(std::istream& input, std::function<StateLines()> state, std::ostream& out,
                  std::ostream& err);
+    // Reads descriptor `fd` (a pipe, a terminal) only when it has data: the windows go on
+    // answering while the script waits for its next line.
+    ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
 
     // Schedules the first line; the message loop then runs the script.
     void Start();
 
   private:
+    ScriptRunner(std::unique_ptr<ScriptInput> input, std::function<StateLines()> state,
+                 std::ostream& out, std::ostream& err);
+
     void Step();
     void Execute(const ScriptCommand& command);
     void Fail(const std::string& message);    // a malformed line: stop with exit code 2
@@ -43,7 +51,7 @@ class ScriptRunner {
     void PrintMenuState();
     void PrintDialog();
 
-    std::istream& input_;
+    std::unique_ptr<ScriptInput> input_;
     std::function<StateLines()> state_;
     std::ostream& out_;
     std::ostream& err_;
