@@ -33,8 +33,9 @@ for name in frequency regression conjunction overdue skips chart trend ticket; d
     [ -z "$long" ] || fail "$name: lines past 80 columns: $long"
     grep -q "the built-in record" <(head -2 "$WORK/$name.text") || fail "$name: no record in title"
 done
-grep -qx "The counts are consistent with a fair draw (chi-squared 37.6, 46 df, p = 0.81)." \
-    "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
+grep -qx "100." "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
+grep -q "^The 47 numbers were drawn about as evenly as chance would give: from 17 to 36$" \
+    "$WORK/frequency.text" || fail "frequency: no plain closing sentence"
 grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  12.77" \
     "$WORK/regression.text" || fail "regression: number 1's row"
 "$PYTHON" "$(dirname "$0")/check_reports.py" "$RECORD" "$WORK" || fail "independent check"
