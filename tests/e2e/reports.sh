@@ -86,9 +86,15 @@ usage kind "'weekly' is not a report kind" --report weekly
 usage nonumber "--report regression needs --number N" --report regression
 usage extra "--report overdue takes no --number" --report overdue --number 3
 usage period "--report frequency takes --period 1..5" --report frequency --period 6
+usage period7 "--report frequency takes --period 1..5" --report frequency --period 7
+usage period0 "--report skips takes --period 1..6" --report skips --number 1 --period 0
+usage periodx "--period: 'x' is not a period number" --report skips --number 1 --period x
 usage number "--number: '48' is not a number 1..47" --report skips --number 48
 usage nodate "--report chart needs --to DATE" --report chart
 usage monday "--to: no draw was held on 1996-12-30" --report chart --to 1996-12-30
+usage month13 "--to: '1995-13-01' is not a date" --report chart --to 1995-13-01
+usage feb30 "--from: '1995-02-30' is not a date" --report trend --number 1 --from 1995-02-30
+usage draw0 "--to: there is no draw 0 (the record holds draws 1 to 625)" --report chart --to 0
 usage late "--from: there is no draw 626" --report trend --number 1 --from 626
 usage format "'xml' is not a format" --report overdue --format xml
 usage alone "--format is used only with --report or --check-ticket" --format csv
