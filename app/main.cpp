@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,6 +15,7 @@
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
 #include "app/ReportCommand.h"
+#include "app/ScriptFile.h"
 #include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
@@ -85,13 +85,9 @@ int main(int argc, char** argv) {
     }
 
     std::ifstream scriptFile;
-    if (options.script && *options.script != "-") {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(*options.script, ec))
-            scriptFile.open(*options.script);
-        if (!scriptFile.is_open() || !scriptFile) {
-            return Fail("cannot read the script " + *options.script, kExitUsage);
-        }
+    if (options.script && *options.script != "-" &&
+        !OpenScriptFile(*options.script, scriptFile, error)) {
+        return Fail(error, kExitUsage);
     }
     std::string displayName;
     const DisplayKind display = FindDisplay(displayName);
