@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtMessages.h"
+#include "platform/RunningCopy.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
@@ -132,10 +133,12 @@ int main(int argc, char** argv) {
         case platform::InstanceLock::Result::Acquired:
             break;
         case platform::InstanceLock::Result::HeldByAnother:
-            // Another copy runs: end at once; silently on the desktop, but a script's caller
-            // must learn that the script never ran.
-            if (!options.script)
+            // Another copy runs: end at once; on the desktop after bringing that copy to the
+            // front, but a script's caller must learn that the script never ran.
+            if (!options.script) {
+                platform::RunningCopy::AskToComeToFront(dataDir);
                 return 0;
+            }
             return Fail("another copy of Tallyra is running on the data folder " + dataDir +
                             "; the script was not run",
                         kExitAlreadyRunning);
@@ -143,6 +146,11 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
+    // A second start on this data folder brings this copy to the front (without the socket
+    // the program runs on; a second start then ends silently).
+    platform::RunningCopy runningCopy;
+    std::string socketError;
+    runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
 
     // Under the lock: no other copy writes the saved draws while they are read.
     std::optional<RecordInUse> record =
