@@ -43,6 +43,10 @@ for size in 16 32 48 64 128 256; do
     fi
 done
 
+# Transparent paper, opaque ink, and a 16 px icon whose letters stand apart.
+out=$(python3 "$(dirname "$0")/check_icons.py" "$PREFIX/share/icons/hicolor" 2>&1) ||
+    fail "icons: $out"
+
 man="$PREFIX/share/man/man1/tallyra.1"
 if [ -f "$man" ]; then
     # Every option the program's own help names, and every script command.
