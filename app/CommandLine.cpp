@@ -210,9 +210,17 @@ std::string KindsFooter() {
            "data folder's saved draws, else the built-in record), print to standard output\n"
            "and take --format text, csv or json.\n"
            "\n"
-           "Exit status: 0 done, 1 a failure (an unreadable record, a failed write, a\n"
-           "script command not carried out), 2 a usage error (a bad option or value, an\n"
-           "unreadable script), 3 a script run that found another copy on the data folder.\n";
+           "\n"
+           "Keys: F10 or Alt opens the menu bar and the arrow keys move through the menus;\n"
+           "Return, Enter or Space presses the focused button; Escape closes a help dialog.\n"
+           "Ctrl+C copies the active window's picture (or the open dialog as it is seen)\n"
+           "to the clipboard; Ctrl+S saves it as a PNG file.\n"
+           "\n"
+           "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
+           "script command not carried out); 2 a usage error (a bad option or value, an\n"
+           "unreadable script, a malformed script line); 3 a script run that found another\n"
+           "copy on the data folder; 128 + the signal's number after SIGTERM or SIGINT,\n"
+           "once the program has ended cleanly.\n";
     return out.str();
 }
 
