@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -59,14 +60,38 @@ CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
         "", "whole number");
 }
 
-// "YYYY-MM-DD" or a draw number; whether the record holds that draw is checked later.
+// Whether year-month-day names a day of the Gregorian calendar.
+bool IsCalendarDate(int year, int month, int day) {
+    constexpr std::array<int, 12> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kMonthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+}
+
+// A whole number; a period's range is its report kind's, checked with the kind.
+const CLI::Validator kWholeNumber(
+    [](std::string& value) -> std::string {
+        return WholeNumber(value) ? "" : "'" + value + "' is not a period number";
+    },
+    "", "whole number");
+
+// "YYYY-MM-DD" naming a real day, or a draw number; whether the record holds that draw is
+// checked later, where the record's range is known.
 const CLI::Validator kDateOrDrawNumber(
     [](std::string& value) -> std::string {
         const bool isoShape = value.size() == 10 && value[4] == '-' && value[7] == '-' &&
                               WholeNumber(value.substr(0, 4)) && WholeNumber(value.substr(5, 2)) &&
                               WholeNumber(value.substr(8, 2));
-        const std::optional<int> drawNumber = WholeNumber(value);
-        if (!isoShape && !(drawNumber && *drawNumber >= 1)) {
+        if (isoShape) {
+            return IsCalendarDate(*WholeNumber(value.substr(0, 4)),
+                                  *WholeNumber(value.substr(5, 2)),
+                                  *WholeNumber(value.substr(8, 2)))
+                       ? ""
+                       : "'" + value + "' is not a date";
+        }
+        if (!WholeNumber(value)) {
             return "'" + value + "' is neither a date (YYYY-MM-DD) nor a draw number";
         }
         return "";
@@ -185,9 +210,17 @@ std::string KindsFooter() {
            "data folder's saved draws, else the built-in record), print to standard output\n"
            "and take --format text, csv or json.\n"
            "\n"
-           "Exit status: 0 done, 1 a failure (an unreadable record, a failed write, a\n"
-           "script command not carried out), 2 a usage error (a bad option or value, an\n"
-           "unreadable script), 3 a script run that found another copy on the data folder.\n";
+           "\n"
+           "Keys: F10 or Alt opens the menu bar and the arrow keys move through the menus;\n"
+           "Return, Enter or Space presses the focused button; Escape closes a help dialog.\n"
+           "Ctrl+C copies the active window's picture (or the open dialog as it is seen)\n"
+           "to the clipboard; Ctrl+S saves it as a PNG file.\n"
+           "\n"
+           "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
+           "script command not carried out); 2 a usage error (a bad option or value, an\n"
+           "unreadable script, a malformed script line); 3 a script run that found another\n"
+           "copy on the data folder; 128 + the signal's number after SIGTERM or SIGINT,\n"
+           "once the program has ended cleanly.\n";
     return out.str();
 }
 
@@ -244,7 +277,7 @@ Parser::Parser() {
                  ->group(reports);
     period = app.add_option("--period", values.period, "the time period, 1..6 (see below)")
                  ->type_name("P")
-                 ->check(WholeNumberIn(1, kHighestPeriod, "a period"))
+                 ->check(kWholeNumber)
                  ->group(reports);
     to = app.add_option("--to", values.to, "the chart's last draw")
              ->type_name("DATE")
@@ -285,7 +318,7 @@ std::string CheckReportOptions(const Parser& parser, const ReportKindInfo& info)
         if (info.highestPeriod == 0) {
             return report + " takes no --period";
         }
-        if (parser.values.period > info.highestPeriod) {
+        if (parser.values.period < 1 || parser.values.period > info.highestPeriod) {
             return report + " takes --period 1.." + std::to_string(info.highestPeriod);
         }
     }

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,11 +17,13 @@
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
 #include "app/ReportCommand.h"
+#include "app/ScriptFile.h"
 #include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtMessages.h"
+#include "platform/RunningCopy.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
@@ -87,13 +88,9 @@ int main(int argc, char** argv) {
     }
 
     std::ifstream scriptFile;
-    if (options.script && *options.script != "-") {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(*options.script, ec))
-            scriptFile.open(*options.script);
-        if (!scriptFile.is_open() || !scriptFile) {
-            return Fail("cannot read the script " + *options.script, kExitUsage);
-        }
+    if (options.script && *options.script != "-" &&
+        !OpenScriptFile(*options.script, scriptFile, error)) {
+        return Fail(error, kExitUsage);
     }
     std::string displayName;
     const DisplayKind display = FindDisplay(displayName);
@@ -138,10 +135,12 @@ int main(int argc, char** argv) {
         case platform::InstanceLock::Result::Acquired:
             break;
         case platform::InstanceLock::Result::HeldByAnother:
-            // Another copy runs: end at once; silently on the desktop, but a script's caller
-            // must learn that the script never ran.
-            if (!options.script)
+            // Another copy runs: end at once; on the desktop after bringing that copy to the
+            // front, but a script's caller must learn that the script never ran.
+            if (!options.script) {
+                platform::RunningCopy::AskToComeToFront(dataDir);
                 return 0;
+            }
             return Fail("another copy of Tallyra is running on the data folder " + dataDir +
                             "; the script was not run",
                         kExitAlreadyRunning);
@@ -149,6 +148,11 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
+    // A second start on this data folder brings this copy to the front (without the socket
+    // the program runs on; a second start then ends silently).
+    platform::RunningCopy runningCopy;
+    std::string socketError;
+    runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
 
     // Under the lock: no other copy writes the saved draws while they are read.
     std::optional<RecordInUse> record =

@@ -1,68 +1,111 @@
 // Writes the program's icon for the desktop's hicolor icon theme, in the sizes desktops ask
-// for, each from the 32 x 32 icon by whole factors only, so every size stays pixel-sharp:
-// 32 as drawn; 64, 128 and 256 as 2, 4 and 8 times enlargements; 16 as its clean half (each
-// 2 x 2 block becomes the ink it holds, white only where the block is all white, so the thin
-// letters do not drop out); and 48 as 3 times the half.
+// for, every size pixel-sharp by whole factors only: 32 as drawn (the window's own icon);
+// 64, 128 and 256 as 2, 4 and 8 times enlargements of it; 16 drawn for its size ("6/47" over
+// "OHIO" in letters 3 pixels wide, legible where the 32 halved is not); 48 as 3 times the 16.
+// The paper is transparent: only the letters and a one-pixel white edge around them (so
+// they read on a dark panel as on a light one) are opaque.
 //
 // Usage: tallyra_icons FOLDER  (writes FOLDER/hicolor/NxN/apps/NAME.png)
+#include <QImage>
+#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/Surface.h"
+#include "platform/SurfaceImage.h"
 #include "resources/Icon.h"
+#include "resources/Palette.h"
+#include "resources/PixelLettering.h"
 
 namespace {
 
 using platform::COLORREF;
 using platform::Surface;
+using resources::PixelGlyph;
+using resources::PixelLettering;
+namespace pal = resources::palette;
 
 constexpr const char* kIconName = "org.tallyra.Tallyra";
-constexpr COLORREF kPaper = platform::RGB(255, 255, 255);
+constexpr COLORREF kPaper = pal::kWhite;
+constexpr int kSmallSize = 16;
 
-Surface Enlarged(const Surface& s, int factor) {
-    Surface out(s.Width() * factor, s.Height() * factor);
-    for (int y = 0; y < out.Height(); ++y) {
-        for (int x = 0; x < out.Width(); ++x)
-            out.SetPixel(x, y, s.Pixel(x / factor, y / factor));
+// The 16 px icon's figures, 3 x 7, and capitals, 3 x 5 (I one pixel wide).
+constexpr std::array<std::string_view, 7> kSmall6{".##", "#..", "#..", "###", "#.#", "#.#", "###"};
+constexpr std::array<std::string_view, 7> kSmall4{"#.#", "#.#", "#.#", "###", "..#", "..#", "..#"};
+constexpr std::array<std::string_view, 7> kSmall7{"###", "..#", "..#", ".#.", ".#.", ".#.", ".#."};
+constexpr std::array<std::string_view, 7> kSmallSlash{"..#", "..#", ".#.", ".#.",
+                                                      ".#.", "#..", "#.."};
+constexpr std::array<PixelGlyph, 4> kSmallFigures{{
+    {'6', kSmall6},
+    {'4', kSmall4},
+    {'7', kSmall7},
+    {'/', kSmallSlash},
+}};
+constexpr std::array<std::string_view, 5> kSmallO{"###", "#.#", "#.#", "#.#", "###"};
+constexpr std::array<std::string_view, 5> kSmallH{"#.#", "#.#", "###", "#.#", "#.#"};
+constexpr std::array<std::string_view, 5> kSmallI{"#", "#", "#", "#", "#"};
+constexpr std::array<PixelGlyph, 3> kSmallCapitals{{
+    {'O', kSmallO},
+    {'H', kSmallH},
+    {'I', kSmallI},
+}};
+
+struct SmallLine {
+    std::string_view text;
+    int top = 0;
+    bool figures = false;
+    COLORREF ink = pal::kBlack;
+};
+constexpr std::array<SmallLine, 2> kSmallLines{{
+    {"6/47", 1, true, pal::kRed},
+    {"OHIO", 10, false, pal::kNavy},
+}};
+
+Surface SmallIcon() {
+    Surface icon(kSmallSize, kSmallSize, kPaper);
+    const PixelLettering figures(kSmallFigures, 1, 1);
+    const PixelLettering capitals(kSmallCapitals, 1, 1);
+    for (const SmallLine& line : kSmallLines) {
+        const PixelLettering& lettering = line.figures ? figures : capitals;
+        lettering.Draw(icon, (kSmallSize - lettering.TextWidth(line.text)) / 2, line.top, line.text,
+                       line.ink);
     }
-    return out;
+    return icon;
 }
 
-// The most frequent ink of each 2 x 2 block (the first met on a tie), else the paper.
-Surface CleanHalf(const Surface& s) {
-    Surface out(s.Width() / 2, s.Height() / 2);
-    for (int y = 0; y < out.Height(); ++y) {
-        for (int x = 0; x < out.Width(); ++x) {
-            std::map<COLORREF, int> inks;
-            COLORREF best = kPaper;
-            int bestCount = 0;
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    const COLORREF c = s.Pixel(2 * x + dx, 2 * y + dy);
-                    if (c == kPaper)
-                        continue;
-                    if (++inks[c] > bestCount) {
-                        best = c;
-                        bestCount = inks[c];
-                    }
-                }
-            }
-            out.SetPixel(x, y, best);
+// The picture with its paper transparent, except a one-pixel white edge beside the ink
+// (left, right, above and below it, so the corners stay clear).
+QImage OnTransparentPaper(const Surface& s) {
+    const auto inkAt = [&](int x, int y) { return s.InBounds(x, y) && s.Pixel(x, y) != kPaper; };
+    const auto inkNear = [&](int x, int y) {
+        return inkAt(x, y) || inkAt(x - 1, y) || inkAt(x + 1, y) || inkAt(x, y - 1) ||
+               inkAt(x, y + 1);
+    };
+    const QImage opaque = platform::ToQImage(s);
+    QImage out(s.Width(), s.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const QRgb rgb = opaque.pixel(x, y);
+            out.setPixel(x, y, inkNear(x, y) ? qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), 255) : 0);
         }
     }
     return out;
 }
 
-bool Write(const std::filesystem::path& folder, const Surface& icon) {
-    const std::string size = std::to_string(icon.Width()) + "x" + std::to_string(icon.Height());
+QImage Enlarged(const QImage& image, int factor) {
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+bool Write(const std::filesystem::path& folder, const QImage& icon) {
+    const std::string size = std::to_string(icon.width()) + "x" + std::to_string(icon.height());
     const std::filesystem::path dir = folder / "hicolor" / size / "apps";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::string error;
-    if (!icon.SavePng((dir / (std::string(kIconName) + ".png")).string(), error)) {
-        std::fprintf(stderr, "tallyra_icons: %s\n", error.c_str());
+    const std::filesystem::path path = dir / (std::string(kIconName) + ".png");
+    if (!icon.save(QString::fromStdString(path.string()), "PNG")) {
+        std::fprintf(stderr, "tallyra_icons: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
@@ -76,10 +119,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    const Surface icon = resources::MakeIcon();
-    const Surface half = CleanHalf(icon);
-    const bool written = Write(folder, half) && Write(folder, icon) &&
-                         Write(folder, Enlarged(half, 3)) && Write(folder, Enlarged(icon, 2)) &&
+    const QImage icon = OnTransparentPaper(resources::MakeIcon());
+    const QImage small = OnTransparentPaper(SmallIcon());
+    const bool written = Write(folder, small) && Write(folder, icon) &&
+                         Write(folder, Enlarged(small, 3)) && Write(folder, Enlarged(icon, 2)) &&
                          Write(folder, Enlarged(icon, 4)) && Write(folder, Enlarged(icon, 8));
     return written ? 0 : 1;
 }

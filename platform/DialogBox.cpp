@@ -2,12 +2,14 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <sstream>
 
 #include "platform/ClassicStyle.h"
 #include "platform/Gdi.h"
 #include "platform/OwnedWindowType.h"
+#include "platform/ScreenCopy.h"
 #include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
 #include "platform/Window.h"
@@ -143,6 +145,15 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         move(origin + QPoint(at.left, at.top));
     }
     DeclareOwnedWindowType(*this);
+    // Ctrl+C and Ctrl+S copy or save the dialog itself: the window beneath takes no keys
+    // while it is open.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { CopyImageToClipboard(Grab()); });
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this,
+            [this] { SaveImageAs(Grab(), resource_.caption, this); });
 }
 
 bool DialogBox::PressButton(int id) {

@@ -13,7 +13,11 @@
 namespace platform {
 
 void CopyClientToClipboard(const Window& window) {
-    QGuiApplication::clipboard()->setImage(ToQImage(window.ClientSurface()));
+    CopyImageToClipboard(ToQImage(window.ClientSurface()));
+}
+
+void CopyImageToClipboard(const QImage& image) {
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 std::string SuggestedFileName(std::string_view caption) {
@@ -30,16 +34,20 @@ std::string SuggestedFileName(std::string_view caption) {
 }
 
 bool SaveClientAs(const Window& window, QWidget* dialogParent) {
+    return SaveImageAs(ToQImage(window.ClientSurface()), window.Title, dialogParent);
+}
+
+bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogParent) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString suggested =
-        QDir(folder).filePath(QString::fromStdString(SuggestedFileName(window.Title)));
+        QDir(folder).filePath(QString::fromStdString(SuggestedFileName(caption)));
     const QString path =
         QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
     if (path.isEmpty())
         return false;
-    if (!WritePng(ToQImage(window.ClientSurface()), path)) {
+    if (!WritePng(image, path)) {
         QMessageBox::warning(
             dialogParent, "Save Screen",
             "The picture could not be written to " + QDir::toNativeSeparators(path) + ".");

@@ -27,7 +27,7 @@ Report ChartReport(const history::DrawHistory& stores, int endIndex, const std::
                     {"label_step", "Label step", Cell::Int(f.labelStep)}};
     report.tables = {CountsTable(f.counts, f.bars, draws)};
     report.tests = {CountsTest(f.counts, draws)};
-    report.conclusion = FairnessSentence("The counts are", report.tests.front());
+    report.conclusion = CountsConclusion(f.counts, draws, report.tests.front());
     return report;
 }
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "analyses/figures/ConjunctionFigures.h"
+#include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
@@ -8,6 +11,18 @@ namespace reports {
 namespace {
 
 constexpr int kCompanions = 46;
+
+// The greatest of the other numbers' counts (the screen's scale never goes below 1; this
+// is the count itself, 0 when the number was not drawn).
+int HighestCount(const figures::ConjunctionFigures& f, int number) {
+    int highest = 0;
+    for (int m = 1; m <= figures::kNumbers; ++m) {
+        if (m != number) {
+            highest = std::max(highest, f.counts[static_cast<std::size_t>(m)]);
+        }
+    }
+    return highest;
+}
 
 }  // namespace
 
@@ -27,7 +42,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     report.facts = {{"number", "Tested number", Cell::Int(number)},
                     {"period", "Period", Cell::Int(period)},
                     {"drawn", "Drawn", Cell::Int(f.drawn)},
-                    {"highest", "Highest count", Cell::Int(f.highest)},
+                    {"highest", "Highest count", Cell::Int(HighestCount(f, number))},
                     {"lowest", "Lowest count", Cell::Int(f.lowest)},
                     {"scale", "Scale (pixels per count)", Cell::Int(f.scale)},
                     {"step", "Label step", Cell::Int(f.step)}};
@@ -64,12 +79,15 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     test.name = "binomial test of the most extreme companion, adjusted for 46 numbers";
     test.statisticName = "count";
     test.statisticDecimals = 0;
+    const std::string name = "number " + std::to_string(number);
+    const std::string periodName = PeriodInWords(period) + " (" + DrawCountText(draws) + ")";
     if (f.drawn == 0) {
         test.note = "the number was not drawn in the period";
         report.tests = {test};
-        report.conclusion =
-            "The number was not drawn in the period, so it has no companions to "
-            "test.";
+        report.conclusion = "Number " + std::to_string(number) + " was not drawn in the " +
+                            periodName +
+                            ", so no other number was drawn beside it and there "
+                            "is nothing to test.";
         return report;
     }
     const int extremeCount = f.counts[static_cast<std::size_t>(extreme)];
@@ -77,11 +95,22 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     test.p = Bonferroni(extremeP, kCompanions);
     test.note = "number " + std::to_string(extreme) + ", unadjusted " + FormatP(extremeP);
     report.tests = {test};
-    report.conclusion = FairnessSentence(
-        "The companions' counts are", *test.p,
-        "most extreme " + std::to_string(extreme) + ": " + std::to_string(extremeCount) + " of " +
-            std::to_string(f.drawn) + " draws against " + FormatFixed(expected, 2) + " expected, " +
-            FormatP(*test.p) + " for 46 numbers");
+    // With one draw, the most uneven is one drawn in it.
+    const std::string inDraws = f.drawn == 1 ? "in the only draw that held " + name
+                                             : "in " + std::to_string(extremeCount) + " of the " +
+                                                   DrawCountText(f.drawn) + " that held " + name;
+    const std::string mostUneven = "the most uneven is number " + std::to_string(extreme) +
+                                   ", drawn " + inDraws + ", where " + FormatFixed(expected, 2) +
+                                   " is expected";
+    report.conclusion =
+        (WithinChance(*test.p) ? "The other numbers were drawn beside " + name +
+                                     " about as often as chance would give: "
+                               : "Some numbers were drawn beside " + name +
+                                     " more or less often than chance usually gives: ") +
+        mostUneven + ". " +
+        TestSentence("binomial " + FormatP(extremeP) + " for number " + std::to_string(extreme) +
+                         " alone, " + FormatP(*test.p) + " adjusted for the 46 numbers compared",
+                     "at least one number this uneven", *test.p, true);
     return report;
 }
 

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "reports/CountsTable.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
+#include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
 
 namespace reports {
@@ -24,6 +27,15 @@ constexpr std::array<std::string_view, 6> kPeriodTitles = {
 std::string PeriodTitle(int period) {
     return period >= 1 && period <= 5 ? std::string(kPeriodTitles[static_cast<std::size_t>(period)])
                                       : std::string();
+}
+
+std::string PeriodInWords(int period) {
+    std::string title = PeriodTitle(period);
+    title = title.substr(0, title.find(" - "));
+    for (char& c : title) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return title;
 }
 
 std::string NewestDrawsText(const history::DrawHistory& stores, int draws) {
@@ -47,6 +59,19 @@ Table CountsTable(const figures::NumberCounts& counts, const figures::NumberBars
                               Cell::Int(bars[static_cast<std::size_t>(n)].top)});
     }
     return table;
+}
+
+std::string CountsConclusion(const figures::NumberCounts& counts, int draws,
+                             const TestResult& test) {
+    const auto [lowest, highest] = std::minmax_element(counts.begin() + 1, counts.end());
+    const std::string spread = "from " + std::to_string(*lowest) + " to " +
+                               std::to_string(*highest) + " times each in " + DrawCountText(draws) +
+                               ", where " + FormatFixed(draws * kShareOfNumber, 2) + " is expected";
+    const double p = test.p.value_or(1.0);
+    return (WithinChance(p) ? "The 47 numbers were drawn about as evenly as chance would give: "
+                            : "The 47 numbers were drawn more unevenly than chance usually "
+                              "gives: ") +
+           spread + ". " + TestSentence(TestFigures(test), "counts at least this uneven", p);
 }
 
 }  // namespace reports

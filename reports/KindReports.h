@@ -29,6 +29,8 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
 
 // "Past 2 Years - 208 Draws", as the screens title the periods 1..5.
 std::string PeriodTitle(int period);
+// "past 2 years", "past 6 weeks": a period 1..5 in a sentence.
+std::string PeriodInWords(int period);
 // The DrawIndex span of the newest `draws` draws of the stores, as DrawSpanText writes it.
 std::string NewestDrawsText(const history::DrawHistory& stores, int draws);
 

@@ -93,12 +93,20 @@ Report OverdueReport(const history::DrawHistory& stores, const std::string& reco
     report.facts.push_back(
         {"share_as_cold", "Share of fair records as cold", Cell::Real(share, 4)});
     report.tests = {test};
+    const std::string coldestNumbers = NumbersRated(f, coldest);
+    const std::string mostOverdue =
+        "the most overdue, " +
+        std::string(coldestNumbers.find(',') == std::string::npos ? "number " : "numbers ") +
+        coldestNumbers + ", rates " + FormatFixed(test.statistic, 4) +
+        " (the \"Before shift\" column)";
     report.conclusion =
-        FairnessSentence("The coldest rating is", *test.p,
-                         "number " + NumbersRated(f, coldest) + " rates " +
-                             FormatFixed(test.statistic, 4) + " before the shift; " +
-                             FormatFixed(100.0 * share, 1) + "% of " + WithThousands(fairRecords) +
-                             " fair records have a coldest rating as high, " + FormatP(*test.p));
+        (WithinChance(*test.p) ? "No number has stayed away longer than chance would give: "
+                               : "A number has stayed away longer than chance usually gives: ") +
+        mostOverdue + ". " +
+        TestSentence(FormatFixed(100.0 * share, 1) + "% of " + WithThousands(fairRecords) +
+                         " fair records of 208 draws have a number rated as high, " +
+                         FormatP(*test.p),
+                     "a number at least this overdue", *test.p);
     return report;
 }
 

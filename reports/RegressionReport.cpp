@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "analyses/figures/RegressionFigures.h"
 #include "reports/DrawSelection.h"
@@ -47,7 +48,9 @@ Report RegressionReport(const history::DrawHistory& stores, int number, const st
                  {"t", "t"},
                  {"p", "p"}},
                 {}};
-    const TestResult* strongest = nullptr;
+    // The steepest trend: the period whose slope test has the smallest p.
+    std::size_t strongest = f.rows.size();
+    std::vector<int> hitsOf;
     for (const figures::RegressionRow& row : f.rows) {
         const int hits =
             static_cast<int>(std::count_if(f.hitRows.begin(), f.hitRows.end(),
@@ -55,7 +58,15 @@ Report RegressionReport(const history::DrawHistory& stores, int number, const st
         TestResult test = SlopeTest(row.correlation, row.draws, row.hasCorrelation);
         test.key = "slope_period_" + std::to_string(row.period);
         test.name = "slope, " + PeriodName(row.period);
+        if (!test.p) {
+            test.note = "number " + std::to_string(number) +
+                        (hits == 0 ? " was drawn in none of these " : " was drawn in all ") +
+                        DrawCountText(row.draws);
+        } else if (strongest == f.rows.size() || *test.p < *report.tests[strongest].p) {
+            strongest = report.tests.size();
+        }
         report.tests.push_back(test);
+        hitsOf.push_back(hits);
         table.rows.push_back({Cell::Text(PeriodName(row.period)), Cell::Int(row.draws),
                               Cell::Int(hits), Cell::Real(row.factor, 2),
                               row.hasCorrelation ? Cell::Real(row.correlation, 4) : Cell::None(),
@@ -65,23 +76,28 @@ Report RegressionReport(const history::DrawHistory& stores, int number, const st
                               test.p ? Cell::Real(test.statistic, 2) : Cell::None(),
                               test.p ? Cell::Real(*test.p, 3) : Cell::None()});
     }
-    for (const TestResult& test : report.tests) {
-        if (test.p && (strongest == nullptr || *test.p < *strongest->p)) {
-            strongest = &test;
-        }
-    }
     report.tables = {table};
-    if (strongest == nullptr) {
-        report.conclusion =
-            "The number was drawn in none of the 208 draws (or in all of them), "
-            "so there is no trend to test.";
+    const std::string name = "Number " + std::to_string(number);
+    if (strongest == f.rows.size()) {
+        report.conclusion = name + " was drawn in " + (hitsOf.front() == 0 ? "none" : "all") +
+                            " of the 208 draws, so it has no rise or fall to test.";
         return report;
     }
-    const double adjusted = Bonferroni(*strongest->p, kPeriods);
-    report.conclusion = FairnessSentence(
-        "The trends are", adjusted,
-        "strongest in " + strongest->name.substr(strongest->name.find(", ") + 2) + ": " +
-            TestFigures(*strongest) + "; " + FormatP(adjusted) + " for five periods");
+    const TestResult& test = report.tests[strongest];
+    const figures::RegressionRow& row = f.rows[strongest];
+    const double adjusted = Bonferroni(*test.p, kPeriods);
+    const std::string trend = std::string(test.statistic < 0.0 ? "a fall" : "a rise") +
+                              " over the " + PeriodInWords(row.period) + " (drawn " +
+                              std::to_string(hitsOf[strongest]) + " times in " +
+                              DrawCountText(row.draws) + ")";
+    report.conclusion =
+        (WithinChance(adjusted)
+             ? name + " shows no rise or fall beyond what chance would give; the steepest is " +
+                   trend + ". "
+             : name + " shows a rise or fall beyond what chance usually gives: " + trend + ". ") +
+        TestSentence(TestFigures(test) + ", or " + FormatP(adjusted) +
+                         " adjusted for the five periods compared",
+                     "a trend at least this steep in one of five periods", adjusted, true);
     return report;
 }
 

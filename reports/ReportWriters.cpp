@@ -94,12 +94,14 @@ std::string Wrapped(const std::string& text, int width, int indent = 0) {
     if (text.size() <= static_cast<std::size_t>(width)) {
         return text + "\n";  // blanks kept as they are
     }
-    // "p = 0.67" and "p < 0.001" stay on one line.
+    // "p = 0.67", "p < 0.001", "46 df" and "number 8" stay on one line.
     std::string joined = text;
-    for (const std::string sign : {" = ", " < "}) {
+    for (const std::string sign : {" = ", " < ", " df", "number "}) {
         for (std::size_t at = joined.find(sign); at != std::string::npos;
              at = joined.find(sign, at)) {
-            joined.replace(at, sign.size(), std::string("\x01") + sign[1] + "\x01");
+            std::string kept = sign;
+            std::replace(kept.begin(), kept.end(), ' ', '\x01');
+            joined.replace(at, sign.size(), kept);
         }
     }
     std::istringstream words(joined);

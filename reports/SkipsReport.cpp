@@ -56,7 +56,20 @@ Report SkipsReport(const history::DrawHistory& stores, int number, int period,
     test.key = "gaps";
     test.name = "chi-squared test of the gap lengths against a fair draw's (geometric, p = 6/47)";
     report.tests = {test};
-    report.conclusion = FairnessSentence("The gaps are", test);
+    const std::string name = "number " + std::to_string(number);
+    if (!test.p) {
+        report.conclusion = "Number " + std::to_string(number) +
+                            " was drawn too seldom in these draws to test its gaps: only " +
+                            std::to_string(gaps) + (gaps == 1 ? " gap" : " gaps") + " counted.";
+        return report;
+    }
+    report.conclusion =
+        (WithinChance(*test.p) ? "The gaps between the draws of " + name +
+                                     " are as long and as short as chance would give"
+                               : "The gaps between the draws of " + name +
+                                     " are longer or shorter than chance usually gives") +
+        " (" + std::to_string(gaps) + " gaps counted). " +
+        TestSentence(TestFigures(test), "gaps at least this uneven", *test.p);
     return report;
 }
 

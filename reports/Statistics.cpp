@@ -143,7 +143,7 @@ TestResult SlopeTest(double r, int n, bool hasSpread) {
     test.statisticName = "t";
     test.df = n - 2;
     if (!hasSpread) {
-        test.note = "no test: the number was drawn in none or all of the draws";
+        test.note = "the number was drawn in none or all of the draws";
         return test;
     }
     const double rest = 1.0 - r * r;
@@ -158,24 +158,42 @@ double Bonferroni(double p, int comparisons) {
 
 std::string TestFigures(const TestResult& test) {
     std::string figures =
-        test.statisticName + " " + FormatFixed(test.statistic, std::min(test.statisticDecimals, 1));
+        test.statisticName + " " + FormatFixed(test.statistic, test.statisticDecimals);
     if (test.df) {
         figures += ", " + FormatFixed(*test.df, 0) + " df";
     }
     return figures + ", " + FormatP(test.p.value_or(1.0));
 }
 
-std::string FairnessSentence(const std::string& what, double p, const std::string& detail) {
-    const bool fair = p >= kFairLevel;
-    return what + (fair ? " consistent with a fair draw (" : " unlikely under a fair draw (") +
-           detail + ").";
+std::string HowOftenText(double p, bool upperBound) {
+    const std::string about = upperBound ? "at most " : "about ";
+    const auto times = [&](long count, const char* in) {
+        return about + (count == 1 ? std::string("once") : std::to_string(count) + " times") +
+               " in " + in;
+    };
+    if (p >= 0.995) {
+        return upperBound ? "often" : "almost always";
+    }
+    if (p >= 0.0095) {
+        return times(std::lround(100.0 * p), "100");
+    }
+    if (p >= 0.00095) {
+        return times(std::lround(1000.0 * p), "1,000");
+    }
+    return "less than once in 1,000";
 }
 
-std::string FairnessSentence(const std::string& what, const TestResult& test) {
-    if (!test.p) {
-        return what + " too few for a test of fairness (" + test.note + ").";
+std::string TestSentence(const std::string& figures, const std::string& asFarAs, double p,
+                         bool upperBound) {
+    const std::string howOften = HowOftenText(p, upperBound);
+    if (howOften.find(" in ") == std::string::npos) {  // "often", "almost always"
+        return "Test: " + figures + "; a fair draw " + howOften + " gives " + asFarAs + ".";
     }
-    return FairnessSentence(what, *test.p, TestFigures(test));
+    return "Test: " + figures + "; a fair draw gives " + asFarAs + " " + howOften + ".";
+}
+
+bool WithinChance(double p) {
+    return p >= kFairLevel;
 }
 
 }  // namespace reports

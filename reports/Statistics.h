@@ -55,13 +55,20 @@ TestResult SlopeTest(double r, int n, bool hasSpread);
 // Adjusts the smallest of `comparisons` p-values for having looked at all of them.
 double Bonferroni(double p, int comparisons);
 
-// "chi-squared 41.3, 46 df, p = 0.67": a test's figures for a sentence.
+// "chi-squared 41.30, 46 df, p = 0.67": a test's figures, rounded as its test line shows
+// them.
 std::string TestFigures(const TestResult& test);
-// "The counts are consistent with a fair draw (DETAIL)." when p >= kFairLevel, else
-// "The counts are unlikely under a fair draw (DETAIL).", for `what` = "The counts are".
-std::string FairnessSentence(const std::string& what, double p, const std::string& detail);
-// The sentence for one test, its figures as the detail; for a test that could not be made,
-// "`what` too few for a test of fairness (NOTE)."
-std::string FairnessSentence(const std::string& what, const TestResult& test);
+// How often a fair draw gives figures at least as far from the expected ones, in words:
+// "about 67 times in 100", "about 4 times in 1,000", "less than once in 1,000", "almost
+// always" (p = 1.00), "often" (an adjusted p of 1.00). An adjusted p is an upper bound, so
+// `upperBound` says "at most" instead of "about".
+std::string HowOftenText(double p, bool upperBound = false);
+// The closing sentence's second half: "Test: FIGURES; a fair draw gives AS_FAR_AS HOW_OFTEN."
+// ("Test: chi-squared 37.59, 46 df, p = 0.81; a fair draw gives counts at least this uneven
+// about 81 times in 100.")
+std::string TestSentence(const std::string& figures, const std::string& asFarAs, double p,
+                         bool upperBound = false);
+// True when p is at or above kFairLevel: the figures are within what chance gives.
+bool WithinChance(double p);
 
 }  // namespace reports

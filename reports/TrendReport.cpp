@@ -58,10 +58,17 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     test.note =
         "of " + DrawCountText(draws) + ", " + FormatFixed(draws * kShareOfNumber, 2) + " expected";
     report.tests = {test};
-    report.conclusion = FairnessSentence("The number's hits are", *test.p,
-                                         std::to_string(hits) + " in " + DrawCountText(draws) +
-                                             " against " + FormatFixed(draws * kShareOfNumber, 1) +
-                                             " expected, binomial " + FormatP(*test.p));
+    const double expected = draws * kShareOfNumber;
+    const std::string drawn = std::to_string(hits) + " times in " + DrawCountText(draws) +
+                              ", where " + FormatFixed(expected, 2) + " is expected";
+    const std::string name = "Number " + std::to_string(number);
+    report.conclusion =
+        (WithinChance(*test.p) ? name + " was drawn about as often as chance would give: "
+                               : name + " was drawn " + (hits < expected ? "less" : "more") +
+                                     " often than chance usually gives: ") +
+        drawn + ". " +
+        TestSentence("binomial " + FormatP(*test.p),
+                     "a count at least this far from " + FormatFixed(expected, 2), *test.p);
     return report;
 }
 

@@ -43,8 +43,13 @@ for size in 16 32 48 64 128 256; do
     fi
 done
 
-man="$PREFIX/share/man/man1/tallyra.1"
-if [ -f "$man" ]; then
+# Transparent paper, opaque ink, and a 16 px icon whose letters stand apart.
+out=$(python3 "$(dirname "$0")/check_icons.py" "$PREFIX/share/icons/hicolor" 2>&1) ||
+    fail "icons: $out"
+
+man="$WORK/tallyra.1"
+if [ -f "$PREFIX/share/man/man1/tallyra.1.gz" ]; then
+    gzip -dc "$PREFIX/share/man/man1/tallyra.1.gz" >"$man"
     # Every option the program's own help names, and every script command.
     for option in $("$TALLYRA" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
         grep -qF -- "${option//-/\\-}" "$man" || fail "the manual page lacks $option"
@@ -57,6 +62,6 @@ if [ -f "$man" ]; then
         [ -z "$warnings" ] || fail "the manual page has roff warnings: $warnings"
     fi
 else
-    fail "no manual page $man"
+    fail "no manual page $PREFIX/share/man/man1/tallyra.1.gz"
 fi
 finish

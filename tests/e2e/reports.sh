@@ -33,8 +33,9 @@ for name in frequency regression conjunction overdue skips chart trend ticket; d
     [ -z "$long" ] || fail "$name: lines past 80 columns: $long"
     grep -q "the built-in record" <(head -2 "$WORK/$name.text") || fail "$name: no record in title"
 done
-grep -qx "The counts are consistent with a fair draw (chi-squared 37.6, 46 df, p = 0.81)." \
-    "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
+grep -qx "100." "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
+grep -q "^The 47 numbers were drawn about as evenly as chance would give: from 17 to 36$" \
+    "$WORK/frequency.text" || fail "frequency: no plain closing sentence"
 grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  12.77" \
     "$WORK/regression.text" || fail "regression: number 1's row"
 "$PYTHON" "$(dirname "$0")/check_reports.py" "$RECORD" "$WORK" || fail "independent check"
@@ -85,9 +86,15 @@ usage kind "'weekly' is not a report kind" --report weekly
 usage nonumber "--report regression needs --number N" --report regression
 usage extra "--report overdue takes no --number" --report overdue --number 3
 usage period "--report frequency takes --period 1..5" --report frequency --period 6
+usage period7 "--report frequency takes --period 1..5" --report frequency --period 7
+usage period0 "--report skips takes --period 1..6" --report skips --number 1 --period 0
+usage periodx "--period: 'x' is not a period number" --report skips --number 1 --period x
 usage number "--number: '48' is not a number 1..47" --report skips --number 48
 usage nodate "--report chart needs --to DATE" --report chart
 usage monday "--to: no draw was held on 1996-12-30" --report chart --to 1996-12-30
+usage month13 "--to: '1995-13-01' is not a date" --report chart --to 1995-13-01
+usage feb30 "--from: '1995-02-30' is not a date" --report trend --number 1 --from 1995-02-30
+usage draw0 "--to: there is no draw 0 (the record holds draws 1 to 625)" --report chart --to 0
 usage late "--from: there is no draw 626" --report trend --number 1 --from 626
 usage format "'xml' is not a format" --report overdue --format xml
 usage alone "--format is used only with --report or --check-ticket" --format csv

@@ -1,11 +1,15 @@
 // What a desktop user meets in the window layer, offscreen: where screens open, which
 // window-manager buttons windows ask for, the keys (F10, Return and Enter on a button,
-// Ctrl+C), dialog texts that fit their dialogs and the default button drawn at its size.
+// Ctrl+C, and Ctrl+C / Ctrl+S on an open dialog), dialog texts that fit their dialogs and the
+// default button drawn at its size.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,34 @@ TEST_F(DialogLayoutTest, TheDefaultButtonIsDrawnOverItsWholeRectangle) {
         EXPECT_EQ(image.pixel(0, y), frame) << "left, y " << y;
         EXPECT_EQ(image.pixel(image.width() - 1, y), frame) << "right, y " << y;
     }
+}
+
+TEST_F(DialogLayoutTest, CtrlCAndCtrlSCopyAndSaveAnOpenDialogAsSeen) {
+    DialogBox dialog(nullptr, *ResourceRegistry::FindDialog("DIALOG_1"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QImage seen = dialog.Grab();
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              seen.convertToFormat(QImage::Format_RGB32));
+
+    // Ctrl+S asks for a file name; the file dialog is answered as a person would.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("dialog.png");
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr) << "Ctrl+S opened no file dialog";
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << "nothing saved at " << path.toStdString();
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              seen.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

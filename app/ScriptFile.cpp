@@ -1,0 +1,35 @@
+#include "app/ScriptFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "app/SystemErrorText.h"
+
+namespace {
+
+std::string Refused(const std::string& path, const std::string& reason) {
+    return "cannot read the script " + path + ": " + reason;
+}
+
+}  // namespace
+
+bool OpenScriptFile(const std::string& path, std::ifstream& file, std::string& error) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        error = Refused(path, errno == ENOENT ? "there is no such file" : SystemErrorText(errno));
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        error = Refused(path, "it is a folder");
+        return false;
+    }
+    // A named pipe opens once a writer comes, as any reader of one waits.
+    errno = 0;
+    file.open(path);
+    if (!file.is_open()) {
+        error = Refused(path, errno != 0 ? SystemErrorText(errno) : "it cannot be opened");
+        return false;
+    }
+    return true;
+}
