@@ -1,6 +1,8 @@
 #include "app/ScriptFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -14,7 +16,7 @@ std::string Refused(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-bool OpenScriptFile(const std::string& path, std::ifstream& file, std::string& error) {
+bool OpenScriptFile(const std::string& path, int& fd, std::string& error) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         error = Refused(path, errno == ENOENT ? "there is no such file" : SystemErrorText(errno));
@@ -25,10 +27,11 @@ bool OpenScriptFile(const std::string& path, std::ifstream& file, std::string& e
         return false;
     }
     // A named pipe opens once a writer comes, as any reader of one waits.
-    errno = 0;
-    file.open(path);
-    if (!file.is_open()) {
-        error = Refused(path, errno != 0 ? SystemErrorText(errno) : "it cannot be opened");
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = Refused(path, SystemErrorText(errno));
         return false;
     }
     return true;

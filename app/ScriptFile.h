@@ -3,8 +3,8 @@
 // pipe, a named pipe, `/dev/stdin`, a shell's process substitution). A folder, a missing
 // path or one that cannot be opened is refused with the reason. Reading the lines is the
 // script runner's job; this only opens.
-#include <fstream>
 #include <string>
 
-// Opens `path` into `file`; false with `error` ("cannot read the script PATH: REASON").
-bool OpenScriptFile(const std::string& path, std::ifstream& file, std::string& error);
+// Opens `path` for reading into descriptor `fd`, which stays open for the whole run; false
+// with `error` ("cannot read the script PATH: REASON").
+bool OpenScriptFile(const std::string& path, int& fd, std::string& error);

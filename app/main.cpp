@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 #include "analyses/AnalysisScreens.h"
@@ -87,9 +86,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ifstream scriptFile;
+    int scriptFd = STDIN_FILENO;
     if (options.script && *options.script != "-" &&
-        !OpenScriptFile(*options.script, scriptFile, error)) {
+        !OpenScriptFile(*options.script, scriptFd, error)) {
         return Fail(error, kExitUsage);
     }
     std::string displayName;
@@ -173,13 +172,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {
-        if (*options.script == "-") {
-            runner = std::make_unique<platform::ScriptRunner>(STDIN_FILENO, shell::ScriptStateLines,
-                                                              std::cout, std::cerr);
-        } else {
-            runner = std::make_unique<platform::ScriptRunner>(scriptFile, shell::ScriptStateLines,
-                                                              std::cout, std::cerr);
-        }
+        runner = std::make_unique<platform::ScriptRunner>(scriptFd, shell::ScriptStateLines,
+                                                          std::cout, std::cerr);
         runner->Start();
     }
     const int code = platform::Application::Instance().Run();

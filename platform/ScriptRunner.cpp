@@ -23,17 +23,9 @@ constexpr int kCaptionHeight = 18;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::istream& input, std::function<StateLines()> state,
-                           std::ostream& out, std::ostream& err)
-    : ScriptRunner(ScriptInput::FromStream(input), std::move(state), out, err) {}
-
 ScriptRunner::ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out,
                            std::ostream& err)
-    : ScriptRunner(ScriptInput::FromDescriptor(fd), std::move(state), out, err) {}
-
-ScriptRunner::ScriptRunner(std::unique_ptr<ScriptInput> input, std::function<StateLines()> state,
-                           std::ostream& out, std::ostream& err)
-    : input_(std::move(input)), state_(std::move(state)), out_(out), err_(err) {}
+    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {}
 
 ScriptRunner::~ScriptRunner() = default;
 

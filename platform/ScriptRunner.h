@@ -6,7 +6,6 @@
 // the line (exit code 2); so does a command that cannot be carried out, such as a button no
 // open window has (exit code 1). Messages quote outside text as a short escaped excerpt.
 #include <functional>
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,11 +20,9 @@ using StateLines = std::vector<std::pair<std::string, std::string>>;
 
 class ScriptRunner {
   public:
-    // `input` is read a line at a time; `state` gives the program's own key=value lines.
-    ScriptRunner(std::istream& input, std::function<StateLines()> state, std::ostream& out,
-                 std::ostream& err);
-    // Reads descriptor `fd` (a pipe, a terminal) only when it has data: the windows go on
-    // answering while the script waits for its next line.
+    // Reads descriptor `fd` (a file, a pipe, a terminal) a line at a time, and only when it
+    // has data: the windows go on answering while the script waits for its next line. `state`
+    // gives the program's own key=value lines.
     ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
@@ -33,9 +30,6 @@ class ScriptRunner {
     void Start();
 
   private:
-    ScriptRunner(std::unique_ptr<ScriptInput> input, std::function<StateLines()> state,
-                 std::ostream& out, std::ostream& err);
-
     void Step();
     void Execute(const ScriptCommand& command);
     void Fail(const std::string& message);    // a malformed line: stop with exit code 2

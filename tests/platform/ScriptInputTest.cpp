@@ -1,5 +1,5 @@
-// Reading a script from a pipe: lines that come in pieces, a line too long, a last line
-// without a line feed, and the call back once a line has come while the reader waited.
+// Reading a script from a pipe or a file: lines that come in pieces, a line too long, a last
+// line without a line feed, and the call back once a line has come while the reader waited.
 #include "platform/ScriptInput.h"
 
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ class ScriptPipe : public ::testing::Test {
 };
 
 TEST_F(ScriptPipe, GivesWholeLinesAndWaitsForTheRest) {
-    const auto input = ScriptInput::FromDescriptor(ends_[0]);
+    const auto input = std::make_unique<ScriptInput>(ends_[0]);
     Next last;
     EXPECT_TRUE(Drain(*input, last).empty());
     EXPECT_EQ(last, Next::Wait);
@@ -60,24 +60,30 @@ TEST_F(ScriptPipe, GivesWholeLinesAndWaitsForTheRest) {
     EXPECT_EQ(last, Next::End);
 }
 
-TEST_F(ScriptPipe, CutsALongLineAsAFileIsCut) {
-    const std::string text = std::string(3 * platform::kMaximumScriptLineLength, 'x') + "\nstate\n";
-    std::istringstream file(text);
-    const auto fromFile = ScriptInput::FromStream(file);
-    const auto fromPipe = ScriptInput::FromDescriptor(ends_[0]);
+TEST_F(ScriptPipe, CutsALongLineInAPipeAndAFileAlike) {
+    const std::string text = std::string(3 * platform::kMaximumScriptLineLength, 'x') + "\nstate";
+    const std::vector<std::string> expected{
+        std::string(platform::kMaximumScriptLineLength + 1, 'x'), "state"};
     Write(text);
     Close();
-    Next fileLast, pipeLast;
-    const std::vector<std::string> lines = Drain(*fromFile, fileLast);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].size(), platform::kMaximumScriptLineLength + 1);
-    EXPECT_EQ(Drain(*fromPipe, pipeLast), lines);
-    EXPECT_EQ(fileLast, Next::End);
-    EXPECT_EQ(pipeLast, Next::End);
+    ScriptInput fromPipe(ends_[0]);
+    Next last;
+    EXPECT_EQ(Drain(fromPipe, last), expected);
+    EXPECT_EQ(last, Next::End);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+    std::fflush(file);
+    std::rewind(file);
+    ScriptInput fromFile(fileno(file));
+    EXPECT_EQ(Drain(fromFile, last), expected);
+    EXPECT_EQ(last, Next::End);
+    std::fclose(file);
 }
 
 TEST_F(ScriptPipe, CallsBackOnceALineHasCome) {
-    const auto input = ScriptInput::FromDescriptor(ends_[0]);
+    const auto input = std::make_unique<ScriptInput>(ends_[0]);
     std::string line;
     ASSERT_EQ(input->NextLine(line), Next::Wait);
     int calls = 0;
