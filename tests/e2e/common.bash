@@ -64,11 +64,62 @@ release() {
     unset "HELD_FD[$1]"
 }
 
-# stop_held: at exit, no held run outlives its test.
+# stop_held: at exit, no held run, X server or window manager outlives its test.
 stop_held() {
     local name
     for name in "${!HELD_FD[@]}"; do release "$name"; done
-    jobs -p | xargs -r kill -KILL 2>/dev/null || true
+    local pid
+    for pid in $(jobs -p); do
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# start_x [WINDOW_MANAGER]: an X server of the test's own (Xvfb, 1024 x 768) on a free
+# display, with the window manager on it if one is named (openbox), both answering before it
+# returns; DISPLAY is set. A server or window manager that dies while starting is the
+# harness's fault, not the program's: it is started again, up to three times. Prints SKIP and
+# ends the test when Xvfb cannot run here at all.
+start_x() {
+    local wm="${1:-}" attempt
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    for attempt in 1 2 3; do
+        rm -f "$WORK/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
+            >"$WORK/xvfb.log" 2>&1 &
+        X_PID=$!
+        wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! kill -0 $X_PID 2>/dev/null"
+        if [ ! -s "$WORK/display" ]; then
+            [ "$attempt" -lt 3 ] && continue
+            echo "SKIP: Xvfb cannot start here: $(cat "$WORK/xvfb.log")"
+            exit 0
+        fi
+        export DISPLAY=":$(head -1 "$WORK/display")"
+        wait_for "the X server on $DISPLAY to answer" \
+            eval "xprop -root >/dev/null 2>&1 || ! kill -0 $X_PID 2>/dev/null"
+        if xprop -root >/dev/null 2>&1 && { [ -z "$wm" ] || start_window_manager "$wm"; }; then
+            return 0
+        fi
+        echo "harness: the X server on $DISPLAY failed to start (attempt $attempt):" \
+            "$(cat "$WORK/xvfb.log" "$WORK/wm.log" 2>/dev/null)" >&2
+        kill "$X_PID" 2>/dev/null || true
+        wait "$X_PID" 2>/dev/null || true
+    done
+    fail "no X server could be started: $(cat "$WORK/xvfb.log")"
+    finish
+}
+
+# start_window_manager NAME: NAME on $DISPLAY, answering (it names itself on the root
+# window) before this returns; false when it ended instead.
+start_window_manager() {
+    "$1" --sm-disable >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    wait_for "$1 to start" eval "wm_ready || ! kill -0 $WM_PID 2>/dev/null"
+    wm_ready
+}
+
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # lines_in NAME PATTERN: how many lines of $WORK/NAME.out match the extended PATTERN.
