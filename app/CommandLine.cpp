@@ -46,6 +46,13 @@ const CLI::Validator kNotAnOption(
     },
     "", "not an option");
 
+// A file or folder value may not be empty: "--data-dir ''" names no folder.
+const CLI::Validator kNotEmpty(
+    [](std::string& value) -> std::string {
+        return value.empty() ? "an empty name names no file or folder" : "";
+    },
+    "", "not empty");
+
 CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
     return CLI::Validator(
         [lowest, highest, what = std::string(what)](std::string& value) -> std::string {
@@ -213,19 +220,23 @@ Parser::Parser() {
     script =
         app.add_option("--script", values.script, "run the commands in FILE ('-': standard input)")
             ->type_name("FILE")
-            ->check(kNotAnOption);
+            ->check(kNotAnOption)
+            ->check(kNotEmpty);
     dataDir = app.add_option("--data-dir", values.dataDir,
                              "the folder of the user's data and instance lock")
                   ->type_name("DIR")
-                  ->check(kNotAnOption);
+                  ->check(kNotAnOption)
+                  ->check(kNotEmpty);
     history = app.add_option("--history", values.history,
                              "use the draw record in FILE, not the built-in one")
                   ->type_name("FILE")
-                  ->check(kNotAnOption);
+                  ->check(kNotAnOption)
+                  ->check(kNotEmpty);
     exportHistory = app.add_option("--export-history", values.exportHistory,
                                    "write the record in use to FILE ('-': stdout)")
                         ->type_name("FILE")
-                        ->check(kNotAnOption);
+                        ->check(kNotAnOption)
+                        ->check(kNotEmpty);
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +11,11 @@
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
+#include "app/RecordLock.h"
 #include "app/ReportCommand.h"
 #include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
@@ -71,12 +72,14 @@ int main(int argc, char** argv) {
 
     std::string error;
     std::string notice;
-    QCoreApplication::setApplicationName("Tallyra");
-    const std::string dataDir =
-        options.dataDir
-            ? *options.dataDir
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    std::string dataDir;
+    if (options.dataDir)
+        dataDir = *options.dataDir;
+    else if (!DefaultDataFolder(dataDir, error))
+        return Fail(error, kExitError);
     if (options.exportHistory) {
+        if (!options.history && !CheckDataFolder(dataDir, error))
+            return Fail(error, kExitError);
         const std::optional<RecordInUse> inUse =
             ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
         if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
+    // The data folder is checked before anything in it is read or written.
+    if (!CheckDataFolder(dataDir, error))
+        return fail(error);
     platform::InstanceLock lock;
     switch (lock.Acquire(dataDir, error)) {
         case platform::InstanceLock::Result::Acquired:
@@ -146,9 +152,29 @@ int main(int argc, char** argv) {
         case platform::InstanceLock::Result::Failed:
             return fail(error);
     }
+    // The lock made the folder when it was missing: it is checked again as made.
+    if (!CheckDataFolder(dataDir, error))
+        return fail(error);
+    // The record file is locked wherever it lies: a second copy on the same --history file
+    // through another data folder is refused as one on the same folder is.
+    const std::string recordPath = RecordFilePath(options.history, dataDir);
+    RecordLock recordLock;
+    switch (recordLock.Acquire(recordPath, error)) {
+        case RecordLock::Result::Acquired:
+        case RecordLock::Result::NotLockable:
+            break;
+        case RecordLock::Result::HeldByAnother:
+            if (!options.script)
+                return 0;
+            return Fail("another copy of Tallyra is using the record " + recordPath +
+                            "; the script was not run",
+                        kExitAlreadyRunning);
+        case RecordLock::Result::Failed:
+            return fail(error);
+    }
     platform::EndRunOnTerminationSignals();
 
-    // Under the lock: no other copy writes the saved draws while they are read.
+    // Under the locks: no other copy writes the saved draws while they are read.
     std::optional<RecordInUse> record =
         ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
     if (!record)
@@ -161,7 +187,8 @@ int main(int argc, char** argv) {
     analyses::RegisterScreens();
     entry::RegisterScreens();
     shell::StartUp(history::DrawHistory(record->loaded.record.draws));
-    RecordFileStore store(record->savePath, record->loaded.record.sources,
+    RecordFileStore store(RecordWriter(record->savePath, record->links, record->loaded.identity),
+                          record->loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
     shell::SetRecordStore(&store);
 
