@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/RecordSizeRule.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -192,9 +194,15 @@ std::string KindsFooter() {
            "data folder's saved draws, else the built-in record), print to standard output\n"
            "and take --format text, csv or json.\n"
            "\n"
+           "A draw record (--history FILE, the data folder's draws.csv) holds\n"
+        << RecordSizeRuleText()
+        << "; a larger one is not loaded, and a save that\n"
+           "would make one is refused.\n"
+           "\n"
            "Exit status: 0 done, 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out), 2 a usage error (a bad option or value, an\n"
-           "unreadable script), 3 a script run that found another copy on the data folder.\n";
+           "unreadable script), 3 a script run that found another copy on the data folder\n"
+           "or on the record file.\n";
     return out.str();
 }
 

@@ -29,13 +29,18 @@ RecordLock::~RecordLock() {
 void RecordLock::Release() {
     if (fd_ < 0)
         return;
-    // Remove the file only while it is still the one this lock holds.
+    // Remove the file only while it is still the one this lock holds, from the folder it was
+    // made in, wherever that folder has been moved meanwhile.
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
-        ::unlink(path_.c_str());
+    if (::fstat(fd_, &held) == 0 &&
+        ::fstatat(folderFd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(held, named))
+        ::unlinkat(folderFd_, name_.c_str(), 0);
     ::close(fd_);
+    ::close(folderFd_);
     fd_ = -1;
+    folderFd_ = -1;
 }
 
 std::string RecordLock::LockPathFor(const std::string& recordPath) {
@@ -54,18 +59,31 @@ std::string RecordLock::LockPathFor(const std::string& recordPath) {
 RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::string& error) {
     Release();
     const std::string path = LockPathFor(recordPath);
+    const std::filesystem::path asPath(path);
+    const std::string folder = asPath.parent_path().string();
+    const std::string name = asPath.filename().string();
     const std::string cannotLock =
         "cannot take the lock of the record " + recordPath + " (" + path + "): ";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        if (errno == ENOENT || errno == EACCES)
+            return Result::NotLockable;
+        error = cannotLock + SystemErrorText(errno);
+        return Result::Failed;
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // No link is followed and nothing but a regular file is taken: a FIFO or device in
         // the file's place is not waited on.
-        const int fd =
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        const int fd = ::openat(folderFd, name.c_str(),
+                                O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (fd < 0) {
             const int openError = errno;
-            if (openError == ENOENT || openError == EROFS ||
-                (openError == EACCES && ::access(path.c_str(), F_OK) != 0))
+            if (openError == EROFS ||
+                (openError == EACCES && ::faccessat(folderFd, name.c_str(), F_OK, 0) != 0)) {
+                ::close(folderFd);
                 return Result::NotLockable;
+            }
+            ::close(folderFd);
             error = cannotLock + (openError == ELOOP ? "a symbolic link stands in its place"
                                                      : SystemErrorText(openError));
             return Result::Failed;
@@ -73,12 +91,14 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
+            ::close(folderFd);
             error = cannotLock + "something other than a file stands in its place";
             return Result::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int lockError = errno;
             ::close(fd);
+            ::close(folderFd);
             if (lockError == EWOULDBLOCK)
                 return Result::HeldByAnother;
             error = cannotLock + SystemErrorText(lockError);
@@ -86,14 +106,17 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
         }
         // Still the file at the path? A copy that ended may have removed it meanwhile.
         struct stat named {};
-        if (::lstat(path.c_str(), &named) != 0 || !SameFile(opened, named)) {
+        if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(opened, named)) {
             ::close(fd);
             continue;
         }
         fd_ = fd;
-        path_ = path;
+        folderFd_ = folderFd;
+        name_ = name;
         return Result::Acquired;
     }
+    ::close(folderFd);
     error = cannotLock + "it keeps changing";
     return Result::Failed;
 }

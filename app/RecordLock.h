@@ -6,7 +6,8 @@
 // the old file; the lock is therefore a file of its own beside the record:
 // ".NAME.lock" in the record's folder (the folder of the file a link leads to), locked with
 // flock. The operating system drops the lock when the process ends, however it ends, so a
-// lock file no live process holds is simply taken over. It knows nothing of the record.
+// lock file no live process holds is simply taken over; a run that ends removes its own, even
+// from a folder moved meanwhile. It knows nothing of the record.
 #include <string>
 
 class RecordLock {
@@ -36,5 +37,6 @@ class RecordLock {
     void Release();
 
     int fd_ = -1;
-    std::string path_;
+    int folderFd_ = -1;  // the folder the lock file was made in, wherever it moves
+    std::string name_;
 };

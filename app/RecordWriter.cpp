@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -76,6 +77,15 @@ class LockedFile {
     int fd_ = -1;
 };
 
+// A file missing because its whole folder is gone is no change of the record but a write that
+// cannot be made.
+bool FolderIsGone(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 std::string ChangedText(const FileIdentity& expected, const FileIdentity& found) {
     if (expected.exists && !found.exists)
         return "it was removed by another program since Tallyra loaded the record";
@@ -104,6 +114,11 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
         error = cannot + "the record to be written does not read back (" + check.error + ")";
         return false;
     }
+    if (text.size() > kMaximumRecordBytes) {
+        error = cannot + "the record would be larger than the " +
+                std::to_string(kMaximumRecordBytes / (1024 * 1024)) + " MiB a start reads";
+        return false;
+    }
 
     // 3. and 4. Under the current file's lock: no link, and still the file expected.
     LockedFile current;
@@ -118,6 +133,10 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
         ReadFileWithIdentity(path_, links_, kMaximumRecordBytes, onDisk, found, why);
     if (read == ReadOutcome::Failed) {
         error = cannot + why;
+        return false;
+    }
+    if (!found.exists && expected_.exists && FolderIsGone(path_)) {
+        error = cannot + SystemErrorText(ENOENT);
         return false;
     }
     if (!(found == expected_)) {
