@@ -62,9 +62,9 @@ class LockedFile {
             // place meanwhile.
             struct stat opened {};
             struct stat named {};
-            const int named_ok = links == LinkRule::Refuse ? ::lstat(path.c_str(), &named)
-                                                           : ::stat(path.c_str(), &named);
-            if (::fstat(fd, &opened) == 0 && named_ok == 0 && opened.st_dev == named.st_dev &&
+            const int namedStatus = links == LinkRule::Refuse ? ::lstat(path.c_str(), &named)
+                                                              : ::stat(path.c_str(), &named);
+            if (::fstat(fd, &opened) == 0 && namedStatus == 0 && opened.st_dev == named.st_dev &&
                 opened.st_ino == named.st_ino) {
                 fd_ = fd;
                 return true;

@@ -1,6 +1,6 @@
 // main(): the command line, the display, the Qt application object, the system font, the
-// instance lock, the draw record, the termination signals, and start-up. It only wires the
-// layers together.
+// record session (the locks and the draw record), the termination signals, and start-up. It only
+// wires the layers together.
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -15,12 +15,11 @@
 #include "app/Display.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
-#include "app/RecordLock.h"
+#include "app/RecordSession.h"
 #include "app/ReportCommand.h"
 #include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
-#include "platform/InstanceLock.h"
 #include "platform/QtMessages.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
@@ -134,51 +133,21 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
-    // The data folder is checked before anything in it is read or written.
-    if (!CheckDataFolder(dataDir, error))
-        return fail(error);
-    platform::InstanceLock lock;
-    switch (lock.Acquire(dataDir, error)) {
-        case platform::InstanceLock::Result::Acquired:
+    RecordSession session;
+    switch (session.Open(options.history, dataDir, notice, error)) {
+        case RecordSession::Result::Open:
             break;
-        case platform::InstanceLock::Result::HeldByAnother:
+        case RecordSession::Result::HeldByAnother:
             // Another copy runs: end at once; silently on the desktop, but a script's caller
             // must learn that the script never ran.
             if (!options.script)
                 return 0;
-            return Fail("another copy of Tallyra is running on the data folder " + dataDir +
-                            "; the script was not run",
-                        kExitAlreadyRunning);
-        case platform::InstanceLock::Result::Failed:
-            return fail(error);
-    }
-    // The lock made the folder when it was missing: it is checked again as made.
-    if (!CheckDataFolder(dataDir, error))
-        return fail(error);
-    // The record file is locked wherever it lies: a second copy on the same --history file
-    // through another data folder is refused as one on the same folder is.
-    const std::string recordPath = RecordFilePath(options.history, dataDir);
-    RecordLock recordLock;
-    switch (recordLock.Acquire(recordPath, error)) {
-        case RecordLock::Result::Acquired:
-        case RecordLock::Result::NotLockable:
-            break;
-        case RecordLock::Result::HeldByAnother:
-            if (!options.script)
-                return 0;
-            return Fail("another copy of Tallyra is using the record " + recordPath +
-                            "; the script was not run",
-                        kExitAlreadyRunning);
-        case RecordLock::Result::Failed:
+            return Fail(error + "; the script was not run", kExitAlreadyRunning);
+        case RecordSession::Result::Failed:
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
-
-    // Under the locks: no other copy writes the saved draws while they are read.
-    std::optional<RecordInUse> record =
-        ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
-    if (!record)
-        return fail(error);
+    const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
     if (!notice.empty())
         TellUser(notice, scripted);
@@ -186,9 +155,8 @@ int main(int argc, char** argv) {
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record->loaded.record.draws));
-    RecordFileStore store(RecordWriter(record->savePath, record->links, record->loaded.identity),
-                          record->loaded.record.sources,
+    shell::StartUp(history::DrawHistory(record.loaded.record.draws));
+    RecordFileStore store(session.Writer(), record.loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
     shell::SetRecordStore(&store);
 

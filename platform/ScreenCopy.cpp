@@ -39,10 +39,10 @@ bool SaveClientAs(const Window& window, QWidget* dialogParent) {
         QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
     if (path.isEmpty())
         return false;
-    if (!WritePng(ToQImage(window.ClientSurface()), path)) {
-        QMessageBox::warning(
-            dialogParent, "Save Screen",
-            "The picture could not be written to " + QDir::toNativeSeparators(path) + ".");
+    std::string error;
+    if (!WritePng(ToQImage(window.ClientSurface()), path.toStdString(), error)) {
+        QMessageBox::warning(dialogParent, "Save Screen",
+                             "The picture was not saved: " + QString::fromStdString(error) + ".");
         return false;
     }
     return true;
