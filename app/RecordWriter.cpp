@@ -141,7 +141,7 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     }
     if (!(found == expected_)) {
         error = cannot + ChangedText(expected_, found) +
-                ". Nothing was written; start Tallyra again to work on the record as it is now";
+                ". Start Tallyra again to work on the record as it is now";
         return false;
     }
 
