@@ -38,11 +38,11 @@ bool ReadAll(int fd, std::string& text) {
 bool FileIdentity::operator==(const FileIdentity& other) const {
     if (exists != other.exists)
         return false;
-    if (!exists)
-        return true;
-    return device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-           hash == other.hash;
+    return !exists || (size == other.size && hash == other.hash);
+}
+
+FileIdentity IdentityOf(std::string_view content) {
+    return {true, content.size(), ContentHash(content)};
 }
 
 std::uint64_t ContentHash(std::string_view content) {
@@ -97,12 +97,7 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
     ::close(fd);
     if (!read)
         return ReadOutcome::Failed;
-    identity.exists = true;
-    identity.device = after.st_dev;
-    identity.inode = after.st_ino;
-    identity.size = after.st_size;
-    identity.modified = after.st_mtim;
-    identity.hash = ContentHash(text);
+    identity = IdentityOf(text);
     error.clear();
     return ReadOutcome::Read;
 }

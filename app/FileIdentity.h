@@ -1,26 +1,25 @@
 #pragma once
-// What makes a record file the one that was loaded: the file itself (device and inode), its
-// size, its last change and a hash of its bytes. A save compares the file it is about to
-// replace with the one loaded, so that a change another program made meanwhile is never
-// written over. Reading a record file goes through here so that the text and its identity
-// come from one open file. POSIX only; it knows nothing of the record format.
-#include <sys/types.h>
-
+// What makes a record file the one that was loaded: its bytes (their number and a hash of
+// them). A save compares the file it is about to replace with the one loaded, so that a change
+// another program made meanwhile is never written over; a file only touched, or put back as
+// it was, holds nothing that a save would lose. Reading a record file goes through here so
+// that the text and its identity come from one open file, read whole without changing under
+// the reader. POSIX only; it knows nothing of the record format.
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <string_view>
 
 struct FileIdentity {
     bool exists = false;  // false: there was no file (the built-in record is in use)
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::timespec modified{};
+    std::uintmax_t size = 0;
     std::uint64_t hash = 0;  // of the whole content
 
+    // The same content, or both absent.
     bool operator==(const FileIdentity& other) const;
 };
+
+// The identity of a file holding `content`.
+FileIdentity IdentityOf(std::string_view content);
 
 std::uint64_t ContentHash(std::string_view content);
 

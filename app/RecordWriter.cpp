@@ -146,17 +146,10 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     }
 
     // 5. The new record in place, and its identity the one expected next time.
-    struct stat written {};
     ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    options.written = &written;
     if (!ReplaceFileContent(path_, text, error, options))
         return false;
-    expected_.exists = true;
-    expected_.device = written.st_dev;
-    expected_.inode = written.st_ino;
-    expected_.size = written.st_size;
-    expected_.modified = written.st_mtim;
-    expected_.hash = ContentHash(text);
+    expected_ = IdentityOf(text);
     return true;
 }

@@ -5,8 +5,8 @@
 //   2. the new text reads back as the same record, so the next start loads it;
 //   3. the file in the data folder is no symbolic link (a --history FILE the user named may
 //      be one: its target is written);
-//   4. the file is still the one loaded or last written (FileIdentity): a file another
-//      program changed, replaced, removed or made meanwhile is refused, never written over;
+//   4. the file still holds the record loaded or last written (FileIdentity): a file that
+//      another program changed, removed or made meanwhile is refused, never written over;
 //   5. ReplaceFileContent: the file is the old record or the new one, whatever happens.
 // Checks 4 and 5 run under an exclusive flock on the current file, re-taken until it is the
 // file at the path, so another program that changes the record under the same lock cannot

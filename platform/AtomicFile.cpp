@@ -164,8 +164,6 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
         return fail("cannot write", errno);
     if (::fsync(file.Get()) != 0)
         return fail("cannot write", errno);
-    if (options.written != nullptr && ::fstat(file.Get(), options.written) != 0)
-        return fail("cannot write", errno);
     if (file.Close() != 0)
         return fail("cannot write", errno);
 

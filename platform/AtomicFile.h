@@ -15,8 +15,6 @@
 //   6. fsync the folder: the rename itself is on the disk, so after a power cut the name
 //      does not fall back to the old file (or, on a first save, to no file at all).
 // A failure before the rename removes the new file and leaves the target untouched.
-#include <sys/stat.h>
-
 #include <string>
 #include <string_view>
 
@@ -35,8 +33,6 @@ struct ReplaceOptions {
     // link"); a link planted after that check is replaced by the new file, its target left
     // alone (a rename never follows a link).
     bool followLink = true;
-    // When set, receives the new file's status (device, inode, size, times) as written.
-    struct stat* written = nullptr;
 };
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error,
                         const ReplaceOptions& options);
