@@ -252,6 +252,11 @@ echo $? >"$WORK/fifo.code"
 set -e
 expect_code fifo 1
 expect_err fifo "cannot write $WORK/snap.fifo: it is a FIFO (named pipe)"
+printf 'snapshot /dev/null\nquit\n' >"$WORK/device.script"
+run_on device --data-dir "$WORK/d4" --script "$WORK/device.script"
+expect_code device 1
+expect_err device "cannot write /dev/null: it is a device"
+[ -c /dev/null ] || fail "a snapshot replaced /dev/null"
 printf 'snapshot %s\nquit\n' "$WORK/main.png" >"$WORK/snap.script"
 run_on snap --data-dir "$WORK/d4" --script "$WORK/snap.script"
 expect_code snap 0
