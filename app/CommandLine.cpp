@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/RecordSizeRule.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -46,6 +48,13 @@ const CLI::Validator kNotAnOption(
         return "";
     },
     "", "not an option");
+
+// A file or folder value may not be empty: "--data-dir ''" names no folder.
+const CLI::Validator kNotEmpty(
+    [](std::string& value) -> std::string {
+        return value.empty() ? "an empty name names no file or folder" : "";
+    },
+    "", "not empty");
 
 CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
     return CLI::Validator(
@@ -210,6 +219,10 @@ std::string KindsFooter() {
            "data folder's saved draws, else the built-in record), print to standard output\n"
            "and take --format text, csv or json.\n"
            "\n"
+           "A draw record (--history FILE, the data folder's draws.csv) holds\n"
+        << RecordSizeRuleText()
+        << "; a larger one is not loaded, and a save that\n"
+           "would make one is refused.\n"
            "\n"
            "Keys: F10 or Alt opens the menu bar and the arrow keys move through the menus;\n"
            "Return, Enter or Space presses the focused button; Escape closes a help dialog.\n"
@@ -219,8 +232,8 @@ std::string KindsFooter() {
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out); 2 a usage error (a bad option or value, an\n"
            "unreadable script, a malformed script line); 3 a script run that found another\n"
-           "copy on the data folder; 128 + the signal's number after SIGTERM or SIGINT,\n"
-           "once the program has ended cleanly.\n";
+           "copy on the data folder or on the record file; 128 + the signal's number after\n"
+           "SIGTERM or SIGINT, once the program has ended cleanly.\n";
     return out.str();
 }
 
@@ -246,19 +259,23 @@ Parser::Parser() {
     script =
         app.add_option("--script", values.script, "run the commands in FILE ('-': standard input)")
             ->type_name("FILE")
-            ->check(kNotAnOption);
+            ->check(kNotAnOption)
+            ->check(kNotEmpty);
     dataDir = app.add_option("--data-dir", values.dataDir,
                              "the folder of the user's data and instance lock")
                   ->type_name("DIR")
-                  ->check(kNotAnOption);
+                  ->check(kNotAnOption)
+                  ->check(kNotEmpty);
     history = app.add_option("--history", values.history,
                              "use the draw record in FILE, not the built-in one")
                   ->type_name("FILE")
-                  ->check(kNotAnOption);
+                  ->check(kNotAnOption)
+                  ->check(kNotEmpty);
     exportHistory = app.add_option("--export-history", values.exportHistory,
                                    "write the record in use to FILE ('-': stdout)")
                         ->type_name("FILE")
-                        ->check(kNotAnOption);
+                        ->check(kNotAnOption)
+                        ->check(kNotEmpty);
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")

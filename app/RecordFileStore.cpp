@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/AtomicFile.h"
-
 namespace {
 
 constexpr const char* kSavedRecordHeader =
@@ -14,39 +12,35 @@ constexpr const char* kSavedRecordHeader =
 
 }  // namespace
 
-RecordFileStore::RecordFileStore(std::string path, std::vector<history::DrawSource> sources,
+RecordFileStore::RecordFileStore(RecordWriter writer, std::vector<history::DrawSource> sources,
                                  Reporter report)
-    : path_(std::move(path)), sources_(std::move(sources)), report_(std::move(report)) {}
+    : writer_(std::move(writer)), sources_(std::move(sources)), report_(std::move(report)) {}
 
 bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumber,
                                const history::Draw& numbers, std::string& error) {
     const int total = history.TotalDraws;
     if (history.DrawArchive.size() != static_cast<std::size_t>(total) ||
         sources_.size() != history.DrawArchive.size()) {
-        error = "the draws in memory and in " + path_ + " are out of step";
+        error = "the draws in memory and in " + writer_.Path() + " are out of step";
         return false;
     }
     if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers)) {
         error = "draw " + std::to_string(drawNumber) + " cannot be saved";
         return false;
     }
+    const auto at = static_cast<std::size_t>(drawNumber - 1);
+    if (drawNumber <= total && history::SameNumbers(history.DrawArchive[at], numbers))
+        return true;  // nothing changes: nothing is written, the draw keeps its source
 
     history::DrawRecord record{history.DrawArchive, sources_};
     if (drawNumber == total + 1) {
         record.draws.push_back(numbers);
         record.sources.push_back(history::DrawSource::Entered);
     } else {
-        record.draws[static_cast<std::size_t>(drawNumber - 1)] = numbers;
-        record.sources[static_cast<std::size_t>(drawNumber - 1)] = history::DrawSource::Entered;
+        record.draws[at] = numbers;
+        record.sources[at] = history::DrawSource::Entered;
     }
-    const std::string text = history::FormatDrawRecord(record, kSavedRecordHeader);
-    // Never put a file in place that the next start would refuse.
-    const history::ParseResult check = history::ParseDrawRecord(text);
-    if (!check.record || check.record->draws != record.draws) {
-        error = "the record to be written does not read back (" + check.error + ")";
-        return false;
-    }
-    if (!ReplaceFileContent(path_, text, error))
+    if (!writer_.Write(record, kSavedRecordHeader, error))
         return false;
     sources_ = std::move(record.sources);
     return true;
@@ -55,4 +49,10 @@ bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumb
 void RecordFileStore::ReportFailure(const std::string& message) {
     if (report_)
         report_(message);
+}
+
+history::DrawSource RecordFileStore::SourceOf(int drawNumber) const {
+    if (drawNumber < 1 || static_cast<std::size_t>(drawNumber) > sources_.size())
+        return history::DrawSource::Unknown;
+    return sources_[static_cast<std::size_t>(drawNumber - 1)];
 }

@@ -12,13 +12,13 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include "app/AtomicFile.h"
+#include "app/RecordSizeRule.h"
 #include "app/SystemErrorText.h"
 
 namespace {
-
-// No draw record comes near this; a larger file is not one.
-constexpr std::uintmax_t kMaxRecordBytes = 16 * 1024 * 1024;
 
 // The export path that means standard output.
 constexpr const char* kStandardOutput = "-";
@@ -32,29 +32,24 @@ constexpr const char* kBuiltInHeader =
 
 }  // namespace
 
-std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error) {
+std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error,
+                                       LinkRule links) {
     std::string text;
     std::string origin = "the built-in record";
+    FileIdentity identity;
     if (path) {
         origin = *path;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(*path, ec);
-        if (ec || !std::filesystem::is_regular_file(*path, ec)) {
-            error = *path + ": cannot read the file";
-            return std::nullopt;
+        std::string why;
+        switch (ReadFileWithIdentity(*path, links, kMaximumRecordBytes, text, identity, why)) {
+            case ReadOutcome::Read:
+                break;
+            case ReadOutcome::Missing:
+                error = *path + ": cannot read the file: there is no such file";
+                return std::nullopt;
+            case ReadOutcome::Failed:
+                error = *path + ": cannot read the file: " + why;
+                return std::nullopt;
         }
-        if (size > kMaxRecordBytes) {
-            error = *path + ": the file is too large to be a draw record";
-            return std::nullopt;
-        }
-        std::ifstream in(*path, std::ios::binary);
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (!in && !in.eof()) {
-            error = *path + ": cannot read the file";
-            return std::nullopt;
-        }
-        text = buffer.str();
     } else {
         text = std::string(history::BuiltInRecordText());
     }
@@ -63,11 +58,20 @@ std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, s
         error = origin + ": " + parsed.error;
         return std::nullopt;
     }
-    return LoadedRecord{std::move(*parsed.record), origin};
+    if (const std::string problem = RecordSizeProblem(parsed.record->draws.size());
+        !problem.empty()) {
+        error = origin + ": too large to be a draw record: " + problem;
+        return std::nullopt;
+    }
+    return LoadedRecord{std::move(*parsed.record), origin, identity};
 }
 
 std::string SavedRecordPath(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / "draws.csv").string();
+}
+
+std::string RecordFilePath(const std::optional<std::string>& history, const std::string& dataDir) {
+    return history ? *history : SavedRecordPath(dataDir);
 }
 
 namespace {
@@ -115,18 +119,28 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
         std::optional<LoadedRecord> loaded = LoadRecord(history, error);
         if (!loaded)
             return std::nullopt;
-        return RecordInUse{std::move(*loaded), *history};
+        return RecordInUse{std::move(*loaded), *history, LinkRule::Follow};
     }
 
     const std::string saved = SavedRecordPath(dataDir);
+    struct stat named {};
+    const bool exists = ::lstat(saved.c_str(), &named) == 0;
+    if (!exists && errno != ENOENT) {
+        error = "cannot look into the data folder " + dataDir + ": " + SystemErrorText(errno);
+        return std::nullopt;
+    }
+    if (exists && S_ISLNK(named.st_mode)) {
+        error = saved +
+                " is a symbolic link, and Tallyra follows no link in the data folder: put the "
+                "record file itself there, or start with --history FILE";
+        return std::nullopt;
+    }
     if (damaged == DamagedRecord::SetAside)
         RemoveLeftovers(saved);
-    std::error_code ec;
-    if (std::filesystem::symlink_status(saved, ec).type() !=
-        std::filesystem::file_type::not_found) {
+    if (exists) {
         std::string why;
-        if (std::optional<LoadedRecord> loaded = LoadRecord(saved, why))
-            return RecordInUse{std::move(*loaded), saved};
+        if (std::optional<LoadedRecord> loaded = LoadRecord(saved, why, LinkRule::Refuse))
+            return RecordInUse{std::move(*loaded), saved, LinkRule::Refuse};
         if (damaged == DamagedRecord::Refuse) {
             error = why + " (a run of Tallyra without --export-history sets the file aside)";
             return std::nullopt;
@@ -147,7 +161,7 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
     std::optional<LoadedRecord> builtIn = LoadRecord(std::nullopt, error);
     if (!builtIn)
         return std::nullopt;
-    return RecordInUse{std::move(*builtIn), saved};
+    return RecordInUse{std::move(*builtIn), saved, LinkRule::Refuse};
 }
 
 namespace {

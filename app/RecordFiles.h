@@ -4,16 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "app/FileIdentity.h"
 #include "history/DrawRecord.h"
 
 struct LoadedRecord {
     history::DrawRecord record;
-    std::string origin;  // "the built-in record" or the file's path
+    std::string origin;     // "the built-in record" or the file's path
+    FileIdentity identity;  // of the file as read (exists false for the built-in record)
 };
 
-// The built-in record, or the user's file verified line by line; `error` names the file and
-// the line on failure.
-std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error);
+// The built-in record, or the user's file verified line by line and against the size rule
+// (RecordSizeRule.h); `error` names the file and the line on failure. A link at `path` is
+// followed only under LinkRule::Follow.
+std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error,
+                                       LinkRule links = LinkRule::Follow);
 
 // Writes the record to `path` ("-" for standard output) through a temporary file of its
 // own, so a failed write leaves any existing file as it was. Only a regular file or a new
@@ -24,7 +28,12 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
 struct RecordInUse {
     LoadedRecord loaded;
     std::string savePath;  // --history FILE, else DATA_DIR/draws.csv (made by the first save)
+    // A --history FILE the user named may be a link; DATA_DIR/draws.csv may not.
+    LinkRule links = LinkRule::Follow;
 };
+
+// The file the record in use is kept in: `history` when given, else DATA_DIR/draws.csv.
+std::string RecordFilePath(const std::optional<std::string>& history, const std::string& dataDir);
 
 // DATA_DIR/draws.csv, where saved draws live when no --history FILE is given.
 std::string SavedRecordPath(const std::string& dataDir);
@@ -41,7 +50,9 @@ enum class DamagedRecord {
 
 // The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
 // built-in record. A --history file that does not load is an error (`error` names the file
-// and the line). With SetAside, a damaged draws.csv is renamed to
+// and the line). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
+// link in the data folder is never followed. A data folder that cannot be searched is an
+// error that says so. With SetAside, a damaged draws.csv is renamed to
 // draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
 // where the file is now; failing to rename it is an error.
 std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,

@@ -1,10 +1,8 @@
 #include "app/ReportCommand.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "app/RecordFiles.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
@@ -25,12 +23,14 @@ int Fail(const std::string& message, int code) {
 
 int RunReportCommand(const CommandLine& options) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
-    QCoreApplication::setApplicationName("Tallyra");
-    const std::string dataDir =
-        options.dataDir
-            ? *options.dataDir
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     std::string error, notice;
+    std::string dataDir;
+    if (options.dataDir)
+        dataDir = *options.dataDir;
+    else if (!DefaultDataFolder(dataDir, error))
+        return Fail(error, kExitError);
+    if (!options.history && !CheckDataFolder(dataDir, error))
+        return Fail(error, kExitError);
     const std::optional<RecordInUse> inUse =
         ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
     if (!inUse) {

@@ -1,6 +1,5 @@
 #pragma once
-// A system error number in words, for the end of a message: "cannot write PATH: the disk is
-// full" says what happened where strerror's terse texts (or Qt's "Unknown error") do not.
-#include <string>
+// A system error number in words: the platform layer's, by its plain name.
+#include "platform/SystemErrorText.h"
 
-std::string SystemErrorText(int errorNumber);
+using platform::SystemErrorText;

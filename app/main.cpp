@@ -1,26 +1,26 @@
 // main(): the command line, the display, the Qt application object, the system font, the
-// instance lock, the draw record, the termination signals, and start-up. It only wires the
-// layers together.
+// record session (the locks and the draw record), the termination signals, and start-up. It only
+// wires the layers together.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <iostream>
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
+#include "app/RecordSession.h"
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
-#include "platform/InstanceLock.h"
 #include "platform/QtMessages.h"
 #include "platform/RunningCopy.h"
 #include "platform/ScriptRunner.h"
@@ -73,12 +73,14 @@ int main(int argc, char** argv) {
 
     std::string error;
     std::string notice;
-    QCoreApplication::setApplicationName("Tallyra");
-    const std::string dataDir =
-        options.dataDir
-            ? *options.dataDir
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    std::string dataDir;
+    if (options.dataDir)
+        dataDir = *options.dataDir;
+    else if (!DefaultDataFolder(dataDir, error))
+        return Fail(error, kExitError);
     if (options.exportHistory) {
+        if (!options.history && !CheckDataFolder(dataDir, error))
+            return Fail(error, kExitError);
         const std::optional<RecordInUse> inUse =
             ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
         if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
@@ -129,21 +131,19 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
-    platform::InstanceLock lock;
-    switch (lock.Acquire(dataDir, error)) {
-        case platform::InstanceLock::Result::Acquired:
+    RecordSession session;
+    switch (session.Open(options.history, dataDir, notice, error)) {
+        case RecordSession::Result::Open:
             break;
-        case platform::InstanceLock::Result::HeldByAnother:
+        case RecordSession::Result::HeldByAnother:
             // Another copy runs: end at once; on the desktop after bringing that copy to the
             // front, but a script's caller must learn that the script never ran.
             if (!options.script) {
                 platform::RunningCopy::AskToComeToFront(dataDir);
                 return 0;
             }
-            return Fail("another copy of Tallyra is running on the data folder " + dataDir +
-                            "; the script was not run",
-                        kExitAlreadyRunning);
-        case platform::InstanceLock::Result::Failed:
+            return Fail(error + "; the script was not run", kExitAlreadyRunning);
+        case RecordSession::Result::Failed:
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
@@ -152,12 +152,7 @@ int main(int argc, char** argv) {
     platform::RunningCopy runningCopy;
     std::string socketError;
     runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
-
-    // Under the lock: no other copy writes the saved draws while they are read.
-    std::optional<RecordInUse> record =
-        ChooseRecord(options.history, dataDir, DamagedRecord::SetAside, notice, error);
-    if (!record)
-        return fail(error);
+    const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
     if (!notice.empty())
         TellUser(notice, scripted);
@@ -165,8 +160,8 @@ int main(int argc, char** argv) {
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record->loaded.record.draws));
-    RecordFileStore store(record->savePath, record->loaded.record.sources,
+    shell::StartUp(history::DrawHistory(record.loaded.record.draws));
+    RecordFileStore store(session.Writer(), record.loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
     shell::SetRecordStore(&store);
 

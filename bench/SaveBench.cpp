@@ -34,15 +34,17 @@ history::DrawRecord BuiltIn() {
     return *history::ParseDrawRecord(history::BuiltInRecordText()).record;
 }
 
-// A save as the data-entry screen makes it: draw 625 replaced in the 625-draw record.
+// A save as the data-entry screen makes it: draw 625 replaced by other numbers in the 625-draw
+// record (the checks before the write included).
 void BM_SaveDraw(benchmark::State& state) {
     ScratchFolder folder;
     const history::DrawRecord record = BuiltIn();
     const history::DrawHistory history(record.draws);
-    RecordFileStore store(folder.File("draws.csv"), record.sources, nullptr);
+    RecordFileStore store(RecordWriter(folder.File("draws.csv"), LinkRule::Refuse, FileIdentity{}),
+                          record.sources, nullptr);
     std::string error;
     for (auto _ : state) {
-        if (!store.SaveDraw(history, 625, {1, 16, 19, 23, 33, 46}, error))
+        if (!store.SaveDraw(history, 625, {2, 16, 19, 23, 33, 46}, error))
             state.SkipWithError(error.c_str());
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entry/EntryGrid.h"
+#include "entry/ReplaceConfirmation.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -78,6 +79,8 @@ EnterNewData::EnterNewData(platform::Window* parent, std::string caption)
     for (std::size_t slot = 1; slot <= row.size(); ++slot)
         s.EntryNumbers[slot] = row[slot - 1];
     OpenScreen(shell::screen::EnterNewData, kButtons);
+    // The keyboard starts on "Exit without Saving": Return on an untouched entry saves nothing.
+    Attr.focusButton = shell::child::ExitSecondLevel;
 }
 
 const platform::HandlerTable* EnterNewData::Handlers() const {
@@ -158,10 +161,21 @@ void EnterNewData::Save() {
     const bool append = s.EntryRow == history::kNextDrawRow;
     if (!history::IsValidDraw(numbers) || s.EntryRow < 1 || s.EntryRow > history::kNextDrawRow)
         return;
+    const int drawNumber = DrawNumberOfRow(s.History, s.EntryRow);
+    const history::Draw& held = s.History.TwoYearTable[static_cast<std::size_t>(s.EntryRow)];
+    // The same six numbers: nothing changes, nothing is written, the draw keeps its source
+    // and the order it is stored in.
+    if (!append && history::SameNumbers(held, numbers)) {
+        shell::ExitSecondLevelScreen(*this, platform::Message{});
+        return;
+    }
 
     if (shell::RecordStore* store = shell::CurrentRecordStore()) {
+        if (!append && store->SourceOf(drawNumber) == history::DrawSource::Published &&
+            !ConfirmReplacePublished(*this, drawNumber, s.SelectedDateText, held, numbers))
+            return;
         std::string error;
-        if (!store->SaveDraw(s.History, DrawNumberOfRow(s.History, s.EntryRow), numbers, error)) {
+        if (!store->SaveDraw(s.History, drawNumber, numbers, error)) {
             store->ReportFailure("The draw of " + s.SelectedDateText +
                                  " was not saved, and nothing was changed: " + error);
             return;

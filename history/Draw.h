@@ -2,6 +2,7 @@
 // One draw of the game: six distinct numbers 1..47 in the order they are stored.
 // Most draws are held in ascending order; three built-in draws are stored unsorted.
 // A Draw is plain data; IsValidDraw is the one check every writer of the stores applies.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,6 +28,13 @@ constexpr bool IsValidDraw(const Draw& draw) {
         }
     }
     return true;
+}
+
+// True when both draws hold the same six numbers, in whatever order each stores them.
+constexpr bool SameNumbers(Draw a, Draw b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 }  // namespace history

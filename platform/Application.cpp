@@ -87,7 +87,11 @@ int Application::DialogBox(Window* parent, std::string_view resourceName) {
     const DialogResource* resource = ResourceRegistry::FindDialog(resourceName);
     if (resource == nullptr)
         return -1;
-    class DialogBox dialog(parent, *resource);
+    return DialogBox(parent, *resource);
+}
+
+int Application::DialogBox(Window* parent, const DialogResource& resource) {
+    class DialogBox dialog(parent, resource);
     dialogs_.push_back(&dialog);
     const int result = dialog.exec();
     dialogs_.pop_back();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -43,6 +44,8 @@ class Application {
     // Runs the named dialog resource modally over `parent`; returns when it closes.
     // -1 when there is no such resource.
     int DialogBox(Window* parent, std::string_view resourceName);
+    // Runs a dialog made at run time (a question with the figures at hand) the same way.
+    int DialogBox(Window* parent, const DialogResource& resource);
     // The open modal dialog, if any.
     class DialogBox* OpenDialog() const {
         return dialogs_.empty() ? nullptr : dialogs_.back();

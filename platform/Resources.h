@@ -42,6 +42,7 @@ struct DialogResource {
     std::string fontName;                     // empty: the system font
     int fontPointSize = 0;
     std::vector<DialogControl> controls;  // in creation order
+    int defaultButton = 1;                // the push button Return presses when it opens
 };
 
 // The registry of the program's resources.

@@ -47,10 +47,10 @@ bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogP
         QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
     if (path.isEmpty())
         return false;
-    if (!WritePng(image, path)) {
-        QMessageBox::warning(
-            dialogParent, "Save Screen",
-            "The picture could not be written to " + QDir::toNativeSeparators(path) + ".");
+    std::string error;
+    if (!WritePng(image, path.toStdString(), error)) {
+        QMessageBox::warning(dialogParent, "Save Screen",
+                             "The picture was not saved: " + QString::fromStdString(error) + ".");
         return false;
     }
     return true;

@@ -212,7 +212,7 @@ bool ScriptRunner::Snapshot(const std::string& path) {
         return false;
     }
     if (!active->ClientSurface().SavePng(path, error)) {
-        Refuse("cannot write " + ScriptExcerpt(path));
+        Refuse(error);
         return false;
     }
     return true;
@@ -242,8 +242,9 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         }
         painter.drawImage(at, content);
     }
-    if (!WritePng(image, QString::fromStdString(path))) {
-        Refuse("cannot write " + ScriptExcerpt(path));
+    std::string error;
+    if (!WritePng(image, path, error)) {
+        Refuse(error);
         return false;
     }
     return true;

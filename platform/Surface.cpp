@@ -20,11 +20,7 @@ bool Surface::SavePng(const std::string& path, std::string& error) const {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    if (!WritePng(ToQImage(*this), QString::fromStdString(path))) {
-        error = "cannot write the picture " + path;
-        return false;
-    }
-    return true;
+    return WritePng(ToQImage(*this), path, error);
 }
 
 }  // namespace platform

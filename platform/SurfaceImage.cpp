@@ -1,10 +1,12 @@
 #include "platform/SurfaceImage.h"
 
 #include <zlib.h>
-#include <QFile>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+#include "platform/AtomicFile.h"
 
 namespace platform {
 
@@ -63,8 +65,15 @@ QImage ToQImage(const Surface& surface) {
 }
 
 bool WritePng(const QImage& picture, const QString& path) {
-    if (picture.isNull())
+    std::string error;
+    return WritePng(picture, path.toStdString(), error);
+}
+
+bool WritePng(const QImage& picture, const std::string& path, std::string& error) {
+    if (picture.isNull()) {
+        error = "cannot write " + path + ": there is no picture";
         return false;
+    }
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int width = image.width();
     const int height = image.height();
@@ -81,8 +90,10 @@ bool WritePng(const QImage& picture, const QString& path) {
         }
     }
     std::vector<unsigned char> packed;
-    if (!Deflate(raw, packed))
+    if (!Deflate(raw, packed)) {
+        error = "cannot write " + path + ": the picture could not be compressed";
         return false;
+    }
 
     std::vector<unsigned char> header;
     PutBigEndian(header, static_cast<std::uint32_t>(width));
@@ -94,11 +105,8 @@ bool WritePng(const QImage& picture, const QString& path) {
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
 
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const auto size = static_cast<qint64>(file.size());
-    return out.write(reinterpret_cast<const char*>(file.data()), size) == size && out.flush();
+    return ReplaceFileContent(
+        path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), error);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 
@@ -122,8 +123,11 @@ void Window::Create() {
         }
     }
     for (Window* child : children_) {
-        if (child->IsButton())
-            host_->AddButton(child);
+        if (!child->IsButton())
+            continue;
+        QPushButton* push = host_->AddButton(child);
+        if (child->ButtonId() == Attr.focusButton)
+            push->setFocus(Qt::OtherFocusReason);
     }
     // A window is placed by its frame, so the caption the window manager adds stays on the
     // screen; a screen opens with its client area exactly over its parent's (menu bar over

@@ -25,6 +25,9 @@ struct CreationAttributes {
     int width = 640;  // outer size: caption and menu bar included
     int height = 480;
     std::string menuName;  // menu resource, empty for none
+    // The push button that has the keyboard when the window opens (so Return presses it);
+    // -1: the first one Qt's focus order gives.
+    int focusButton = -1;
 };
 
 // What a window class sets up once per run: its icon and its background brush.

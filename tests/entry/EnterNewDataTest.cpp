@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <QPushButton>
+#include <QWidget>
+
 #include "SurfaceChecks.h"
 #include "entry/EntryGrid.h"
+#include "entry/ReplaceConfirmation.h"
 #include "platform/Gdi.h"
+#include "platform/WindowHost.h"
 #include "shell/Colors.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
@@ -39,7 +44,12 @@ class FakeStore : public shell::RecordStore {
         return false;
     }
     void ReportFailure(const std::string& message) override { reports.push_back(message); }
+    history::DrawSource SourceOf(int drawNumber) const override {
+        return drawNumber == publishedDraw ? history::DrawSource::Published
+                                           : history::DrawSource::Entered;
+    }
 
+    int publishedDraw = 0;  // the one draw the store calls published
     std::string failWith;
     int totalAtSave = 0;
     std::vector<std::pair<int, history::Draw>> saved;
@@ -272,6 +282,69 @@ TEST_F(EnterNewDataTest, ExitWithoutSavingKeepsTheStores) {
     Press(kExitWithoutSaving);
     EXPECT_EQ(S().ScreenState, shell::screen::EnterDataSelectDate);
     EXPECT_EQ(S().History.TwoYearTable[208], (history::Draw{1, 16, 19, 23, 33, 46}));
+}
+
+TEST_F(EnterNewDataTest, TheKeyboardStartsOnExitWithoutSaving) {
+    OpenRow(208);
+    Settle();
+    QWidget* focused = Active()->Host()->TopLevel()->focusWidget();
+    ASSERT_NE(qobject_cast<QPushButton*>(focused), nullptr);
+    EXPECT_EQ(focused->property("tallyraButtonId").toInt(), kExitWithoutSaving);
+}
+
+TEST_F(EnterNewDataTest, SavingTheNumbersHeldWritesNothingAndKeepsTheirOrder) {
+    FakeStore store;
+    shell::SetRecordStore(&store);
+    struct Case {
+        int row;
+        std::vector<int> clicks;  // numbers clicked off and on again
+    };
+    // Row 58 is draw 475, held in drawing order; row 208 draw 625.
+    for (const Case& c : {Case{58, {}}, Case{58, {22, 22}}, Case{208, {23, 23}}}) {
+        const history::Draw held = S().History.TwoYearTable[static_cast<std::size_t>(c.row)];
+        OpenRow(c.row);
+        for (int a : c.clicks)
+            ClickNumber(a);
+        Press(kSave);
+        EXPECT_TRUE(store.saved.empty()) << "row " << c.row;
+        EXPECT_EQ(S().ScreenState, shell::screen::EnterDataSelectDate);
+        EXPECT_EQ(S().History.TwoYearTable[static_cast<std::size_t>(c.row)], held);
+        Press(shell::child::Exit);
+    }
+}
+
+TEST_F(EnterNewDataTest, APublishedDrawIsReplacedOnlyWhenTheUserSaysSo) {
+    FakeStore store;
+    store.publishedDraw = 625;
+    shell::SetRecordStore(&store);
+    OpenRow(208);
+    ClickNumber(23);
+    ClickNumber(24);
+
+    EXPECT_EQ(WithDialog([] { Press(kSave); }, entry::kCancelButton), "Replace a Published Draw");
+    EXPECT_TRUE(store.saved.empty());
+    EXPECT_EQ(S().ScreenState, shell::screen::EnterNewData);
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 16, 19, 24, 33, 46}));
+
+    EXPECT_EQ(WithDialog([] { Press(kSave); }, entry::kReplaceButton), "Replace a Published Draw");
+    ASSERT_EQ(store.saved.size(), 1u);
+    EXPECT_EQ(store.saved[0].first, 625);
+    EXPECT_EQ(S().History.DrawArchive[624], (history::Draw{1, 16, 19, 24, 33, 46}));
+    EXPECT_EQ(S().ScreenState, shell::screen::EnterDataSelectDate);
+}
+
+TEST_F(EnterNewDataTest, TheQuestionNamesTheDrawItsDateAndBothSetsAndDefaultsToCancel) {
+    const platform::DialogResource dialog = entry::ReplacePublishedDialog(
+        475, "Saturday July 29, 1995", {28, 36, 22, 41, 44, 4}, {4, 22, 28, 36, 41, 45});
+    std::vector<std::string> texts;
+    for (const platform::DialogControl& control : dialog.controls)
+        texts.push_back(control.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "Draw 475 of Saturday July 29, 1995 is a published draw.",
+                  "Published numbers: 28, 36, 22, 41, 44, 4", "New numbers: 4, 22, 28, 36, 41, 45",
+                  "Replace the published numbers with the new ones?", "Replace", "Cancel"}));
+    EXPECT_EQ(dialog.defaultButton, entry::kCancelButton);
 }
 
 }  // namespace

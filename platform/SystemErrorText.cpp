@@ -1,7 +1,9 @@
-#include "app/SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>
+
+namespace platform {
 
 std::string SystemErrorText(int errorNumber) {
     switch (errorNumber) {
@@ -32,3 +34,5 @@ std::string SystemErrorText(int errorNumber) {
             return std::strerror(errorNumber);
     }
 }
+
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "app/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
-#include "app/SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+
+namespace platform {
 
 namespace {
 
@@ -87,6 +89,11 @@ std::filesystem::path Target(const std::filesystem::path& path) {
     return ec ? path : resolved;
 }
 
+// The status of what stands at `path`: of the file a link leads to, or of the link itself.
+int StatOf(const std::filesystem::path& path, bool followLink, struct stat& status) {
+    return followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
@@ -99,14 +106,27 @@ std::string TemporaryPrefixFor(const std::string& path) {
 }
 
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error) {
-    const std::filesystem::path target = Target(path);
+    return ReplaceFileContent(path, content, error, ReplaceOptions{});
+}
+
+bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error,
+                        const ReplaceOptions& options) {
+    if (!options.followLink) {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+            error = "cannot write " + path + ": it is a symbolic link, which is not followed";
+            return false;
+        }
+    }
+    const std::filesystem::path target =
+        options.followLink ? Target(path) : std::filesystem::path(path);
     const std::filesystem::path folder = FolderOf(target);
     const std::string shown = target.string();
 
     // Only a regular file is replaced: a rename over a device, a FIFO or a socket would put
     // a file in its place (as root, /dev/null too).
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    if (StatOf(target, options.followLink, existing) == 0 && !S_ISREG(existing.st_mode)) {
         error = "cannot write " + shown + ": it is " + KindOfFile(existing.st_mode) +
                 "; only a regular file is written";
         return false;
@@ -135,7 +155,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
         return false;
     };
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(file.Get(), old.st_mode & 07777) != 0)
+    if (StatOf(target, options.followLink, old) == 0 &&
+        ::fchmod(file.Get(), old.st_mode & 07777) != 0)
         return fail("cannot write", errno);
 
     // 2.-4. Every byte, on the disk, and closed.
@@ -159,3 +180,5 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     }
     return true;
 }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The lock of the record in use, held for the whole run wherever the record lies, so that a
+// second copy of Tallyra on the same record file (through another data folder, or another
+// path to the same file) is refused instead of saving over the first one's draws. A save
+// replaces the record file by a rename, so a lock held on the file itself would stay with
+// the old file; the lock is therefore a file of its own beside the record:
+// ".NAME.lock" in the record's folder (the folder of the file a link leads to), locked with
+// flock. The operating system drops the lock when the process ends, however it ends, so a
+// lock file no live process holds is simply taken over; a run that ends removes its own, even
+// from a folder moved meanwhile. It knows nothing of the record.
+#include <string>
+
+class RecordLock {
+  public:
+    enum class Result {
+        Acquired,
+        HeldByAnother,
+        // No lock file can be made beside the record (its folder is missing, read-only or
+        // not the user's to write): no copy can save there, so none needs the lock.
+        NotLockable,
+        Failed,
+    };
+
+    RecordLock() = default;
+    ~RecordLock();
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+
+    // Takes the lock of the record file `recordPath` (which need not exist yet); `error`
+    // says why on Failed.
+    Result Acquire(const std::string& recordPath, std::string& error);
+
+    // The lock file of `recordPath`.
+    static std::string LockPathFor(const std::string& recordPath);
+
+  private:
+    void Release();
+
+    int fd_ = -1;
+    int folderFd_ = -1;  // the folder the lock file was made in, wherever it moves
+    std::string name_;
+};

@@ -1,0 +1,88 @@
+#include "entry/ReplaceConfirmation.h"
+
+#include "platform/Application.h"
+
+namespace entry {
+
+namespace {
+
+using platform::ControlKind;
+using platform::DialogControl;
+
+constexpr const char* kCaption = "Replace a Published Draw";
+
+// Positions in dialog units: four lines of text over two buttons.
+struct Box {
+    int x, y, width, height;
+};
+constexpr Box kDialog{30, 40, 250, 92};
+constexpr int kTextLeft = 8;
+constexpr int kTextWidth = 234;
+constexpr int kLineHeight = 10;
+constexpr int kFirstLine = 6;
+constexpr int kButtonY = 70;
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 16;
+constexpr int kReplaceX = 55;
+constexpr int kCancelX = 145;
+
+// "1, 16, 19, 23, 33, 46", in the order the draw holds them.
+std::string NumbersText(const history::Draw& draw) {
+    std::string text;
+    for (const auto n : draw)
+        text += (text.empty() ? "" : ", ") + std::to_string(n);
+    return text;
+}
+
+DialogControl Line(int index, std::string text) {
+    return {.kind = ControlKind::StaticText,
+            .text = std::move(text),
+            .id = -1,
+            .x = kTextLeft,
+            .y = kFirstLine + index * kLineHeight,
+            .width = kTextWidth,
+            .height = kLineHeight};
+}
+
+DialogControl Button(int id, const char* text, int x) {
+    return {.kind = ControlKind::PushButton,
+            .text = text,
+            .id = id,
+            .x = x,
+            .y = kButtonY,
+            .width = kButtonWidth,
+            .height = kButtonHeight};
+}
+
+}  // namespace
+
+platform::DialogResource ReplacePublishedDialog(int drawNumber, const std::string& dateText,
+                                                const history::Draw& published,
+                                                const history::Draw& replacement) {
+    platform::DialogResource dialog;
+    dialog.name = "ReplacePublishedDraw";
+    dialog.caption = kCaption;
+    dialog.x = kDialog.x;
+    dialog.y = kDialog.y;
+    dialog.width = kDialog.width;
+    dialog.height = kDialog.height;
+    dialog.controls = {
+        Line(0, "Draw " + std::to_string(drawNumber) + " of " + dateText + " is a published draw."),
+        Line(1, "Published numbers: " + NumbersText(published)),
+        Line(2, "New numbers: " + NumbersText(replacement)),
+        Line(4, "Replace the published numbers with the new ones?"),
+        Button(kReplaceButton, "Replace", kReplaceX),
+        Button(kCancelButton, "Cancel", kCancelX),
+    };
+    dialog.defaultButton = kCancelButton;
+    return dialog;
+}
+
+bool ConfirmReplacePublished(platform::Window& parent, int drawNumber, const std::string& dateText,
+                             const history::Draw& published, const history::Draw& replacement) {
+    const platform::DialogResource dialog =
+        ReplacePublishedDialog(drawNumber, dateText, published, replacement);
+    return platform::Application::Instance().DialogBox(&parent, dialog) == kReplaceButton;
+}
+
+}  // namespace entry

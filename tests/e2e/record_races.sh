@@ -1,0 +1,177 @@
+# No lost update on a record file: a save refuses a file another program changed since it was
+# loaded, a second copy on the same record file is refused whatever its data folder, and the
+# program killed while another program appends to its --history file loses no draw of either
+# without a message. Each program's script is fed through a FIFO this test holds open, so no
+# run can end before the test says so, and every step waits for the program's own output.
+source "$(dirname "$0")/common.bash" "$1"
+RACE_RUNS="${TALLYRA_RACE_RUNS:-12}"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+trap '' PIPE # a write to a killed program's FIFO fails instead of ending the test
+
+click_number() {
+    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
+}
+
+# start_fed NAME ARGS...: starts the program on a script read from a FIFO; its output goes to
+# $WORK/NAME.out and .err. Sets FED_PID and FED_FD (the FIFO's writing end).
+start_fed() {
+    local name="$1"
+    shift
+    rm -f "$WORK/$name.fifo"
+    mkfifo "$WORK/$name.fifo"
+    "$TALLYRA" --script - "$@" <"$WORK/$name.fifo" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+    FED_PID=$!
+    exec {FED_FD}>"$WORK/$name.fifo"
+}
+
+# wait_lines NAME PATTERN COUNT: waits until $WORK/NAME.out (or .err for PATTERN starting
+# "err:") holds COUNT lines matching PATTERN, or the program has ended.
+wait_lines() {
+    local file="$WORK/$1.out" pattern="$2" deadline=$((SECONDS + 120))
+    if [ "${pattern#err:}" != "$pattern" ]; then
+        file="$WORK/$1.err"
+        pattern="${pattern#err:}"
+    fi
+    while [ "$(grep -c -- "$pattern" "$file" 2>/dev/null || true)" -lt "$3" ]; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            fail "$1: waited in vain for $3 lines '$pattern'"
+            return 1
+        fi
+        sleep 0.01
+    done
+}
+
+# entry_commands N1 ... N6: from the date-selection screen, the grid of the next draw with
+# those six numbers selected.
+entry_commands() {
+    echo "button 1022"
+    echo "button 1020"
+    for n in "$@"; do click_number "$n"; done
+}
+
+python3 -B "$HERE/make_record.py" 1000 >"$WORK/own.csv"
+
+# --- (a) Another program appends while the grid is open: the save is refused. ---
+start_fed appended --history "$WORK/own.csv" --data-dir "$WORK/da"
+{
+    echo "button 1006"
+    entry_commands 1 2 3 4 5 6
+    echo "state"
+} >&"$FED_FD"
+wait_lines appended '^screen_state=13$' 1
+python3 -B "$HERE/append_draws.py" "$WORK/own.csv" 2 >"$WORK/appended.log"
+cp "$WORK/own.csv" "$WORK/own.appended"
+printf 'button 1000\nstate\nquit\n' >&"$FED_FD"
+exec {FED_FD}>&-
+wait "$FED_PID" || fail "the run with the appended file failed: $(cat "$WORK/appended.err")"
+cmp -s "$WORK/own.csv" "$WORK/own.appended" || fail "the save wrote over the appended draws"
+[ "$(grep -c '^screen_state=13$' "$WORK/appended.out")" = 2 ] ||
+    fail "the refused entry did not stay on the screen"
+grep -q "was not saved, and nothing was changed: cannot write $WORK/own.csv: another program changed it" \
+    "$WORK/appended.err" || fail "no message says the file changed: $(cat "$WORK/appended.err")"
+grep -q '^1002,' "$WORK/own.csv" || fail "the appended draws are gone"
+
+# --- (b) Two copies on one record file, through other data folders and other paths. ---
+start_fed first --history "$WORK/own.csv" --data-dir "$WORK/db1"
+{
+    echo "button 1006"
+    echo "state"
+} >&"$FED_FD"
+wait_lines first '^screen_state=' 1
+ln -s "$WORK/own.csv" "$WORK/link.csv"
+mkdir -p "$WORK/sub"
+for path in "$WORK/own.csv" "$WORK/link.csv" "$WORK/sub/../own.csv"; do
+    set +e
+    printf 'quit\n' | "$TALLYRA" --script - --history "$path" --data-dir "$WORK/db2" \
+        >/dev/null 2>"$WORK/second.err"
+    code=$?
+    set -e
+    [ "$code" = 3 ] || fail "a second copy on $path: exit $code, expected 3"
+    grep -qF "another copy of Tallyra is using the record $path; the script was not run" \
+        "$WORK/second.err" || fail "a second copy on $path: $(cat "$WORK/second.err")"
+done
+{
+    entry_commands 1 2 3 4 5 6
+    echo "button 1000"
+    echo "state"
+    echo "quit"
+} >&"$FED_FD"
+exec {FED_FD}>&-
+wait "$FED_PID" || fail "the first copy failed: $(cat "$WORK/first.err")"
+grep -q '^1003,[^,]*,1,2,3,4,5,6,entered$' "$WORK/own.csv" ||
+    fail "the first copy's save is missing: $(tail -2 "$WORK/own.csv")"
+# A copy on a data folder and one whose --history FILE is that folder's draws.csv.
+mkdir -p "$WORK/dc"
+cp "$WORK/own.csv" "$WORK/dc/draws.csv"
+start_fed folder --data-dir "$WORK/dc"
+echo "state" >&"$FED_FD"
+wait_lines folder '^screen_state=' 1
+set +e
+printf 'quit\n' | "$TALLYRA" --script - --history "$WORK/dc/draws.csv" --data-dir "$WORK/dd" \
+    >/dev/null 2>"$WORK/second.err"
+code=$?
+set -e
+[ "$code" = 3 ] || fail "a copy on the data folder's draws.csv through --history: exit $code"
+echo "quit" >&"$FED_FD"
+exec {FED_FD}>&-
+wait "$FED_PID" || true
+
+# --- (c) Killed while another program appends: no draw of either lost without a message. ---
+mkdir -p "$WORK/dk"
+saved_by_us=0
+for ((run = 1; run <= RACE_RUNS; run++)); do
+    name="kill$run"
+    start_fed "$name" --history "$WORK/own.csv" --data-dir "$WORK/dk"
+    python3 -B "$HERE/append_draws.py" "$WORK/own.csv" $((RANDOM % 4)) >"$WORK/$name.appended" &
+    appender=$!
+    echo "button 1006" >&"$FED_FD"
+    answers=$((1 + RANDOM % 5))
+    : >"$WORK/$name.saves"
+    for ((attempt = 1; attempt <= answers + 1; attempt++)); do
+        read -r -a numbers <<<"$(shuf -i 1-47 -n 6 | sort -n | tr '\n' ' ')"
+        {
+            entry_commands "${numbers[@]}"
+            echo "button 1000"
+            echo "state"
+        } >&"$FED_FD"
+        # The last save is cut short by the kill, wherever it stands.
+        [ "$attempt" -le "$answers" ] || break
+        wait_lines "$name" '^screen_state=' "$attempt" || break
+        state=$(grep '^screen_state=' "$WORK/$name.out" | tail -1)
+        total=$(grep '^total_draws=' "$WORK/$name.out" | tail -1)
+        if [ "$state" = "screen_state=7" ]; then
+            echo "${total#total_draws=} $(
+                IFS=,
+                echo "${numbers[*]}"
+            )" >>"$WORK/$name.saves"
+        else
+            # Refused: the entry is on the screen; it must have said why.
+            refused=$((attempt - $(wc -l <"$WORK/$name.saves")))
+            wait_lines "$name" "err:was not saved" "$refused" || break
+            echo "button 1017" >&"$FED_FD"
+        fi
+    done
+    kill -9 "$FED_PID" 2>/dev/null || true
+    wait "$FED_PID" 2>/dev/null || true
+    exec {FED_FD}>&-
+    wait "$appender" || fail "$name: the appender failed"
+
+    if ! "$TALLYRA" --history "$WORK/own.csv" --export-history "$WORK/check.csv" \
+        2>"$WORK/check.err"; then
+        fail "$name: the record does not load: $(cat "$WORK/check.err")"
+        break
+    fi
+    while read -r number draw; do
+        grep -q "^$number,[^,]*,$draw,entered$" "$WORK/check.csv" ||
+            fail "$name: saved draw $number ($draw) is lost: $(grep "^$number," "$WORK/check.csv")"
+        saved_by_us=$((saved_by_us + 1))
+    done <"$WORK/$name.saves"
+    while read -r _ number draw; do
+        grep -q "^$number,[^,]*,$draw\$" "$WORK/check.csv" ||
+            fail "$name: appended draw $number ($draw) is lost: $(grep "^$number," "$WORK/check.csv")"
+    done <"$WORK/$name.appended"
+done
+echo "$RACE_RUNS kill runs: $saved_by_us saves confirmed, $(cat "$WORK"/kill*.err | grep -c 'was not saved' || true) refused with a message, $(cat "$WORK"/kill*.appended | wc -l) draws appended by another program"
+[ -z "$(find "$WORK" -maxdepth 1 -name '.own.csv.new-*')" ] || fail "a temporary file was left"
+
+finish
