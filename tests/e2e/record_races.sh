@@ -25,20 +25,21 @@ start_fed() {
 }
 
 # wait_lines NAME PATTERN COUNT: waits until $WORK/NAME.out (or .err for PATTERN starting
-# "err:") holds COUNT lines matching PATTERN, or the program has ended.
+# "err:") holds COUNT lines matching PATTERN.
 wait_lines() {
-    local file="$WORK/$1.out" pattern="$2" deadline=$((SECONDS + 120))
+    local file="$WORK/$1.out" pattern="$2"
     if [ "${pattern#err:}" != "$pattern" ]; then
         file="$WORK/$1.err"
         pattern="${pattern#err:}"
     fi
-    while [ "$(grep -c -- "$pattern" "$file" 2>/dev/null || true)" -lt "$3" ]; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            fail "$1: waited in vain for $3 lines '$pattern'"
-            return 1
-        fi
-        sleep 0.01
-    done
+    wait_for "$1: $3 lines '$pattern'" has_lines "$file" "$pattern" "$3"
+}
+
+# has_lines FILE PATTERN COUNT: FILE holds COUNT lines matching PATTERN.
+has_lines() {
+    local count
+    count=$(grep -c -- "$2" "$1" 2>/dev/null) || true
+    [ "${count:-0}" -ge "$3" ]
 }
 
 # entry_commands N1 ... N6: from the date-selection screen, the grid of the next draw with

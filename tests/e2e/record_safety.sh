@@ -130,11 +130,7 @@ planted_pid=$!
 exec 3>"$WORK/planted.fifo"
 sed '/^button 1000$/,$d' "$WORK/append.script" >&3
 echo "state" >&3
-deadline=$((SECONDS + 60))
-until grep -q '^screen_state=13$' "$WORK/planted.out"; do
-    [ "$SECONDS" -lt "$deadline" ] || { fail "the planted-link run never opened the grid"; break; }
-    sleep 0.01
-done
+wait_for "the planted-link run to open the grid" grep -q '^screen_state=13$' "$WORK/planted.out"
 rm "$WORK/planted/draws.csv"
 ln -s "$WORK/own-file" "$WORK/planted/draws.csv"
 printf 'button 1000\nstate\nquit\n' >&3
@@ -234,16 +230,11 @@ expect_err emptydir "--data-dir"
 # --- Snapshots: a FIFO is refused at once; a failed write keeps the old picture whole. ---
 mkfifo "$WORK/snap.fifo"
 printf 'snapshot %s\nquit\n' "$WORK/snap.fifo" >"$WORK/fifo.script"
-# A generous deadline only as a safety net: a snapshot that waits on the FIFO never returns.
+# A snapshot that waits on the FIFO would never return: the wait's safety net catches it.
 "$TALLYRA" --data-dir "$WORK/d4" --script "$WORK/fifo.script" >"$WORK/fifo.out" \
     2>"$WORK/fifo.err" &
 fifo_pid=$!
-for ((i = 0; i < 6000; i++)); do
-    kill -0 "$fifo_pid" 2>/dev/null || break
-    sleep 0.01
-done
-if kill -0 "$fifo_pid" 2>/dev/null; then
-    fail "a snapshot onto a FIFO did not return within 60 s"
+if ! wait_for "a snapshot onto a FIFO to return" eval "! kill -0 $fifo_pid 2>/dev/null"; then
     kill -KILL "$fifo_pid"
 fi
 set +e
