@@ -408,20 +408,19 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         if (area.IsEmpty()) {
             return;
         }
-        // Read everything first, so a copy within one surface sees the pixels as they were.
-        std::vector<COLORREF> copied;
-        copied.reserve(static_cast<std::size_t>(area.right - area.left) *
-                       static_cast<std::size_t>(area.bottom - area.top));
-        for (int py = area.top; py < area.bottom; ++py) {
-            for (int px = area.left; px < area.right; ++px) {
-                copied.push_back(source->Pixel(px - x + srcX, py - y + srcY));
-            }
+        // Rows are read in full before any is written, so a copy within one surface sees the
+        // pixels as they were.
+        const int width = area.right - area.left;
+        std::vector<SurfacePixel> copied(static_cast<std::size_t>(width) *
+                                         static_cast<std::size_t>(area.bottom - area.top));
+        SurfacePixel* next = copied.data();
+        for (int py = area.top; py < area.bottom; ++py, next += width) {
+            const SurfacePixel* from = source->Row(py - y + srcY) + (area.left - x + srcX);
+            std::copy(from, from + width, next);
         }
-        auto next = copied.begin();
-        for (int py = area.top; py < area.bottom; ++py) {
-            for (int px = area.left; px < area.right; ++px) {
-                target.SetPixel(px, py, *next++);
-            }
+        next = copied.data();
+        for (int py = area.top; py < area.bottom; ++py, next += width) {
+            std::copy(next, next + width, target.Row(py) + area.left);
         }
         writer.Note(area);
     });

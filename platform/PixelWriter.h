@@ -4,10 +4,10 @@
 // is the one place where the drawing operations touch pixels; it knows nothing of pens,
 // brushes or contexts.
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+#include "platform/PixelFill.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -33,8 +33,8 @@ class PixelWriter {
         if (from >= to) {
             return;
         }
-        COLORREF* row = surface_.Row(y);
-        FillRow(row + from, row + to, color);
+        SurfacePixel* row = surface_.Row(y);
+        FillPixels(row + from, row + to, ToSurfacePixel(color));
         Grow(from, y, to, y + 1);
     }
     // Fills `rect` (right and bottom edges excluded).
@@ -46,16 +46,6 @@ class PixelWriter {
     Rect Painted() const { return painted_.right > painted_.left ? painted_ : Rect{}; }
 
   private:
-    // Fills begin..end; a long run first steps to a 16-byte boundary, so that the wide stores
-    // that fill the rest never straddle two cache lines (rows of an odd width start anywhere).
-    static void FillRow(COLORREF* begin, COLORREF* end, COLORREF color) {
-        if (end - begin >= 32) {
-            while (reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) {
-                *begin++ = color;
-            }
-        }
-        std::fill(begin, end, color);
-    }
     // Widens the painted bounds by the non-empty rectangle left..right x top..bottom.
     void Grow(int left, int top, int right, int bottom) {
         painted_.left = std::min(painted_.left, left);

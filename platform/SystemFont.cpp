@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PixelFill.h"
+
 // How the system font is made:
 // - The face is DejaVu Sans Bold, from its file when present, else from fontconfig.
 // - Its pixel size is the smallest at which every digit advances exactly 8 pixels; the larger
@@ -226,23 +228,25 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
         return;
     }
     const Glyph* glyph = IsLoaded() ? &GlyphOf(c) : nullptr;
+    const SurfacePixel ink = ToSurfacePixel(text);
+    const SurfacePixel paper = ToSurfacePixel(background);
     for (int py = area.top; py < area.bottom; ++py) {
-        COLORREF* row = surface.Row(py);
+        SurfacePixel* row = surface.Row(py);
         if (glyph == nullptr) {
             if (opaque) {
-                std::fill(row + area.left, row + area.right, background);
+                FillPixels(row + area.left, row + area.right, paper);
             }
             continue;
         }
         const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
         if (opaque) {
             for (int px = area.left; px < area.right; ++px) {
-                row[px] = mask[px - x] != 0 ? text : background;
+                row[px] = mask[px - x] != 0 ? ink : paper;
             }
         } else {
             for (int px = area.left; px < area.right; ++px) {
                 if (mask[px - x] != 0) {
-                    row[px] = text;
+                    row[px] = ink;
                 }
             }
         }
