@@ -1,6 +1,7 @@
 // Every screen's whole repaint, as a user waits for it: the window's background cleared, the
 // screen's paint, and the picture presented by the client area's widget (its paint event, into
-// an image of the window system's pixel format, as into a window's backing store), opened with the
+// an image of the window system's pixel format, as into a window's backing store; the push
+// buttons over it are Qt's own widgets and left out), opened with the
 // built-in record from the main window's buttons. Beside each, in the same iterations, memset of
 // the surface's own pixels (638 x 440 x 4 bytes); medians of both, and "x_yardstick", the repaint
 // over the memset. The Frequency Chart and the Trend Graph are also measured on a generated record
@@ -96,7 +97,7 @@ void BM_Repaint(benchmark::State& state, std::initializer_list<int> buttons, int
     QImage window(client->size(), QImage::Format_RGB32);
     const auto repaint = [&] {
         screen->InvalidateRect(nullptr, true);
-        client->render(&window);
+        client->render(&window, {}, {}, QWidget::DrawWindowBackground);
     };
     bench::TimeBeside(state, "repaint", repaint, bench::Memset(pixels, bytes));
     // A surface blanked by memset must be drawn again by the repaint.

@@ -4,15 +4,6 @@ namespace platform {
 PixelWriter::PixelWriter(Surface& surface, const Rect& clip)
     : surface_(surface), clip_(clip.Intersect({0, 0, surface.Width(), surface.Height()})) {}
 
-void PixelWriter::Fill(const Rect& rect, COLORREF color) {
-    const Rect area = rect.Intersect(clip_);
-    if (area.IsEmpty()) {
-        return;
-    }
-    surface_.Fill(area, color);
-    Grow(area.left, area.top, area.right, area.bottom);
-}
-
 void PixelWriter::Note(const Rect& rect) {
     const Rect area = rect.Intersect(clip_);
     if (!area.IsEmpty()) {
