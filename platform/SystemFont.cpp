@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/PixelFill.h"
@@ -42,6 +43,7 @@ constexpr char kDefaultChar = '?';
 constexpr int kBaseline = 13;
 constexpr int kMargin = 8;
 constexpr int kKnownPixelSize = 11;
+constexpr std::uint32_t kGlyphPixel = 0xFFFFFFFFu;
 constexpr int kSmallestPixelSize = 6;
 constexpr int kLargestPixelSize = 40;
 constexpr int kCharCount = kLastChar - kFirstChar + 1;
@@ -54,7 +56,9 @@ constexpr const char* kPackage = "fonts-dejavu-core";
 struct Glyph {
     int advance = 0;
     bool drawn = false;
-    std::vector<std::uint8_t> mask;  // row-major, 1 = glyph pixel
+    // Row-major, every bit of a glyph pixel set, none of any other, so a row of text is
+    // (ink & mask) | (background & ~mask), four pixels at a time.
+    std::vector<std::uint32_t> mask;
 };
 
 struct LoadedFont {
@@ -151,7 +155,7 @@ void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
         for (int x = 0; x < glyph.advance; ++x) {
             const int from = x + kMargin - shift;
             if (from >= 0 && from < width && ink(from, y)) {
-                glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = 1;
+                glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = kGlyphPixel;
             }
         }
     }
@@ -252,6 +256,39 @@ int SystemFont::PixelSize() {
     return Font().pixelSize;
 }
 
+namespace {
+
+// Pixels 0..count-1 of `out` in `ink` where `mask` marks the glyph, else in `paper` (opaque)
+// or left as they are (transparent). Four at a time in straight-line code, which compilers
+// turn into vector operations.
+template <bool kOpaque>
+void BlendRow(SurfacePixel* out, const std::uint32_t* mask, int count, SurfacePixel ink,
+              SurfacePixel paper) {
+    constexpr int kLanes = 4;
+    using Lanes = std::array<std::uint32_t, kLanes>;
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        // Read whole, worked on in locals, written whole: no store can change a later load.
+        Lanes marks, under, blended;
+        std::memcpy(marks.data(), mask + i, sizeof marks);
+        if constexpr (kOpaque) {
+            under.fill(paper);
+        } else {
+            std::memcpy(under.data(), out + i, sizeof under);
+        }
+        for (int k = 0; k < kLanes; ++k) {
+            blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
+        }
+        std::memcpy(out + i, blended.data(), sizeof blended);
+    }
+    for (; i < count; ++i) {
+        const SurfacePixel below = kOpaque ? paper : out[i];
+        out[i] = (ink & mask[i]) | (below & ~mask[i]);
+    }
+}
+
+}  // namespace
+
 void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
                           COLORREF background, bool opaque, const Rect& clip) {
     const int width = CharWidth(c);
@@ -271,17 +308,13 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
             }
             continue;
         }
-        const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
+        const std::uint32_t* mask =
+            glyph->mask.data() + static_cast<std::size_t>((py - y) * width + (area.left - x));
+        SurfacePixel* out = row + area.left;
         if (opaque) {
-            for (int px = area.left; px < area.right; ++px) {
-                row[px] = mask[px - x] != 0 ? ink : paper;
-            }
+            BlendRow<true>(out, mask, area.right - area.left, ink, paper);
         } else {
-            for (int px = area.left; px < area.right; ++px) {
-                if (mask[px - x] != 0) {
-                    row[px] = ink;
-                }
-            }
+            BlendRow<false>(out, mask, area.right - area.left, ink, paper);
         }
     }
 }
