@@ -2,9 +2,11 @@
 // Filling a run of pixels with one value, the one loop every fill of a surface goes through
 // (clears, rectangles, pen runs, text cells). A long run goes to the C library's wmemset
 // where a wide character is a 32-bit word (it picks the widest stores the processor has, as
-// memset does); a short one, or any run elsewhere, is copied an 8-pixel block at a time,
-// which compilers turn into wide stores at any optimisation level. It knows nothing of
-// colours or clipping.
+// memset does). A shorter one is written in blocks of 8, 4 or 2 pixels copied from a local
+// block, which compilers turn into wide stores at any optimisation level; the last block is
+// placed to end with the run, overlapping the one before, so no pixel-by-pixel loop is left
+// (a pen's runs are a few pixels long, of lengths that vary from row to row). It knows nothing
+// of colours or clipping.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,25 +16,34 @@
 namespace platform {
 
 inline void FillPixels(std::uint32_t* begin, std::uint32_t* end, std::uint32_t value) {
-    constexpr std::ptrdiff_t kBlock = 8;
     constexpr std::ptrdiff_t kLongRun = 64;
+    const std::ptrdiff_t count = end - begin;
     if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
-        if (end - begin >= kLongRun) {
+        if (count >= kLongRun) {
             wchar_t wide;
             std::memcpy(&wide, &value, sizeof wide);
-            std::wmemset(reinterpret_cast<wchar_t*>(begin), wide,
-                         static_cast<std::size_t>(end - begin));
+            std::wmemset(reinterpret_cast<wchar_t*>(begin), wide, static_cast<std::size_t>(count));
             return;
         }
     }
-    if (end - begin >= kBlock) {
-        std::array<std::uint32_t, kBlock> block;
-        block.fill(value);
-        for (; end - begin >= kBlock; begin += kBlock)
-            std::memcpy(begin, block.data(), sizeof block);
+    std::array<std::uint32_t, 8> block;
+    block.fill(value);
+    const auto put = [&](std::uint32_t* at, std::size_t pixels) {
+        std::memcpy(at, block.data(), pixels * sizeof(std::uint32_t));
+    };
+    if (count >= 8) {
+        for (; end - begin > 8; begin += 8)
+            put(begin, 8);
+        put(end - 8, 8);
+    } else if (count >= 4) {
+        put(begin, 4);
+        put(end - 4, 4);
+    } else if (count >= 2) {
+        put(begin, 2);
+        put(end - 2, 2);
+    } else if (count == 1) {
+        *begin = value;
     }
-    while (begin < end)
-        *begin++ = value;
 }
 
 }  // namespace platform
