@@ -29,8 +29,9 @@ class PixelWriter {
     void Run(int y, int left, int right, COLORREF color) {
         PlotRun(y, left, right, ToSurfacePixel(color));
     }
-    // The same with the colour already in the surface's form, for a pen's many runs.
-    void PlotRun(int y, int left, int right, SurfacePixel pixel) {
+    // The same with the colour already in the surface's form, for a pen's many runs. Always
+    // inlined: a run is a few pixels, and a call would cost as much as painting them.
+    [[gnu::always_inline]] void PlotRun(int y, int left, int right, SurfacePixel pixel) {
         if (y < clip_.top || y >= clip_.bottom) {
             return;
         }
