@@ -1,7 +1,8 @@
-// The full paints of the skipping-habit table (all-draws window), the trend graph (from a late
-// start) and the random set, with the built-in record and with a generated valid record of
-// 10,000 draws. Each reports `x_fill`: its time per paint over the time of a plain fill of a
-// surface of the same size, measured beside it in the same iterations.
+// The paints alone (no clear, no present) of the skipping-habit table (all-draws window), the
+// trend graph (from a late start) and the random set, with the built-in record and with a
+// generated valid record of 10,000 draws, to watch how they grow with the record. Each
+// reports its median beside the median of memset of the same surface (`x_yardstick`); the
+// whole repaints a user waits for are in RepaintBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,13 +14,12 @@
 #include "analyses/SkippingHabitTable.h"
 #include "analyses/TrendGraph.h"
 #include "analyses/figures/SkipFigures.h"
+#include "bench/BesideYardstick.h"
 #include "history/DrawRecord.h"
 #include "platform/Gdi.h"
 #include "shell/SharedState.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 638;  // the client area
 constexpr int kHeight = 440;
@@ -58,43 +58,21 @@ void UseRecord(int arg) {
     s.RandomSet = {47, 38, 29, 18, 8, 1};
 }
 
-// Times each paint beside a plain fill of a surface of the same size, one of each per
-// iteration, so that both see the same machine load; the reported time is the paint's.
+// Times each paint beside memset of the same surface's pixels, one of each per iteration,
+// so that both see the same machine load; medians of both and their ratio.
 template <typename Paint>
 void MeasurePaint(benchmark::State& state, Paint paint) {
     UseRecord(static_cast<int>(state.range(0)));
     platform::Surface surface{kWidth, kHeight};
-    platform::Surface yardstick{kWidth, kHeight};
-    std::chrono::duration<double> fillTime{0};
-    std::chrono::duration<double> paintTime{0};
-    std::uint8_t shade = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        yardstick.Fill(platform::RGB(0xC0, 0xC0, ++shade));
-        benchmark::DoNotOptimize(yardstick.Pixels().data());
-        const auto filled = Clock::now();
-        {
+    bench::TimeBeside(
+        state, "paint",
+        [&] {
             platform::DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
             paint(&dc);
-            benchmark::DoNotOptimize(surface.Pixels().data());
-        }
-        const auto painted = Clock::now();
-        fillTime += filled - start;
-        paintTime += painted - filled;
-        state.SetIterationTime(std::chrono::duration<double>(painted - filled).count());
-    }
-    state.counters["x_fill"] = paintTime / fillTime;
+        },
+        bench::Memset(surface.Row(0), std::size_t(kWidth) * kHeight * 4));
     state.counters["draws"] = shell::State().History.TotalDraws;
 }
-
-void BM_PlainFill(benchmark::State& state) {
-    platform::Surface surface{kWidth, kHeight};
-    for (auto _ : state) {
-        surface.Fill(platform::RGB(0xC0, 0xC0, 0xC0));
-        benchmark::DoNotOptimize(surface.Pixels().data());
-    }
-}
-BENCHMARK(BM_PlainFill)->Unit(benchmark::kMicrosecond);
 
 void BM_SkippingHabitTableAllDraws(benchmark::State& state) {
     MeasurePaint(state, [](platform::HDC dc) {

@@ -1,7 +1,6 @@
 // Paint-like workloads on a 638 x 440 client surface, to watch the speed of the drawing
-// helpers and the GDI operations under them. Each benchmark also times a plain std::fill of
-// the surface's pixel array in the same run and reports the ratio of the two medians as
-// `x_fill` (a screen's paint may take at most 5).
+// helpers and the GDI operations under them, each beside memset of the same surface's pixels
+// in the same iterations (medians, and their ratio as `x_yardstick`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/BesideYardstick.h"
 #include "platform/Gdi.h"
 #include "shell/DrawingHelpers.h"
 
 namespace {
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 638;
 constexpr int kHeight = 440;
@@ -32,64 +31,37 @@ constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 0xFF);
 constexpr COLORREF kGrey = RGB(0xC0, 0xC0, 0xC0);
 
-double Nanoseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::nano>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-// Runs `paint` once per iteration on one surface, and after each paint times the yardstick,
-// a plain std::fill of the same surface's pixel array (which also clears it for the next
-// paint); reports both medians and their ratio.
+// Runs `paint` once per iteration on one surface, beside memset of the same surface's pixels
+// (the yardstick, which also blanks it for the next paint); medians of both and their ratio.
 template <typename Paint>
-void AgainstPlainFill(benchmark::State& state, Paint&& paint) {
+void AgainstMemset(benchmark::State& state, Paint&& paint) {
     Surface surface{kWidth, kHeight};
-    std::vector<double> paints;
-    std::vector<double> fills;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        paint(surface);
-        benchmark::DoNotOptimize(surface.Pixels().data());
-        benchmark::ClobberMemory();
-        paints.push_back(Nanoseconds(Clock::now() - start));
-
-        start = Clock::now();
-        surface.Fill(kGrey);
-        benchmark::DoNotOptimize(surface.Pixels().data());
-        benchmark::ClobberMemory();
-        fills.push_back(Nanoseconds(Clock::now() - start));
-    }
-    const double painted = Median(paints);
-    const double fill = Median(fills);
-    state.counters["paint_us"] = painted / 1000;
-    state.counters["fill_us"] = fill / 1000;
-    state.counters["x_fill"] = painted / fill;
+    bench::TimeBeside(
+        state, "paint", [&] { paint(surface); },
+        bench::Memset(surface.Row(0), std::size_t(kWidth) * kHeight * 4));
 }
 
-// The plain fill itself, through the same harness (x_fill close to 1).
-void BM_PlainFill(benchmark::State& state) {
-    AgainstPlainFill(state, [](Surface& surface) { surface.Fill(kGrey); });
+// The surface's own fill, through the same harness (x_yardstick close to 1).
+void BM_SurfaceFill(benchmark::State& state) {
+    AgainstMemset(state, [](Surface& surface) { surface.Fill(kGrey); });
 }
-BENCHMARK(BM_PlainFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SurfaceFill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // FillRect over the whole client area, as the class background erase does.
 void BM_FillRectWholeSurface(benchmark::State& state) {
     HBRUSH brush = CreateSolidBrush(kGrey);
-    AgainstPlainFill(state, [&](Surface& surface) {
+    AgainstMemset(state, [&](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         FillRect(&dc, {0, 0, kWidth, kHeight}, brush);
     });
     DeleteObject(brush);
 }
-BENCHMARK(BM_FillRectWholeSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectWholeSurface)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A bar chart like the frequency screen's: a filled box over the whole client area, axes,
 // 47 bars with dotted guides, and 100 short texts.
 void BM_BarChartPaint(benchmark::State& state) {
-    AgainstPlainFill(state, [](Surface& surface) {
+    AgainstMemset(state, [](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         SetBkColor(&dc, kGrey);
         shell::DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
@@ -108,12 +80,12 @@ void BM_BarChartPaint(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_BarChartPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarChartPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A map like the patterns screen's: a frame, then 208 x 6 thin filled boxes, one helper call
 // (a pen and a brush made, selected and deleted) each.
 void BM_MarkMapPaint(benchmark::State& state) {
-    AgainstPlainFill(state, [](Surface& surface) {
+    AgainstMemset(state, [](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         shell::DrawFrame(&dc, 1, 1, 636, 438, 3, kMagenta);
         for (int row = 1; row <= kMapRows; ++row) {
@@ -125,13 +97,13 @@ void BM_MarkMapPaint(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_MarkMapPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarkMapPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A trend graph like the archives screen's: a filled box over the client area, a zero line,
 // 24 dotted grid lines, and a trend line of 600 steps drawn with one 4-pixel pen (up 6.83
 // pixels on a hit, down 1 otherwise).
 void BM_TrendLinePaint(benchmark::State& state) {
-    AgainstPlainFill(state, [](Surface& surface) {
+    AgainstMemset(state, [](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         SetBkColor(&dc, kGrey);
         shell::DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
@@ -152,6 +124,6 @@ void BM_TrendLinePaint(benchmark::State& state) {
         DeleteObject(pen);
     });
 }
-BENCHMARK(BM_TrendLinePaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrendLinePaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

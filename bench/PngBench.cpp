@@ -1,12 +1,13 @@
 // Writing a screen's picture as PNG (what `snapshot`, `screenshot` and Ctrl+S cost), at the
-// level the program uses and at Qt's default level, beside the yardstick of a plain fill of
-// the same pixel array.
+// level the program uses and at Qt's default level, and the yardstick, memset of the same
+// pixels.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "bench/BesideYardstick.h"
 #include "platform/Gdi.h"
 #include "platform/SurfaceImage.h"
 #include "shell/DrawingHelpers.h"
@@ -31,15 +32,14 @@ Surface ScreenLikePicture() {
     return surface;
 }
 
-void BM_PlainFillYardstick(benchmark::State& state) {
+// The yardstick: memset of a surface's pixels.
+void BM_MemsetYardstick(benchmark::State& state) {
     Surface surface{kWidth, kHeight};
-    COLORREF c = 0;
-    for (auto _ : state) {
-        surface.Fill(++c);
-        benchmark::DoNotOptimize(surface.Pixels().data());
-    }
+    bench::Memset memset(surface.Row(0), std::size_t(kWidth) * kHeight * 4);
+    for (auto _ : state)
+        memset();
 }
-BENCHMARK(BM_PlainFillYardstick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemsetYardstick)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapshotPng(benchmark::State& state) {
     const Surface picture = ScreenLikePicture();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "history/DrawCalendar.h"
+#include "history/SuccessiveDrawDates.h"
 
 namespace history {
 
@@ -37,51 +37,54 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+// The trimmed fields of a line: the first kFieldsWithSource of them, and how many it has.
+// Nothing is allocated.
+struct LineFields {
+    std::array<std::string_view, kFieldsWithSource> kept;
+    std::size_t count = 0;
 
-// The trimmed fields of a line. Lines are short (kMaximumLineLength), so this stays cheap.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = line.find(kFieldSeparator, start);
-        if (end == std::string_view::npos) {
-            fields.push_back(Trim(line.substr(start)));
-            return fields;
-        }
-        fields.push_back(Trim(line.substr(start, end - start)));
-        start = end + 1;
-    }
-}
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t i) const { return kept[i]; }
+};
+
+// What ParseNumber gives for a field that is not a number.
+constexpr int kNotANumber = -1;
 
 // A field of decimal digits only, as a value; values beyond int become the largest int,
-// which is out of range wherever a number is checked. Anything else is not a number.
-std::optional<int> ParseNumber(std::string_view field) {
-    if (field.empty() ||
-        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
+// which is out of range wherever a number is checked. Anything else is kNotANumber. (A plain
+// int rather than an optional: this runs seven times a line, and an optional's two parts
+// are put together in memory on every return.)
+int ParseNumber(std::string_view field) {
+    // A field of one or two digits, as almost every number is, read without looping.
+    if (field.size() == 1 || field.size() == 2) {
+        const unsigned first = static_cast<unsigned char>(field.front()) - '0';
+        const unsigned last = static_cast<unsigned char>(field.back()) - '0';
+        if (first > 9 || last > 9) {
+            return kNotANumber;
+        }
+        return static_cast<int>(field.size() == 2 ? first * 10 + last : first);
     }
+    if (field.empty()) {
+        return kNotANumber;
+    }
+    constexpr int kLargest = std::numeric_limits<int>::max();
     int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        return std::numeric_limits<int>::max();
+    for (const char c : field) {
+        if (c < '0' || c > '9') {
+            return kNotANumber;
+        }
+        const int digit = c - '0';
+        value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
     }
     return value;
 }
 
-bool IsColumnLine(const std::vector<std::string_view>& fields) {
+bool IsColumnLine(const LineFields& fields) {
     if (fields.size() != kFieldsWithoutSource && fields.size() != kFieldsWithSource) {
         return false;
     }
-    return std::equal(fields.begin(), fields.end(), kColumnNames.begin());
+    return std::equal(fields.kept.begin(), fields.kept.begin() + fields.size(),
+                      kColumnNames.begin());
 }
 
 // A message quotes at most this many characters of a field.
@@ -114,48 +117,103 @@ std::string Quoted(std::string_view text) {
     return '"' + Shown(text) + '"';
 }
 
-// The line of `text` that starts at `position`, without its end (LF, CRLF or a lone CR);
-// `position` moves past the line end.
-std::string_view NextLine(std::string_view text, std::size_t& position) {
+// One line of a record, read in one pass: its text without the line end and its fields.
+struct RecordLine {
+    std::string_view text;
+    LineFields fields;
+};
+
+// Reads the line of `text` that starts at `position` (ended by LF, CRLF, a lone CR or the end
+// of the text), splitting it into fields as it goes; `position` moves past the line end.
+RecordLine NextLine(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-        position = text.size();
-        return text.substr(start);
+    // separators[i] is where field i ends, for the kept fields: each character is written to
+    // the slot of the field it is in, so a field's slot ends up holding its separator. No
+    // branch depends on where the separators fall.
+    std::array<std::size_t, kFieldsWithSource + 1> separators{};
+    std::size_t count = 0;  // separators so far
+    std::size_t end = start;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == '\n' || c == '\r') {
+            break;
+        }
+        separators[std::min(count, kFieldsWithSource)] = end;
+        count += c == kFieldSeparator ? 1 : 0;
     }
-    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    position = end + (crlf ? 2 : 1);
-    return text.substr(start, end - start);
+
+    RecordLine line;
+    line.text = text.substr(start, end - start);
+    line.fields.count = count + 1;
+    std::size_t from = start;
+    for (std::size_t i = 0; i < std::min(line.fields.count, kFieldsWithSource); ++i) {
+        std::size_t to = i < count ? separators[i] : end;
+        const std::size_t next = to + 1;
+        while (from < to && IsBlank(text[from])) {
+            ++from;
+        }
+        while (to > from && IsBlank(text[to - 1])) {
+            --to;
+        }
+        line.fields.kept[i] = text.substr(from, to - from);
+        from = next;
+    }
+    const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    position = std::min(text.size(), end + (crlf ? 2 : 1));
+    return line;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return AsciiLower(x) == AsciiLower(y);
            });
+}
+
+// The source a word names, in any case; an empty word, as spreadsheets write an empty
+// field, leaves the source out (Unknown). Empty for any other word.
+std::optional<DrawSource> SourceNamed(std::string_view word) {
+    if (word.empty()) {
+        return DrawSource::Unknown;
+    }
+    if (EqualsIgnoringCase(word, kPublished)) {
+        return DrawSource::Published;
+    }
+    if (EqualsIgnoringCase(word, kReconstructed)) {
+        return DrawSource::Reconstructed;
+    }
+    if (EqualsIgnoringCase(word, kEntered)) {
+        return DrawSource::Entered;
+    }
+    return std::nullopt;
 }
 
 std::string FieldName(std::size_t field) {
     return std::string(kColumnNames[field]);
 }
 
-// Reads one draw line (already split into 8 or 9 fields) as draw `expected` and adds it
-// to `record`; returns what is wrong instead when the line is not that draw.
-std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fields, int expected,
+// Reads one draw line (already split into 8 or 9 fields) as draw `expected`, whose date
+// `expectedDate` holds, and adds it to `record`; returns what is wrong instead when the line
+// is not that draw.
+std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
+                                        const SuccessiveDrawDates& expectedDate,
                                         DrawRecord& record) {
     const std::string_view drawText = fields[kDrawField];
-    const std::optional<int> drawNumber = ParseNumber(drawText);
-    if (!drawNumber) {
+    const int drawNumber = ParseNumber(drawText);
+    if (drawNumber == kNotANumber) {
         return "field draw " + Quoted(drawText) + " is not a number";
     }
-    if (*drawNumber != expected) {
+    if (drawNumber != expected) {
         return "draw " + Shown(drawText) + " is out of sequence, expected draw " +
                std::to_string(expected);
     }
 
-    const DrawDate date = DateOfDraw(expected - 1);
-    const std::string isoDate = IsoDate(date);
-    if (fields[kDateField] != isoDate) {
+    if (fields[kDateField] != expectedDate.IsoText()) {
+        const DrawDate date = DateOfDraw(expected - 1);
+        const std::string isoDate = IsoDate(date);
         return "draw " + std::to_string(expected) + " is dated " + Shown(fields[kDateField]) +
                ", expected " + std::string(date.weekday) + " " + isoDate;
     }
@@ -164,43 +222,109 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
     for (int i = 0; i < kNumbersPerDraw; ++i) {
         const std::size_t field = kFirstNumberField + i;
         const std::string_view numberText = fields[field];
-        const std::optional<int> number = ParseNumber(numberText);
-        if (!number) {
+        const int number = ParseNumber(numberText);
+        if (number == kNotANumber) {
             return "field " + FieldName(field) + " " + Quoted(numberText) + " is not a number";
         }
-        if (*number < kLowestNumber || *number > kHighestNumber) {
+        if (number < kLowestNumber || number > kHighestNumber) {
             return "number " + Shown(numberText) + " (" + FieldName(field) + ") is outside " +
                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
         }
         for (int j = 0; j < i; ++j) {
-            if (draw[j] == *number) {
-                return "number " + std::to_string(*number) + " is repeated in draw " +
+            if (draw[j] == number) {
+                return "number " + std::to_string(number) + " is repeated in draw " +
                        std::to_string(expected) + " (" + FieldName(kFirstNumberField + j) +
                        " and " + FieldName(field) + ")";
             }
         }
-        draw[i] = static_cast<std::uint8_t>(*number);
+        draw[i] = static_cast<std::uint8_t>(number);
     }
 
-    DrawSource source = DrawSource::Unknown;
-    // An empty source field, as spreadsheets write it, leaves the source out.
-    if (fields.size() == kFieldsWithSource && !fields[kSourceField].empty()) {
-        const std::string_view word = fields[kSourceField];
-        if (EqualsIgnoringCase(word, kPublished)) {
-            source = DrawSource::Published;
-        } else if (EqualsIgnoringCase(word, kReconstructed)) {
-            source = DrawSource::Reconstructed;
-        } else if (EqualsIgnoringCase(word, kEntered)) {
-            source = DrawSource::Entered;
-        } else {
-            return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) +
-                   ", " + std::string(kReconstructed) + " or " + std::string(kEntered);
-        }
+    const std::string_view word = fields.size() == kFieldsWithSource ? fields[kSourceField] : "";
+    const std::optional<DrawSource> source = SourceNamed(word);
+    if (!source) {
+        return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) + ", " +
+               std::string(kReconstructed) + " or " + std::string(kEntered);
     }
 
     record.draws.push_back(draw);
-    record.sources.push_back(source);
+    record.sources.push_back(*source);
     return std::nullopt;
+}
+
+// Reads the line at the start of `text` when it has the plain shape every line Tallyra
+// writes has, "<draw>,<date>,<n1>,...,<n6>" with ",<source>" or not: no blanks, the expected
+// draw number and date, six distinct numbers 1..47 of one or two digits, a known source word
+// or none, and a line end (LF, CRLF, CR) or the end of the text. Such a line is added to
+// `record` and the characters read, its line end included, are returned; for any other line
+// nothing is added and 0 is returned, and the line is read the general way (ReadDrawLine),
+// which accepts every plain line alike and words every refusal.
+std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
+                              std::string_view dateText, DrawRecord& record) {
+    const auto takes = [&](std::size_t at, std::string_view part) {
+        return text.size() > at + part.size() && text.compare(at, part.size(), part) == 0 &&
+               text[at + part.size()] == kFieldSeparator;
+    };
+    if (!takes(0, drawText) || !takes(drawText.size() + 1, dateText)) {
+        return 0;
+    }
+    std::size_t at = drawText.size() + dateText.size() + 2;
+    const auto isDigit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    Draw draw{};
+    for (int i = 0; i < kNumbersPerDraw; ++i) {
+        if (!isDigit(at)) {
+            return 0;
+        }
+        int number = text[at++] - '0';
+        if (isDigit(at)) {
+            number = number * 10 + (text[at++] - '0');
+        }
+        if (number < kLowestNumber || number > kHighestNumber) {
+            return 0;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (draw[j] == number) {
+                return 0;
+            }
+        }
+        draw[i] = static_cast<std::uint8_t>(number);
+        const bool last = i == kNumbersPerDraw - 1;
+        if (!last && (at >= text.size() || text[at++] != kFieldSeparator)) {
+            return 0;
+        }
+    }
+    std::string_view word;
+    if (at < text.size() && text[at] == kFieldSeparator) {
+        const std::size_t from = ++at;
+        while (at < text.size() && text[at] >= 'A' && text[at] <= 'z') {
+            ++at;
+        }
+        word = text.substr(from, at - from);
+    }
+    const std::optional<DrawSource> source = SourceNamed(word);
+    if (!source || at > kMaximumLineLength) {
+        return 0;
+    }
+    if (at < text.size()) {
+        if (text[at] == '\r') {
+            ++at;
+            at += at < text.size() && text[at] == '\n' ? 1 : 0;
+        } else if (text[at] == '\n') {
+            ++at;
+        } else {
+            return 0;
+        }
+    }
+    record.draws.push_back(draw);
+    record.sources.push_back(*source);
+    return at;
+}
+
+// The one limit on a record's length, checked before each draw is added.
+bool HasRoomForAnotherDraw(const DrawRecord& record) {
+    return static_cast<std::int64_t>(record.draws.size()) < kMaximumDraws;
 }
 
 ParseResult Rejected(std::string error) {
@@ -232,15 +356,33 @@ ParseResult ParseDrawRecord(std::string_view text) {
         text.remove_prefix(kByteOrderMark.size());
     }
     DrawRecord record;
+    SuccessiveDrawDates expectedDate;  // the date of the next draw
     std::int64_t lineNumber = 0;
     bool columnLineAllowed = true;
     std::size_t position = 0;
+    std::array<char, 16> drawText{};  // the next draw's number as text
     while (position < text.size()) {
-        const std::string_view line = NextLine(text, position);
+        // Past the column line, a plain line is read at once; any other goes the general way.
+        if (!columnLineAllowed && HasRoomForAnotherDraw(record)) {
+            const int expected = static_cast<int>(record.draws.size()) + 1;
+            const char* end =
+                std::to_chars(drawText.data(), drawText.data() + drawText.size(), expected).ptr;
+            if (const std::size_t read = ReadPlainDrawLine(
+                    text.substr(position), {drawText.data(), std::size_t(end - drawText.data())},
+                    expectedDate.IsoText(), record)) {
+                position += read;
+                ++lineNumber;
+                expectedDate.Next();
+                continue;
+            }
+        }
+        const RecordLine read = NextLine(text, position);
+        const std::string_view line = read.text;
+        const LineFields& fields = read.fields;
         ++lineNumber;
 
-        if (Trim(line).empty()) {
-            continue;  // blank lines carry nothing
+        if (fields.size() == 1 && fields[0].empty()) {
+            continue;  // blank lines carry nothing (a blank line is one empty field)
         }
         if (line.front() == kCommentMark) {
             continue;
@@ -250,7 +392,6 @@ ParseResult ParseDrawRecord(std::string_view text) {
                                                 std::to_string(kMaximumLineLength) + " characters");
         }
 
-        const std::vector<std::string_view> fields = SplitFields(line);
         if (columnLineAllowed) {
             columnLineAllowed = false;
             if (IsColumnLine(fields)) {
@@ -262,13 +403,15 @@ ParseResult ParseDrawRecord(std::string_view text) {
                                                 " or " + std::to_string(kFieldsWithSource) +
                                                 " fields, found " + std::to_string(fields.size()));
         }
-        if (static_cast<std::int64_t>(record.draws.size()) >= kMaximumDraws) {
+        if (!HasRoomForAnotherDraw(record)) {
             return RejectedLine(lineNumber, "too many draws");
         }
         const int expected = static_cast<int>(record.draws.size()) + 1;
-        if (std::optional<std::string> error = ReadDrawLine(fields, expected, record)) {
+        if (std::optional<std::string> error =
+                ReadDrawLine(fields, expected, expectedDate, record)) {
             return RejectedLine(lineNumber, *error);
         }
+        expectedDate.Next();
     }
 
     if (record.draws.empty()) {
@@ -310,11 +453,11 @@ std::string FormatDrawRecord(const DrawRecord& record, std::string_view header) 
     }
     text += '\n';
 
-    for (std::size_t i = 0; i < record.draws.size(); ++i) {
-        const int drawIndex = static_cast<int>(i);
-        text += std::to_string(drawIndex + 1);
+    SuccessiveDrawDates date;
+    for (std::size_t i = 0; i < record.draws.size(); ++i, date.Next()) {
+        text += std::to_string(i + 1);
         text += kFieldSeparator;
-        text += IsoDate(DateOfDraw(drawIndex));
+        text += date.IsoText();
         for (const std::uint8_t number : record.draws[i]) {
             text += kFieldSeparator;
             text += std::to_string(number);

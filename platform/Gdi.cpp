@@ -113,8 +113,8 @@ class PenStroke {
         : writer_(writer),
           width_(std::max(dc.pen->width, 1)),
           dotted_(dc.pen->style == PS_DOT && width_ == 1),
-          color_(dc.pen->color),
-          gapColor_(dc.bkColor),
+          color_(ToSurfacePixel(dc.pen->color)),
+          gapColor_(ToSurfacePixel(dc.bkColor)),
           paintGaps_(dc.bkMode == OPAQUE) {}
 
     int Width() const { return width_; }
@@ -123,23 +123,31 @@ class PenStroke {
     // The i-th pixel of a thin line or outline: dotted pens paint three, then leave three.
     void Paint(int x, int y, int index) {
         if (!dotted_ || (index / kDotRun) % 2 == 0) {
-            writer_.Pixel(x, y, color_);
+            writer_.Plot(x, y, color_);
         } else if (paintGaps_) {
-            writer_.Pixel(x, y, gapColor_);
+            writer_.Plot(x, y, gapColor_);
         }
     }
-    void Run(int y, int left, int right) { writer_.Run(y, left, right, color_); }
-    // Pixels left..right of row y, the `index`-th to the `index + right - left`-th of a
-    // dotted line, all in one on or off stretch of the pattern.
+    void Run(int y, int left, int right) { writer_.PlotRun(y, left, right, color_); }
+    void Column(int x, int top, int bottom) { writer_.PlotColumn(x, top, bottom, color_); }
+    // Pixels left..right of row y (or top..bottom of column x), the `index`-th to the
+    // `index + right - left`-th of a dotted line, all in one on or off stretch of the pattern.
     void DotRun(int y, int left, int right, int index) {
         if ((index / kDotRun) % 2 == 0) {
-            writer_.Run(y, left, right, color_);
+            writer_.PlotRun(y, left, right, color_);
         } else if (paintGaps_) {
-            writer_.Run(y, left, right, gapColor_);
+            writer_.PlotRun(y, left, right, gapColor_);
         }
     }
-    void Run(const PixelRun& run) { writer_.Run(run.y, run.left, run.right, color_); }
-    void Fill(const Rect& rect) { writer_.Fill(rect, color_); }
+    void DotColumn(int x, int top, int bottom, int index) {
+        if ((index / kDotRun) % 2 == 0) {
+            writer_.PlotColumn(x, top, bottom, color_);
+        } else if (paintGaps_) {
+            writer_.PlotColumn(x, top, bottom, gapColor_);
+        }
+    }
+    void Run(const PixelRun& run) { writer_.PlotRun(run.y, run.left, run.right, color_); }
+    void Fill(const Rect& rect) { writer_.PlotFill(rect, color_); }
 
     static constexpr int kDotRun = 3;
 
@@ -147,29 +155,43 @@ class PenStroke {
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
-    COLORREF color_ = kBlack;
-    COLORREF gapColor_ = kWhite;
+    SurfacePixel color_;
+    SurfacePixel gapColor_;
     bool paintGaps_ = true;
 };
+
+// A level or upright thin line as runs along it: whole, or three pixels at a time when
+// dotted. `along` is the coordinate that changes, from `from` up to (not including) `to`.
+template <typename Solid, typename Dotted>
+void StrokeStraightLine(bool dotted, int from, int to, Solid&& solid, Dotted&& dot) {
+    const int step = to > from ? 1 : -1;
+    const int last = to - step;
+    if (!dotted) {
+        solid(std::min(from, last), std::max(from, last));
+        return;
+    }
+    for (int start = 0, at = from; at != to; start += PenStroke::kDotRun) {
+        const int count = std::min(PenStroke::kDotRun, std::abs(to - at));
+        const int end = at + step * (count - 1);
+        dot(std::min(at, end), std::max(at, end), start);
+        at = end + step;
+    }
+}
 
 void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
     if (from.y == to.y) {
-        // Level: whole runs, three pixels at a time when dotted.
-        const int step = to.x > from.x ? 1 : -1;
-        const int last = to.x - step;
-        if (!stroke.Dotted()) {
-            stroke.Run(from.y, std::min(from.x, last), std::max(from.x, last));
-            return;
-        }
-        for (int start = 0, x = from.x; x != to.x; start += PenStroke::kDotRun) {
-            const int count = std::min(PenStroke::kDotRun, std::abs(to.x - x));
-            const int end = x + step * (count - 1);
-            stroke.DotRun(from.y, std::min(x, end), std::max(x, end), start);
-            x = end + step;
-        }
+        StrokeStraightLine(
+            stroke.Dotted(), from.x, to.x, [&](int a, int b) { stroke.Run(from.y, a, b); },
+            [&](int a, int b, int i) { stroke.DotRun(from.y, a, b, i); });
+        return;
+    }
+    if (from.x == to.x) {
+        StrokeStraightLine(
+            stroke.Dotted(), from.y, to.y, [&](int a, int b) { stroke.Column(from.x, a, b); },
+            [&](int a, int b, int i) { stroke.DotColumn(from.x, a, b, i); });
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
@@ -408,20 +430,19 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         if (area.IsEmpty()) {
             return;
         }
-        // Read everything first, so a copy within one surface sees the pixels as they were.
-        std::vector<COLORREF> copied;
-        copied.reserve(static_cast<std::size_t>(area.right - area.left) *
-                       static_cast<std::size_t>(area.bottom - area.top));
-        for (int py = area.top; py < area.bottom; ++py) {
-            for (int px = area.left; px < area.right; ++px) {
-                copied.push_back(source->Pixel(px - x + srcX, py - y + srcY));
-            }
+        // Rows are read in full before any is written, so a copy within one surface sees the
+        // pixels as they were.
+        const int width = area.right - area.left;
+        std::vector<SurfacePixel> copied(static_cast<std::size_t>(width) *
+                                         static_cast<std::size_t>(area.bottom - area.top));
+        SurfacePixel* next = copied.data();
+        for (int py = area.top; py < area.bottom; ++py, next += width) {
+            const SurfacePixel* from = source->Row(py - y + srcY) + (area.left - x + srcX);
+            std::copy(from, from + width, next);
         }
-        auto next = copied.begin();
-        for (int py = area.top; py < area.bottom; ++py) {
-            for (int px = area.left; px < area.right; ++px) {
-                target.SetPixel(px, py, *next++);
-            }
+        next = copied.data();
+        for (int py = area.top; py < area.bottom; ++py, next += width) {
+            std::copy(next, next + width, target.Row(py) + area.left);
         }
         writer.Note(area);
     });

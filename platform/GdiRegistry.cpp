@@ -51,21 +51,13 @@ bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
 }
 
 bool GdiRegistry::Destroy(GdiObject* object) {
-    if (!IsLive(object)) {
-        return false;
+    // Each pool looks the address up before touching it, so an unknown or stale handle is
+    // never read.
+    if (pens_.Destroy(object) || brushes_.Destroy(object)) {
+        --livePensAndBrushes_;
+        return true;
     }
-    switch (object->kind) {  // safe to read: the object is live
-        case GdiKind::Pen:
-        case GdiKind::Brush:
-            if (object->kind == GdiKind::Pen ? pens_.Destroy(object) : brushes_.Destroy(object)) {
-                --livePensAndBrushes_;
-                return true;
-            }
-            return false;
-        case GdiKind::Bitmap:
-            return bitmaps_.erase(object) == 1;
-    }
-    return false;
+    return bitmaps_.erase(object) == 1;
 }
 
 void GdiRegistry::AddContext(DeviceContext* dc) {

@@ -4,10 +4,11 @@
 // is the one place where the drawing operations touch pixels; it knows nothing of pens,
 // brushes or contexts.
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+#include "platform/PixelFill.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -16,15 +17,21 @@ class PixelWriter {
   public:
     PixelWriter(Surface& surface, const Rect& clip);
 
-    void Pixel(int x, int y, COLORREF color) {
+    void Pixel(int x, int y, COLORREF color) { Plot(x, y, ToSurfacePixel(color)); }
+    void Plot(int x, int y, SurfacePixel pixel) {
         if (!clip_.Contains(x, y)) {
             return;
         }
-        surface_.SetPixel(x, y, color);
+        surface_.Row(y)[x] = pixel;
         Grow(x, y, x + 1, y + 1);
     }
     // Paints pixels left..right of row y, both included.
     void Run(int y, int left, int right, COLORREF color) {
+        PlotRun(y, left, right, ToSurfacePixel(color));
+    }
+    // The same with the colour already in the surface's form, for a pen's many runs. Always
+    // inlined: a run is a few pixels, and a call would cost as much as painting them.
+    [[gnu::always_inline]] void PlotRun(int y, int left, int right, SurfacePixel pixel) {
         if (y < clip_.top || y >= clip_.bottom) {
             return;
         }
@@ -33,12 +40,40 @@ class PixelWriter {
         if (from >= to) {
             return;
         }
-        COLORREF* row = surface_.Row(y);
-        FillRow(row + from, row + to, color);
+        SurfacePixel* row = surface_.Row(y);
+        FillPixels(row + from, row + to, pixel);
         Grow(from, y, to, y + 1);
     }
+    // Paints pixels top..bottom of column x, both included.
+    void PlotColumn(int x, int top, int bottom, SurfacePixel pixel) {
+        if (x < clip_.left || x >= clip_.right) {
+            return;
+        }
+        const int from = std::max(top, clip_.top);
+        const int to = std::min(bottom + 1, clip_.bottom);
+        if (from >= to) {
+            return;
+        }
+        const std::ptrdiff_t stride = surface_.Width();
+        SurfacePixel* at = surface_.Row(from) + x;
+        for (int y = from; y < to; ++y, at += stride) {
+            *at = pixel;
+        }
+        Grow(x, from, x + 1, to);
+    }
     // Fills `rect` (right and bottom edges excluded).
-    void Fill(const Rect& rect, COLORREF color);
+    void Fill(const Rect& rect, COLORREF color) { PlotFill(rect, ToSurfacePixel(color)); }
+    void PlotFill(const Rect& rect, SurfacePixel pixel) {
+        const Rect area = rect.Intersect(clip_);
+        if (area.IsEmpty()) {
+            return;
+        }
+        for (int y = area.top; y < area.bottom; ++y) {
+            SurfacePixel* row = surface_.Row(y);
+            FillPixels(row + area.left, row + area.right, pixel);
+        }
+        Grow(area.left, area.top, area.right, area.bottom);
+    }
     // Marks `rect` as drawn without painting (for work done elsewhere, such as text cells).
     void Note(const Rect& rect);
 
@@ -46,22 +81,22 @@ class PixelWriter {
     Rect Painted() const { return painted_.right > painted_.left ? painted_ : Rect{}; }
 
   private:
-    // Fills begin..end; a long run first steps to a 16-byte boundary, so that the wide stores
-    // that fill the rest never straddle two cache lines (rows of an odd width start anywhere).
-    static void FillRow(COLORREF* begin, COLORREF* end, COLORREF color) {
-        if (end - begin >= 32) {
-            while (reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) {
-                *begin++ = color;
-            }
-        }
-        std::fill(begin, end, color);
-    }
-    // Widens the painted bounds by the non-empty rectangle left..right x top..bottom.
+    // Widens the painted bounds by the non-empty rectangle left..right x top..bottom. Each
+    // edge moves only when it must (a run of a shape seldom moves more than one), and is read
+    // and written on its own, never as part of a wider store.
     void Grow(int left, int top, int right, int bottom) {
-        painted_.left = std::min(painted_.left, left);
-        painted_.top = std::min(painted_.top, top);
-        painted_.right = std::max(painted_.right, right);
-        painted_.bottom = std::max(painted_.bottom, bottom);
+        if (left < painted_.left) {
+            painted_.left = left;
+        }
+        if (top < painted_.top) {
+            painted_.top = top;
+        }
+        if (right > painted_.right) {
+            painted_.right = right;
+        }
+        if (bottom > painted_.bottom) {
+            painted_.bottom = bottom;
+        }
     }
 
     Surface& surface_;

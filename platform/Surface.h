@@ -1,13 +1,69 @@
 #pragma once
 // A 32-bit RGB pixel buffer: what a window's client area, a bitmap or a test draws into.
-// It only stores pixels; the drawing rules live in the GDI layer (Gdi.h).
+// It holds its pixels as the window system shows them (Qt's 32-bit RGB, 0xFFRRGGBB, one
+// 32-bit word per pixel, rows one after the other), so a window's image is the surface's own
+// buffer and presenting it converts nothing (SurfaceImage.h); colours go in and come out as
+// COLORREF (0x00BBGGRR). It only stores pixels; the drawing rules live in the GDI layer
+// (Gdi.h).
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Geometry.h"
 
 namespace platform {
+
+// A pixel as the surface holds it.
+using SurfacePixel = std::uint32_t;
+
+constexpr SurfacePixel ToSurfacePixel(COLORREF c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr COLORREF ToColorRef(SurfacePixel p) {
+    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+// The pixels of a surface read as colour references, row after row (for comparing and
+// searching whole pictures).
+class SurfaceColors {
+  public:
+    class const_iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = COLORREF;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = COLORREF;
+
+        const_iterator() = default;
+        explicit const_iterator(const SurfacePixel* at) : at_(at) {}
+        COLORREF operator*() const { return ToColorRef(*at_); }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(at_++); }
+        bool operator==(const const_iterator&) const = default;
+
+      private:
+        const SurfacePixel* at_ = nullptr;
+    };
+    using iterator = const_iterator;
+    using value_type = COLORREF;
+
+    SurfaceColors(const SurfacePixel* begin, const SurfacePixel* end) : begin_(begin), end_(end) {}
+    const_iterator begin() const { return const_iterator(begin_); }
+    const_iterator end() const { return const_iterator(end_); }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    bool operator==(const SurfaceColors& other) const;
+
+  private:
+    const SurfacePixel* begin_;
+    const SurfacePixel* end_;
+};
 
 class Surface {
   public:
@@ -17,12 +73,15 @@ class Surface {
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    COLORREF Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-    void SetPixel(int x, int y, COLORREF c) { pixels_[Index(x, y)] = c; }
+    COLORREF Pixel(int x, int y) const { return ToColorRef(pixels_[Index(x, y)]); }
+    void SetPixel(int x, int y, COLORREF c) { pixels_[Index(x, y)] = ToSurfacePixel(c); }
     void Fill(COLORREF c);
-    const std::vector<COLORREF>& Pixels() const { return pixels_; }
-    // The first pixel of row y, for writing whole runs of a row at once.
-    COLORREF* Row(int y) { return pixels_.data() + Index(0, y); }
+    // Fills `rect`, cut to the surface (right and bottom edges excluded).
+    void Fill(const Rect& rect, COLORREF c);
+    SurfaceColors Pixels() const { return {pixels_.data(), pixels_.data() + pixels_.size()}; }
+    // The first pixel of row y, for reading or writing whole runs of a row at once.
+    SurfacePixel* Row(int y) { return pixels_.data() + Index(0, y); }
+    const SurfacePixel* Row(int y) const { return pixels_.data() + Index(0, y); }
 
     // Writes the surface as a PNG file; false with `error` set on failure.
     bool SavePng(const std::string& path, std::string& error) const;
@@ -34,7 +93,7 @@ class Surface {
     }
     int width_ = 0;
     int height_ = 0;
-    std::vector<COLORREF> pixels_;
+    std::vector<SurfacePixel> pixels_;
 };
 
 }  // namespace platform

@@ -52,16 +52,20 @@ bool Deflate(const std::vector<unsigned char>& raw, std::vector<unsigned char>& 
 
 }  // namespace
 
+QImage ImageOf(const Surface& surface) {
+    if (surface.Width() == 0 || surface.Height() == 0)
+        return QImage();
+    static_assert(sizeof(SurfacePixel) == sizeof(QRgb) &&
+                  ToSurfacePixel(RGB(1, 2, 3)) == 0xFF010203u);
+    return QImage(reinterpret_cast<const uchar*>(surface.Row(0)), surface.Width(), surface.Height(),
+                  qsizetype(surface.Width()) * qsizetype(sizeof(SurfacePixel)),
+                  QImage::Format_RGB32);
+}
+
 QImage ToQImage(const Surface& surface) {
-    QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < surface.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) {
-            const COLORREF c = surface.Pixel(x, y);
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-        }
-    }
-    return image;
+    const QImage view = ImageOf(surface);
+    return view.isNull() ? QImage(surface.Width(), surface.Height(), QImage::Format_RGB32)
+                         : view.copy();
 }
 
 bool WritePng(const QImage& picture, const QString& path) {

@@ -11,13 +11,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "platform/PixelFill.h"
 
 // How the system font is made:
 // - The face is DejaVu Sans Bold, from its file when present, else from fontconfig.
 // - Its pixel size is the smallest at which every digit advances exactly 8 pixels; the larger
 //   sizes that also give 8-pixel digits have wider letters, and the screens' longest texts then
-//   run past their panels.
+//   run past their panels. That size is known for the face Debian ships (kKnownPixelSize) and
+//   taken when its digits are 8 pixels, without trying the sizes below it again; otherwise
+//   (another version of the face) the sizes are searched from the smallest.
+// - A glyph is drawn into its mask the first time a text uses it; the advances of all are
+//   known from the start.
 // - Glyphs are drawn unantialiased with full hinting, so a text pixel is either the text
 //   colour or untouched.
 // - Every printable ASCII character (32..126) has a cell as wide as its advance and 16 pixels
@@ -35,6 +42,8 @@ constexpr char kLastChar = 126;
 constexpr char kDefaultChar = '?';
 constexpr int kBaseline = 13;
 constexpr int kMargin = 8;
+constexpr int kKnownPixelSize = 11;
+constexpr std::uint32_t kGlyphPixel = 0xFFFFFFFFu;
 constexpr int kSmallestPixelSize = 6;
 constexpr int kLargestPixelSize = 40;
 constexpr int kCharCount = kLastChar - kFirstChar + 1;
@@ -42,10 +51,14 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr const char* kPackage = "fonts-dejavu-core";
 
-// One character cell: its advance and which of its advance x 16 pixels belong to the glyph.
+// One character cell: its advance and which of its advance x 16 pixels belong to the glyph
+// (once drawn).
 struct Glyph {
     int advance = 0;
-    std::vector<std::uint8_t> mask;  // row-major, 1 = glyph pixel
+    bool drawn = false;
+    // Row-major, every bit of a glyph pixel set, none of any other, so a row of text is
+    // (ink & mask) | (background & ~mask), four pixels at a time.
+    std::vector<std::uint32_t> mask;
 };
 
 struct LoadedFont {
@@ -53,6 +66,7 @@ struct LoadedFont {
     std::string family;
     int pixelSize = 0;
     int averageCharWidth = 0;
+    QFont qfont;
     std::array<Glyph, kCharCount> glyphs;
 };
 
@@ -61,9 +75,13 @@ LoadedFont& Font() {
     return font;
 }
 
-const Glyph& GlyphOf(char c) {
-    const bool printable = c >= kFirstChar && c <= kLastChar;
-    return Font().glyphs[static_cast<std::size_t>((printable ? c : kDefaultChar) - kFirstChar)];
+// The character a glyph stands for: itself when printable, else the default character.
+char Shown(char c) {
+    return c >= kFirstChar && c <= kLastChar ? c : kDefaultChar;
+}
+
+Glyph& GlyphOf(char c) {
+    return Font().glyphs[static_cast<std::size_t>(Shown(c) - kFirstChar)];
 }
 
 QFont MakeFont(const QString& family, int pixelSize) {
@@ -102,9 +120,9 @@ bool DigitsAreEightWide(const QFontMetrics& metrics) {
     return true;
 }
 
-Glyph RenderGlyph(const QFont& font, const QFontMetrics& metrics, char c) {
-    Glyph glyph;
-    glyph.advance = std::max(metrics.horizontalAdvance(QChar(c)), 0);
+// Draws the mask of a glyph whose advance is set.
+void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
+    glyph.drawn = true;
     glyph.mask.assign(static_cast<std::size_t>(glyph.advance) * SystemFont::kCellHeight, 0);
     // Drawn with a margin on both sides, so that ink reaching past the cell can be found.
     const int width = glyph.advance + 2 * kMargin;
@@ -137,11 +155,36 @@ Glyph RenderGlyph(const QFont& font, const QFontMetrics& metrics, char c) {
         for (int x = 0; x < glyph.advance; ++x) {
             const int from = x + kMargin - shift;
             if (from >= 0 && from < width && ink(from, y)) {
-                glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = 1;
+                glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = kGlyphPixel;
             }
         }
     }
+}
+
+// The glyph of `c` with its mask drawn.
+const Glyph& DrawnGlyphOf(char c) {
+    Glyph& glyph = GlyphOf(c);
+    if (!glyph.drawn) {
+        RenderGlyph(Font().qfont, Shown(c), glyph);
+    }
     return glyph;
+}
+
+// The pixel size of the system font: the known one when its digits are 8 pixels wide, else
+// the smallest at which they are; 0 when none is.
+int EightPixelDigitSize(const QString& family) {
+    const auto eightWide = [&](int size) {
+        return DigitsAreEightWide(QFontMetrics(MakeFont(family, size)));
+    };
+    if (eightWide(kKnownPixelSize)) {
+        return kKnownPixelSize;
+    }
+    for (int size = kSmallestPixelSize; size <= kLargestPixelSize; ++size) {
+        if (eightWide(size)) {
+            return size;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -158,23 +201,19 @@ bool SystemFont::Load(std::string& error) {
                 "\" with a Bold style); install the Debian package " + kPackage + ".";
         return false;
     }
-    int pixelSize = 0;
-    for (int size = kSmallestPixelSize; size <= kLargestPixelSize && pixelSize == 0; ++size) {
-        if (DigitsAreEightWide(QFontMetrics(MakeFont(family, size)))) {
-            pixelSize = size;
-        }
-    }
+    const int pixelSize = EightPixelDigitSize(family);
     if (pixelSize == 0) {
         error = "The system font DejaVu Sans Bold has no pixel size between " +
                 std::to_string(kSmallestPixelSize) + " and " + std::to_string(kLargestPixelSize) +
                 " at which every digit is " + std::to_string(kDigitWidth) + " pixels wide.";
         return false;
     }
-    const QFont qfont = MakeFont(family, pixelSize);
-    const QFontMetrics metrics(qfont);
+    font.qfont = MakeFont(family, pixelSize);
+    const QFontMetrics metrics(font.qfont);
     for (int i = 0; i < kCharCount; ++i) {
-        font.glyphs[static_cast<std::size_t>(i)] =
-            RenderGlyph(qfont, metrics, static_cast<char>(kFirstChar + i));
+        const QChar c(static_cast<char>(kFirstChar + i));
+        font.glyphs[static_cast<std::size_t>(i)].advance =
+            std::max(metrics.horizontalAdvance(c), 0);
     }
     int letters = 0;
     int sum = 0;
@@ -217,6 +256,39 @@ int SystemFont::PixelSize() {
     return Font().pixelSize;
 }
 
+namespace {
+
+// Pixels 0..count-1 of `out` in `ink` where `mask` marks the glyph, else in `paper` (opaque)
+// or left as they are (transparent). Four at a time in straight-line code, which compilers
+// turn into vector operations.
+template <bool kOpaque>
+void BlendRow(SurfacePixel* out, const std::uint32_t* mask, int count, SurfacePixel ink,
+              SurfacePixel paper) {
+    constexpr int kLanes = 4;
+    using Lanes = std::array<std::uint32_t, kLanes>;
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        // Read whole, worked on in locals, written whole: no store can change a later load.
+        Lanes marks, under, blended;
+        std::memcpy(marks.data(), mask + i, sizeof marks);
+        if constexpr (kOpaque) {
+            under.fill(paper);
+        } else {
+            std::memcpy(under.data(), out + i, sizeof under);
+        }
+        for (int k = 0; k < kLanes; ++k) {
+            blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
+        }
+        std::memcpy(out + i, blended.data(), sizeof blended);
+    }
+    for (; i < count; ++i) {
+        const SurfacePixel below = kOpaque ? paper : out[i];
+        out[i] = (ink & mask[i]) | (below & ~mask[i]);
+    }
+}
+
+}  // namespace
+
 void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
                           COLORREF background, bool opaque, const Rect& clip) {
     const int width = CharWidth(c);
@@ -225,26 +297,24 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     if (area.IsEmpty()) {
         return;
     }
-    const Glyph* glyph = IsLoaded() ? &GlyphOf(c) : nullptr;
+    const Glyph* glyph = IsLoaded() ? &DrawnGlyphOf(c) : nullptr;
+    const SurfacePixel ink = ToSurfacePixel(text);
+    const SurfacePixel paper = ToSurfacePixel(background);
     for (int py = area.top; py < area.bottom; ++py) {
-        COLORREF* row = surface.Row(py);
+        SurfacePixel* row = surface.Row(py);
         if (glyph == nullptr) {
             if (opaque) {
-                std::fill(row + area.left, row + area.right, background);
+                FillPixels(row + area.left, row + area.right, paper);
             }
             continue;
         }
-        const std::uint8_t* mask = glyph->mask.data() + static_cast<std::size_t>((py - y) * width);
+        const std::uint32_t* mask =
+            glyph->mask.data() + static_cast<std::size_t>((py - y) * width + (area.left - x));
+        SurfacePixel* out = row + area.left;
         if (opaque) {
-            for (int px = area.left; px < area.right; ++px) {
-                row[px] = mask[px - x] != 0 ? text : background;
-            }
+            BlendRow<true>(out, mask, area.right - area.left, ink, paper);
         } else {
-            for (int px = area.left; px < area.right; ++px) {
-                if (mask[px - x] != 0) {
-                    row[px] = text;
-                }
-            }
+            BlendRow<false>(out, mask, area.right - area.left, ink, paper);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The "system font": DejaVu Sans Bold, unantialiased, at the pixel size that makes every digit
-// 8 pixels wide, drawn in text cells 16 pixels high. Glyphs are rendered once at Load into
-// masks, so drawing text is plain pixel work. Needs a QGuiApplication at Load time.
+// 8 pixels wide, drawn in text cells 16 pixels high. A glyph is rendered into a mask the first
+// time it is drawn and kept, so drawing text is plain pixel work. Needs a QGuiApplication at
+// Load time and while text is drawn.
 // Printable ASCII (32..126) has glyphs; any other character is drawn as '?'. Before Load,
 // every character is a blank cell 8 pixels wide. It does not lay out lines or select fonts.
 #include <string>

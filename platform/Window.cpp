@@ -197,12 +197,8 @@ void Window::ProcessPendingPaint() {
     invalid_ = {};
     eraseInvalid_ = false;
     DeviceContext dc(&surface_, r);
-    if (erase) {
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x)
-                surface_.SetPixel(x, y, background_);
-        }
-    }
+    if (erase)
+        surface_.Fill(r, background_);
     Paint(&dc, erase, r);
     PresentRect(r);
 }

@@ -9,38 +9,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
 #include "platform/ScreenCopy.h"
+#include "platform/SurfaceImage.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 namespace {
-
-// The client area keeps a Qt image of the backing surface, refreshed where it changed.
-void CopySurface(const Surface& from, QImage& to, const Rect& r) {
-    const Rect area = r.Intersect({0, 0, from.Width(), from.Height()});
-    for (int y = area.top; y < area.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(to.scanLine(y));
-        const COLORREF* row = from.Pixels().data() + std::size_t(y) * std::size_t(from.Width());
-        // 0x00BBGGRR to 0xFFRRGGBB: swap the red and blue bytes, two pixels at a time.
-        int x = area.left;
-        for (; x + 1 < area.right; x += 2) {
-            std::uint64_t pair;
-            std::memcpy(&pair, row + x, sizeof pair);
-            pair = 0xFF000000FF000000u | ((pair & 0x000000FF000000FFu) << 16) |
-                   (pair & 0x0000FF000000FF00u) | ((pair >> 16) & 0x000000FF000000FFu);
-            std::memcpy(line + x, &pair, sizeof pair);
-        }
-        if (x < area.right) {
-            const COLORREF c = row[x];
-            line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        }
-    }
-}
 
 // An owned window (a screen over its parent) is a dialog-type window to the window manager:
 // transient for its owner, kept above it, minimised with it. Only the buttons the style
@@ -60,30 +38,29 @@ Qt::WindowFlags FlagsForStyle(std::uint32_t style, bool owned) {
 
 }  // namespace
 
-ClientArea::ClientArea(Window* owner, QWidget* parent)
-    : QWidget(parent),
-      owner_(owner),
-      image_(Window::kClientWidth, Window::kClientHeight, QImage::Format_RGB32) {
+ClientArea::ClientArea(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setFixedSize(Window::kClientWidth, Window::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_.fill(Qt::white);
 }
 
 void ClientArea::Present(const Rect& r) {
     if (r.IsEmpty())
         return;
-    CopySurface(owner_->ClientSurface(), image_, r);
     update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    if (owner_ != nullptr && !owner_->IsClosed())
-        owner_->ProcessPendingPaint();
     QPainter painter(this);
-    // Nearest neighbour on a high-density screen: the image is scaled by a whole factor.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = event->rect();
-    painter.drawImage(r, image_, r);
+    if (owner_ == nullptr || owner_->IsClosed()) {
+        painter.fillRect(r, Qt::white);
+        return;
+    }
+    owner_->ProcessPendingPaint();
+    // The backing surface is shown as it is, from its own pixels (it holds them in the
+    // image's format); nearest neighbour on a high-density screen, scaled by a whole factor.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(r, ImageOf(owner_->ClientSurface()), r);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,6 @@
 // above a 638 x 440 client area that shows the backing surface, and the push buttons over
 // it; the keys a desktop program offers (F10 for the menu bar, Return on a button, Ctrl+C
 // and Ctrl+S to copy and save the client picture). Internal to the platform layer.
-#include <QImage>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,7 +21,7 @@ class Window;
 class ClientArea : public QWidget {
   public:
     ClientArea(Window* owner, QWidget* parent);
-    void Present(const Rect& r);  // copies the changed part of the surface and repaints it
+    void Present(const Rect& r);  // repaints the changed part, shown from the surface itself
     void Detach() { owner_ = nullptr; }
 
   protected:
@@ -32,7 +31,6 @@ class ClientArea : public QWidget {
 
   private:
     Window* owner_;
-    QImage image_;
 };
 
 // A push button that Return and Enter press as well as Space.

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "analyses/figures/OverdueFigures.h"
-#include "reports/FairDraws.h"
+#include "reports/FairColdestRatings.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
@@ -71,14 +71,7 @@ Report OverdueReport(const history::DrawHistory& stores, const std::string& reco
     report.tables = {table};
 
     // How often a fair record's coldest number rates at least as high, on the same figures.
-    FairDraws fair(seed);
-    int asCold = 0;
-    for (int i = 0; i < fairRecords; ++i) {
-        const history::DrawHistory simulated(fair.Record(history::kRecentSlots));
-        if (ColdestUnits(figures::OverdueChartFigures(simulated)) >= coldest) {
-            ++asCold;
-        }
-    }
+    const int asCold = FairRecordsAsCold(fairRecords, seed, coldest);
     const double share = fairRecords > 0 ? static_cast<double>(asCold) / fairRecords : 1.0;
     TestResult test;
     test.key = "coldest_rating";

@@ -212,6 +212,53 @@ TEST(DrawRecordParse, SourceAndColumnLineMayBeLeftOut) {
     EXPECT_EQ(blanksResult.record->sources[1], DrawSource::Published);
 }
 
+// Lines of the plain shape Tallyra writes are read at once; any other line is split into
+// fields. A blank after the draw number makes a line take the second way without changing
+// what it says, so each line below must give the same record, or the same refusal, both ways.
+TEST(DrawRecordParse, PlainLinesReadTheSameAsLinesWithBlanks) {
+    const std::string date = TrueIsoDate(3);  // draw 4's
+    const std::vector<std::string> draw4Lines = {
+        "1,2,3,4,5,6", "10,20,30,40,45,47", "9,10,19,20,46,47,ENTERED", "1,2,3,4,5,6,Published",
+        "1,2,3,4,5,6,", "05,06,07,08,09,10", "01,2,3,4,5,47,reconstructed",
+        // refused, or read the other way for another reason
+        "0,2,3,4,5,6", "1,2,3,4,5,48", "1,2,3,4,5,100", "1,2,3,4,5,5", "47,1,2,3,4,47", "1,2,3,4,5",
+        "1,2,3,4,5,6,7", "1,2,3,4,5,6,publishedx", "1,2,3,4,5,6,published ",
+        "1,2,3,4,5,6,pub lished", "1,2,3,4,5,6,entered,", "1,2,3,4,5,6 ", "1,2,3,4,5,6x",
+        "1,2,,4,5,6", "1,2,3,4,5,006", "1,2,3,4,5,6,[entered]", "1,-2,3,4,5,6"};
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        for (const std::string& rest : draw4Lines) {
+            for (const std::string& draw : {std::string("4"), std::string("04")}) {
+                std::vector<std::string> plain = FixtureLines();
+                plain[kFirstDrawLine + 2] = draw + "," + date + "," + rest;
+                std::vector<std::string> blank = plain;
+                blank[kFirstDrawLine + 2].insert(draw.size(), " ");
+                const ParseResult a = ParseDrawRecord(Text(plain, end));
+                const ParseResult b = ParseDrawRecord(Text(blank, end));
+                SCOPED_TRACE(plain[kFirstDrawLine + 2]);
+                EXPECT_EQ(a.error, b.error);
+                ASSERT_EQ(a.record.has_value(), b.record.has_value());
+                if (a.record) {
+                    EXPECT_EQ(a.record->draws, b.record->draws);
+                    EXPECT_EQ(a.record->sources, b.record->sources);
+                }
+            }
+        }
+        // The last line without its end, and a wrong date after plain lines names its line.
+        const std::string text = Text(FixtureLines(), end);
+        const ParseResult whole = ParseDrawRecord(text);
+        const ParseResult cut = ParseDrawRecord(text.substr(0, text.size() - end.size()));
+        ASSERT_TRUE(cut.record) << cut.error;
+        EXPECT_EQ(cut.record->draws, whole.record->draws);
+        std::vector<std::string> lines = FixtureLines();
+        std::vector<std::string> wrongDate = DrawFields(100);  // line 102
+        wrongDate[1] = TrueIsoDate(100);
+        lines[kFirstDrawLine + 98] = Joined(wrongDate);
+        EXPECT_EQ(ParseDrawRecord(Text(lines, end)).error,
+                  "line 102: draw 100 is dated " + TrueIsoDate(100) + ", expected Wednesday " +
+                      TrueIsoDate(99));
+    }
+}
+
 TEST(DrawRecordParse, NeedsAtLeast208Draws) {
     EXPECT_TRUE(ParseDrawRecord(Text(FixtureLines(208))).record);
 

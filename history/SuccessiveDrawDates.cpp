@@ -1,0 +1,71 @@
+#include "history/SuccessiveDrawDates.h"
+
+#include <charconv>
+
+namespace history {
+namespace {
+
+constexpr int kFirstYear = 1991;
+constexpr int kFirstMonth = 1;
+constexpr int kFirstDay = 12;
+constexpr int kSaturdayToWednesday = 4;
+constexpr int kWednesdayToSaturday = 3;
+constexpr int kDecember = 12;
+constexpr int kYearDigits = 4;
+constexpr std::array<int, 13> kCommonMonthDays = {0,  31, 28, 31, 30, 31, 30,
+                                                  31, 31, 30, 31, 30, 31};
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysIn(int month, int year) {
+    return month == 2 && IsLeapYear(year) ? 29 : kCommonMonthDays[static_cast<std::size_t>(month)];
+}
+
+// Two digits of `value` (0..99) at `at`.
+char* PutTwoDigits(char* at, int value) {
+    *at++ = static_cast<char>('0' + value / 10);
+    *at++ = static_cast<char>('0' + value % 10);
+    return at;
+}
+
+}  // namespace
+
+SuccessiveDrawDates::SuccessiveDrawDates()
+    : year_(kFirstYear), month_(kFirstMonth), day_(kFirstDay) {
+    WriteText();
+}
+
+void SuccessiveDrawDates::Next() {
+    day_ += index_ % 2 == 0 ? kSaturdayToWednesday : kWednesdayToSaturday;
+    ++index_;
+    const int monthDays = DaysIn(month_, year_);
+    if (day_ > monthDays) {
+        day_ -= monthDays;
+        if (++month_ > kDecember) {
+            month_ = 1;
+            ++year_;
+        }
+    }
+    WriteText();
+}
+
+void SuccessiveDrawDates::WriteText() {
+    char* at = text_.data();
+    std::array<char, 12> year{};
+    const auto written = std::to_chars(year.data(), year.data() + year.size(), year_).ptr;
+    for (auto digits = written - year.data(); digits < kYearDigits; ++digits) {
+        *at++ = '0';
+    }
+    for (const char* c = year.data(); c < written; ++c) {
+        *at++ = *c;
+    }
+    *at++ = '-';
+    at = PutTwoDigits(at, month_);
+    *at++ = '-';
+    at = PutTwoDigits(at, day_);
+    length_ = static_cast<std::size_t>(at - text_.data());
+}
+
+}  // namespace history
