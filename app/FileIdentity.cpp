@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "app/SystemErrorText.h"
 
@@ -18,19 +19,25 @@ bool SameStat(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-bool ReadAll(int fd, std::string& text) {
-    text.clear();
-    char buffer[1 << 16];
+// Reads to the end of `fd` straight into `text`, sized first for `expected` bytes (the
+// file's size) and grown if the file grew.
+bool ReadAll(int fd, std::size_t expected, std::string& text) {
+    text.resize(expected + 1);  // one byte more shows a file that grew
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
-            return true;
-        text.append(buffer, static_cast<std::size_t>(got));
+            break;
+        filled += static_cast<std::size_t>(got);
     }
+    text.resize(filled);
+    return true;
 }
 
 }  // namespace
@@ -46,13 +53,26 @@ FileIdentity IdentityOf(std::string_view content) {
 }
 
 std::uint64_t ContentHash(std::string_view content) {
-    // FNV-1a, 64 bits: it tells a changed file from the one loaded; it guards against no
-    // one who wants to fool it (they could change the file's bytes anyway).
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : content) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+    // Eight bytes at a time, each word mixed in by a multiply and a shift, the length last:
+    // it tells a changed file from the one loaded at the speed of reading it; it guards
+    // against no one who wants to fool it (they could change the file's bytes anyway).
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= content.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, content.data() + at, 8);
+        mix(word);
     }
+    std::uint64_t tail = 0;
+    if (at < content.size())
+        std::memcpy(&tail, content.data() + at, content.size() - at);
+    mix(tail);
+    mix(content.size());
     return hash;
 }
 
@@ -86,7 +106,9 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
                     " MiB, too large to be a draw record";
             break;
         }
-        if (::lseek(fd, 0, SEEK_SET) != 0 || !ReadAll(fd, text) || ::fstat(fd, &after) != 0) {
+        if (::lseek(fd, 0, SEEK_SET) != 0 ||
+            !ReadAll(fd, static_cast<std::size_t>(before.st_size), text) ||
+            ::fstat(fd, &after) != 0) {
             error = "cannot read the file: " + SystemErrorText(errno);
             break;
         }
