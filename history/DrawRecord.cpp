@@ -19,6 +19,7 @@ constexpr char kFieldSeparator = ',';
 constexpr std::string_view kPublished = "published";
 constexpr std::string_view kReconstructed = "reconstructed";
 constexpr std::string_view kEntered = "entered";
+constexpr std::string_view kImported = "imported";
 
 // The columns of a draw line, in order; the last one may be left out.
 constexpr std::size_t kDrawField = 0;
@@ -192,9 +193,12 @@ std::optional<std::string> ReadDrawLine(const std::vector<std::string_view>& fie
             source = DrawSource::Reconstructed;
         } else if (EqualsIgnoringCase(word, kEntered)) {
             source = DrawSource::Entered;
+        } else if (EqualsIgnoringCase(word, kImported)) {
+            source = DrawSource::Imported;
         } else {
             return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) +
-                   ", " + std::string(kReconstructed) + " or " + std::string(kEntered);
+                   ", " + std::string(kReconstructed) + ", " + std::string(kEntered) + " or " +
+                   std::string(kImported);
         }
     }
 
@@ -219,6 +223,8 @@ std::string_view SourceWord(DrawSource source) {
             return kReconstructed;
         case DrawSource::Entered:
             return kEntered;
+        case DrawSource::Imported:
+            return kImported;
         case DrawSource::Unknown:
             break;
     }

@@ -1,0 +1,597 @@
+#include "history/ResultsFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+
+#include "history/DrawCalendar.h"
+
+namespace history {
+
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kCommentMark = '#';
+constexpr char kQuote = '"';
+constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+
+constexpr sys_days kFirstDrawDay{
+    year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
+constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
+constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
+
+// Header names, in the form Normalized gives them.
+constexpr std::array<std::string_view, 7> kDateColumns = {
+    "date", "drawdate", "drawingdate", "drawday", "resultdate", "datedrawn", "drawndate"};
+// A prefix followed by the digit 1..6 names one of six number columns ("ball3").
+constexpr std::array<std::string_view, 6> kNumberColumnPrefixes = {"n",   "ball", "number",
+                                                                   "num", "no",   "winningnumber"};
+constexpr std::array<std::string_view, 6> kNumbersColumns = {
+    "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers", "results", "winningnumber"};
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+// 0 = Sunday, as std::chrono::weekday counts.
+constexpr std::array<std::string_view, 7> kWeekdayNames = {
+    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+
+// A message quotes at most this many characters of a field.
+constexpr std::size_t kExcerptLength = 40;
+
+// A field as a message shows it: plain ASCII on one line, cut after kExcerptLength.
+std::string Quoted(std::string_view text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece(1, c);
+        if (byte == '\\') {
+            piece = "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+        }
+        if (shown.size() + piece.size() > kExcerptLength) {
+            shown += "...";
+            break;
+        }
+        shown += piece;
+    }
+    return '"' + shown + '"';
+}
+
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A header name in lower case with everything but letters and digits left out.
+std::string Normalized(std::string_view name) {
+    std::string normal;
+    for (const char c : name) {
+        if (IsLetter(c) || IsDigit(c))
+            normal += Lower(c);
+    }
+    return normal;
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// 1..6 when `name` (normalized) is one of six number columns, else 0.
+int NumberColumnOf(std::string_view name) {
+    if (name.size() < 2 || name.back() < '1' || name.back() > '6')
+        return 0;
+    const std::string_view prefix = name.substr(0, name.size() - 1);
+    return IsOneOf(prefix, kNumberColumnPrefixes) ? name.back() - '0' : 0;
+}
+
+// ---- Rows: fields split at the separator, quotes taken off. ----
+
+struct Row {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+// Reads rows from a text, tracking line numbers through quoted line ends.
+class RowReader {
+  public:
+    explicit RowReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return position_ >= text_.size(); }
+    int Line() const { return line_; }
+
+    // The rest of the current line as it stands, without consuming it.
+    std::string_view PeekLine() const {
+        const std::size_t end = text_.find_first_of("\r\n", position_);
+        return text_.substr(
+            position_, end == std::string_view::npos ? text_.size() - position_ : end - position_);
+    }
+
+    void SkipLine() {
+        position_ += PeekLine().size();
+        SkipLineEnd();
+    }
+
+    // One row at `separator`; false with `error` set when a quoted field is not closed.
+    bool Read(char separator, Row& row, std::string& error) {
+        row = Row{line_, {""}};
+        bool quotedField = false;
+        while (position_ < text_.size()) {
+            const char c = text_[position_];
+            if (c == '\r' || c == '\n') {
+                SkipLineEnd();
+                break;
+            }
+            ++position_;
+            if (c == separator) {
+                Finish(row);
+                row.fields.emplace_back();
+                quotedField = false;
+            } else if (c == kQuote && Trim(row.fields.back()).empty() && !quotedField) {
+                row.fields.back().clear();
+                quotedField = true;
+                if (!ReadQuoted(row.fields.back())) {
+                    error = "line " + std::to_string(row.line) + ": a quoted field is not closed";
+                    return false;
+                }
+            } else {
+                row.fields.back() += c;
+            }
+        }
+        Finish(row);
+        return true;
+    }
+
+  private:
+    void SkipLineEnd() {
+        if (position_ < text_.size() && text_[position_] == '\r')
+            ++position_;
+        else if (position_ < text_.size() && text_[position_] == '\n') {
+            ++position_;
+            ++line_;
+            return;
+        } else {
+            return;
+        }
+        if (position_ < text_.size() && text_[position_] == '\n')
+            ++position_;
+        ++line_;
+    }
+
+    // After an opening quote: the field up to its closing quote ("" is one quote).
+    bool ReadQuoted(std::string& field) {
+        while (position_ < text_.size()) {
+            const char c = text_[position_++];
+            if (c == kQuote) {
+                if (position_ < text_.size() && text_[position_] == kQuote) {
+                    field += kQuote;
+                    ++position_;
+                    continue;
+                }
+                return true;
+            }
+            if (c == '\n' || (c == '\r' && (position_ >= text_.size() || text_[position_] != '\n')))
+                ++line_;
+            field += c;
+        }
+        return false;
+    }
+
+    // Blanks around a field, quoted or not, carry nothing in any column read.
+    static void Finish(Row& row) { row.fields.back() = std::string(Trim(row.fields.back())); }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    int line_ = 1;
+};
+
+// The separator the header line uses most, outside quotes; a comma when it uses none.
+char SeparatorOf(std::string_view headerLine) {
+    std::array<int, kSeparators.size()> counts{};
+    bool quoted = false;
+    for (const char c : headerLine) {
+        if (c == kQuote)
+            quoted = !quoted;
+        for (std::size_t i = 0; i < kSeparators.size(); ++i) {
+            if (!quoted && c == kSeparators[i])
+                ++counts[i];
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return kSeparators[static_cast<std::size_t>(most - counts.begin())];
+}
+
+bool IsEmptyRow(const Row& row) {
+    return std::all_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& field) { return field.empty(); });
+}
+
+// ---- The header row: which column holds what. ----
+
+struct Columns {
+    std::size_t date = 0;
+    std::vector<std::size_t> numbers;  // six columns, number 1 first, or one column
+    std::vector<std::string> names;    // as written
+    std::vector<std::string> ignored;
+};
+
+std::string ListOf(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + Quoted(name);
+    return list;
+}
+
+std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
+    Columns columns;
+    columns.names = header.fields;
+    std::optional<std::size_t> date;
+    std::array<std::optional<std::size_t>, kNumbersPerDraw> six;
+    std::optional<std::size_t> single;
+    std::vector<std::size_t> others;
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string name = Normalized(header.fields[i]);
+        const int number = NumberColumnOf(name);
+        if (!date && IsOneOf(name, kDateColumns)) {
+            date = i;
+        } else if (number > 0 && !six[static_cast<std::size_t>(number - 1)]) {
+            six[static_cast<std::size_t>(number - 1)] = i;
+        } else if (!single && IsOneOf(name, kNumbersColumns)) {
+            single = i;
+        } else {
+            others.push_back(i);
+        }
+    }
+    const std::string where = "line " + std::to_string(header.line) + ": ";
+    if (!date) {
+        error = where +
+                "the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
+                "names " +
+                ListOf(header.fields);
+        return std::nullopt;
+    }
+    columns.date = *date;
+    const auto givenCount = std::count_if(six.begin(), six.end(), [](const auto& c) { return c; });
+    if (givenCount == kNumbersPerDraw) {
+        for (const auto& column : six)
+            columns.numbers.push_back(*column);
+        if (single)
+            others.push_back(*single);
+    } else if (givenCount > 0) {
+        const auto missing = std::find_if(six.begin(), six.end(), [](const auto& c) { return !c; });
+        error = where + "the header row names no column for number " +
+                std::to_string(missing - six.begin() + 1) + " of six";
+        return std::nullopt;
+    } else if (single) {
+        columns.numbers.push_back(*single);
+    } else {
+        error = where +
+                "the header row names no column of numbers (such as \"Winning Numbers\" or "
+                "\"Ball 1\" to \"Ball 6\"); it names " +
+                ListOf(header.fields);
+        return std::nullopt;
+    }
+    std::sort(others.begin(), others.end());
+    for (const std::size_t i : others) {
+        if (!header.fields[i].empty())
+            columns.ignored.push_back(header.fields[i]);
+    }
+    return columns;
+}
+
+// ---- Dates. ----
+
+// A small cursor over a date text.
+struct Cursor {
+    std::string_view text;
+
+    void SkipBlanks() {
+        while (!text.empty() && (IsBlank(text.front())))
+            text.remove_prefix(1);
+    }
+    bool Take(char c) {
+        if (text.empty() || text.front() != c)
+            return false;
+        text.remove_prefix(1);
+        return true;
+    }
+    std::string Letters() {
+        std::string word;
+        while (!text.empty() && IsLetter(text.front())) {
+            word += Lower(text.front());
+            text.remove_prefix(1);
+        }
+        return word;
+    }
+    std::optional<int> Digits(std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (count < text.size() && count < most + 1 && IsDigit(text[count]))
+            ++count;
+        if (count < least || count > most)
+            return std::nullopt;
+        int value = 0;
+        std::from_chars(text.data(), text.data() + count, value);
+        text.remove_prefix(count);
+        return value;
+    }
+};
+
+// 1..12 for a month's name or its first three letters ("sept" too), else 0.
+int MonthNamed(std::string_view word) {
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
+        const std::string_view name = kMonthNames[i];
+        if (word == name || (word.size() == 3 && name.starts_with(word)) ||
+            (word == "sept" && i == 8))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+// 0..6 (0 = Sunday) for a weekday's name or its first three letters, else -1.
+int WeekdayNamed(std::string_view word) {
+    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
+        if (word == kWeekdayNames[i] || (word.size() == 3 && kWeekdayNames[i].starts_with(word)))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+struct WrittenDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The date forms: 1991-01-12, 1/12/1991, Jan 12, 1991 and January 12 1991.
+std::optional<WrittenDate> ReadDateForms(Cursor at) {
+    WrittenDate date;
+    if (const std::string word = at.Letters(); !word.empty()) {
+        date.month = MonthNamed(word);
+        at.Take('.');
+        at.SkipBlanks();
+        const std::optional<int> day = at.Digits(1, 2);
+        at.Take(',');
+        at.SkipBlanks();
+        const std::optional<int> year = at.Digits(4, 4);
+        if (date.month == 0 || !day || !year || !at.text.empty())
+            return std::nullopt;
+        date.day = *day;
+        date.year = *year;
+        return date;
+    }
+    Cursor iso = at;
+    if (const auto year = iso.Digits(4, 4); year && iso.Take('-')) {
+        const auto month = iso.Digits(1, 2);
+        const bool dash = iso.Take('-');
+        const auto day = iso.Digits(1, 2);
+        if (!month || !dash || !day || !iso.text.empty())
+            return std::nullopt;
+        return WrittenDate{*year, *month, *day};
+    }
+    const auto month = at.Digits(1, 2);
+    const bool slash = at.Take('/');
+    const auto day = at.Digits(1, 2);
+    const bool slash2 = at.Take('/');
+    const auto year = at.Digits(4, 4);
+    if (!month || !slash || !day || !slash2 || !year || !at.text.empty())
+        return std::nullopt;
+    return WrittenDate{*year, *month, *day};
+}
+
+std::string IsoText(const year_month_day& date) {
+    const auto two = [](unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(static_cast<int>(date.year())) + "-" +
+           two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+}
+
+std::string DayText(sys_days day) {
+    const std::size_t weekday = std::chrono::weekday(day).c_encoding();
+    std::string name(WeekdayNames[weekday]);
+    return name + " " + IsoText(year_month_day(day));
+}
+
+// The draw a date field names; `error` says what is wrong otherwise.
+std::optional<int> ReadDrawDate(std::string_view field, std::string& error) {
+    Cursor at{field};
+    int weekday = -1;
+    Cursor afterWeekday = at;
+    if (const std::string word = afterWeekday.Letters(); WeekdayNamed(word) >= 0) {
+        afterWeekday.Take('.');
+        afterWeekday.Take(',');
+        afterWeekday.SkipBlanks();
+        // "Sat 1/12/1991" or "Saturday, January 12, 1991"; "Mar 2, 1991" is a month.
+        if (MonthNamed(word) == 0) {
+            weekday = WeekdayNamed(word);
+            at = afterWeekday;
+        }
+    }
+    const std::optional<WrittenDate> written = ReadDateForms(at);
+    const year_month_day date{
+        std::chrono::year{written ? written->year : 0},
+        std::chrono::month{written ? static_cast<unsigned>(written->month) : 0},
+        std::chrono::day{written ? static_cast<unsigned>(written->day) : 0}};
+    if (!written || !date.ok()) {
+        error = Quoted(field) +
+                " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)";
+        return std::nullopt;
+    }
+    const sys_days day{date};
+    const std::size_t trueWeekday = std::chrono::weekday(day).c_encoding();
+    if (weekday >= 0 && static_cast<std::size_t>(weekday) != trueWeekday) {
+        error = Quoted(field) + ": " + IsoText(date) + " is a " +
+                std::string(WeekdayNames[trueWeekday]);
+        return std::nullopt;
+    }
+    const auto days = (day - kFirstDrawDay).count();
+    if (days < 0) {
+        error = DayText(day) + " is before the first draw, " + DayText(kFirstDrawDay);
+        return std::nullopt;
+    }
+    const auto offset = days % kDaysPerDrawPair;
+    if (offset != 0 && offset != kWednesdayOffset) {
+        error = DayText(day) + " is not a draw day (the draws are on Saturdays and Wednesdays)";
+        return std::nullopt;
+    }
+    return static_cast<int>(days / kDaysPerDrawPair * 2 + (offset == kWednesdayOffset ? 1 : 0));
+}
+
+// ---- Numbers. ----
+
+// A field of digits only (leading zeros allowed), as a value; large values saturate.
+std::optional<int> WholeNumber(std::string_view field) {
+    if (field.empty() || !std::all_of(field.begin(), field.end(), IsDigit))
+        return std::nullopt;
+    while (field.size() > 1 && field.front() == '0')
+        field.remove_prefix(1);
+    if (field.size() > 4)
+        return 9999;
+    int value = 0;
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    return value;
+}
+
+// The six numbers of one column: separated by blanks, dashes or commas.
+std::vector<std::string_view> SplitNumbers(std::string_view field) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= field.size(); ++i) {
+        const bool end = i == field.size();
+        if (end || field[i] == ' ' || field[i] == '-' || field[i] == ',' || field[i] == '\t') {
+            if (i > start)
+                parts.push_back(field.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::string& error) {
+    std::vector<std::string_view> texts;
+    if (columns.numbers.size() == 1) {
+        const std::string& field = row.fields[columns.numbers.front()];
+        texts = SplitNumbers(field);
+        if (texts.size() != kNumbersPerDraw) {
+            error = "expected six numbers in " + Quoted(columns.names[columns.numbers.front()]) +
+                    ", found " + std::to_string(texts.size()) + " (" + Quoted(field) + ")";
+            return std::nullopt;
+        }
+    } else {
+        for (const std::size_t column : columns.numbers)
+            texts.push_back(row.fields[column]);
+    }
+    Draw draw{};
+    for (std::size_t i = 0; i < kNumbersPerDraw; ++i) {
+        const std::optional<int> number = WholeNumber(texts[i]);
+        if (!number) {
+            error = Quoted(texts[i]) + " is not a number";
+            return std::nullopt;
+        }
+        if (*number < kLowestNumber || *number > kHighestNumber) {
+            error = "number " + std::to_string(*number) + " is outside " +
+                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
+            return std::nullopt;
+        }
+        if (std::find(draw.begin(), draw.begin() + static_cast<std::ptrdiff_t>(i), *number) !=
+            draw.begin() + static_cast<std::ptrdiff_t>(i)) {
+            error = "number " + std::to_string(*number) + " is repeated";
+            return std::nullopt;
+        }
+        draw[i] = static_cast<std::uint8_t>(*number);
+    }
+    return draw;
+}
+
+ResultsReadResult Refused(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+}  // namespace
+
+std::string DrawDayText(int drawIndex) {
+    const int pairs = drawIndex / 2;
+    return DayText(kFirstDrawDay + std::chrono::days{pairs * kDaysPerDrawPair +
+                                                     (drawIndex % 2) * kWednesdayOffset});
+}
+
+ResultsReadResult ReadResultsFile(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    RowReader reader(text);
+    while (!reader.AtEnd() &&
+           (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
+        reader.SkipLine();
+    }
+    if (reader.AtEnd())
+        return Refused("the file holds no header row and no draws");
+
+    const char separator = SeparatorOf(reader.PeekLine());
+    std::string error;
+    Row header;
+    if (!reader.Read(separator, header, error))
+        return Refused(error);
+    const std::optional<Columns> columns = ReadHeader(header, error);
+    if (!columns)
+        return Refused(error);
+    const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
+                                                                         columns->numbers.end())) +
+                               1;
+
+    ResultsFile file;
+    file.ignoredColumns = columns->ignored;
+    while (!reader.AtEnd()) {
+        if (reader.PeekLine().starts_with(kCommentMark)) {
+            reader.SkipLine();
+            continue;
+        }
+        Row row;
+        if (!reader.Read(separator, row, error))
+            return Refused(error);
+        if (IsEmptyRow(row))
+            continue;
+        const std::string where = "line " + std::to_string(row.line) + ": ";
+        if (row.fields.size() < needed) {
+            return Refused(where + "expected at least " + std::to_string(needed) +
+                           " fields, found " + std::to_string(row.fields.size()));
+        }
+        const std::optional<int> drawIndex = ReadDrawDate(row.fields[columns->date], error);
+        if (!drawIndex)
+            return Refused(where + error);
+        const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);
+        if (!numbers)
+            return Refused(where + error);
+        file.rows.push_back({row.line, *drawIndex, *numbers});
+    }
+    if (file.rows.empty())
+        return Refused("the file holds no draws");
+    return {std::move(file), {}};
+}
+
+}  // namespace history
