@@ -1,18 +1,34 @@
 #include "app/RecordFileStore.h"
 
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "app/AtomicFile.h"
+#include "app/FileText.h"
+#include "app/ResultsImport.h"
 
 namespace {
 
 constexpr const char* kSavedRecordHeader =
-    "Tallyra draw history, written by Tallyra when a draw was saved.\n"
-    "Source: entered = saved on the data-entry grid; published = published with the built-in\n"
-    "history; reconstructed = part of a reconstruction that meets every published figure of\n"
-    "it, not the official record.";
+    "Tallyra draw history, written by Tallyra when a draw was saved or results were imported.\n"
+    "Source: entered = saved on the data-entry grid; imported = taken from a results file;\n"
+    "published = published with the built-in history; reconstructed = part of a\n"
+    "reconstruction that meets every published figure of it, not the official record.";
+
+constexpr const char* kPreviousSuffix = ".previous";
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
+}
 
 }  // namespace
+
+std::string PreviousPath(const std::string& recordPath) {
+    return recordPath + kPreviousSuffix;
+}
 
 RecordFileStore::RecordFileStore(std::string path, std::vector<history::DrawSource> sources,
                                  Reporter report)
@@ -39,6 +55,19 @@ bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumb
         record.draws[static_cast<std::size_t>(drawNumber - 1)] = numbers;
         record.sources[static_cast<std::size_t>(drawNumber - 1)] = history::DrawSource::Entered;
     }
+    return WriteRecord(record, error);
+}
+
+bool RecordFileStore::PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
+                                 shell::ImportPlan& plan, std::string& error) {
+    return PlanResultsImport(inUse, resultsPath, plan, error);
+}
+
+bool RecordFileStore::SaveImport(const shell::ImportPlan& plan, std::string& error) {
+    return WriteRecord(plan.merged, error);
+}
+
+bool RecordFileStore::WriteRecord(const history::DrawRecord& record, std::string& error) {
     const std::string text = history::FormatDrawRecord(record, kSavedRecordHeader);
     // Never put a file in place that the next start would refuse.
     const history::ParseResult check = history::ParseDrawRecord(text);
@@ -46,9 +75,32 @@ bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumb
         error = "the record to be written does not read back (" + check.error + ")";
         return false;
     }
-    if (!ReplaceFileContent(path_, text, error))
+
+    // The record being replaced: the file as it is, or the built-in record the first save
+    // of the data folder replaces.
+    std::string replaced(history::BuiltInRecordText());
+    if (Exists(path_)) {
+        std::optional<std::string> current = ReadFileText(path_, error);
+        if (!current)
+            return false;
+        replaced = std::move(*current);
+    }
+    const std::string previousPath = PreviousPath(path_);
+    std::string ignored;
+    const std::optional<std::string> olderPrevious =
+        Exists(previousPath) ? ReadFileText(previousPath, ignored) : std::nullopt;
+    if (!ReplaceFileContent(previousPath, replaced, error))
         return false;
-    sources_ = std::move(record.sources);
+    if (!ReplaceFileContent(path_, text, error)) {
+        // The record is as it was; so, as far as it can be, is its previous version.
+        std::error_code ec;
+        if (olderPrevious)
+            ReplaceFileContent(previousPath, *olderPrevious, ignored);
+        else
+            std::filesystem::remove(previousPath, ec);
+        return false;
+    }
+    sources_ = record.sources;
     return true;
 }
 

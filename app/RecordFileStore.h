@@ -1,8 +1,10 @@
 #pragma once
-// The record store of a running program: every saved draw rewrites the whole record file in
-// use (--history FILE or DATA_DIR/draws.csv) through ReplaceFileContent, so the file is
-// always the record before a save or the one after it. A saved draw's source is "entered";
-// the other draws keep the source they were loaded with. It knows no screen.
+// The record store of a running program: every saved draw, and every import, rewrites the
+// whole record file in use (--history FILE or DATA_DIR/draws.csv) through WriteRecord, so
+// the file is always the record before a save or the one after it. A saved draw's source is
+// "entered"; the other draws keep the source they were loaded with. Each write first keeps
+// the record it replaces as FILE.previous (one version), which tallyra --undo-save puts
+// back. It knows no screen.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,10 +21,23 @@ class RecordFileStore : public shell::RecordStore {
 
     bool SaveDraw(const history::DrawHistory& history, int drawNumber, const history::Draw& numbers,
                   std::string& error) override;
+    bool PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
+                    shell::ImportPlan& plan, std::string& error) override;
+    bool SaveImport(const shell::ImportPlan& plan, std::string& error) override;
     void ReportFailure(const std::string& message) override;
+
+    // Writes `record` as the whole record file: the one place every save and import writes
+    // it. The file's content before (the built-in record's text when there is no file yet)
+    // is first kept as PreviousPath(). False with `error` saying why, nothing changed.
+    bool WriteRecord(const history::DrawRecord& record, std::string& error);
+
+    const std::string& Path() const { return path_; }
 
   private:
     std::string path_;
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
 };
+
+// FILE.previous: the record the last save or import of FILE replaced.
+std::string PreviousPath(const std::string& recordPath);

@@ -13,6 +13,7 @@
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/ImportCommand.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
 #include "app/ReportCommand.h"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
         options.dataDir
             ? *options.dataDir
             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    if (options.importFile)
+        return RunImportCommand(options, dataDir);  // no display
+    if (options.undoSave)
+        return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
         const std::optional<RecordInUse> inUse =
             ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
