@@ -66,19 +66,21 @@ MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
     DrawRecord merged = record;
     merged.sources.resize(merged.draws.size(), DrawSource::Unknown);
     const int held = static_cast<int>(record.draws.size());
+    std::size_t first = 0;  // the first row of the date at hand
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ResultsRow& row = rows[i];
-        if (i > 0 && rows[i - 1].drawIndex == row.drawIndex) {
-            if (!SameNumbers(rows[i - 1].numbers, row.numbers)) {
-                result.error = "lines " + std::to_string(std::min(rows[i - 1].line, row.line)) +
-                               " and " + std::to_string(std::max(rows[i - 1].line, row.line)) +
+        if (i > 0 && rows[first].drawIndex == row.drawIndex) {
+            if (!SameNumbers(rows[first].numbers, row.numbers)) {
+                result.error = "lines " + std::to_string(std::min(rows[first].line, row.line)) +
+                               " and " + std::to_string(std::max(rows[first].line, row.line)) +
                                ": two different draws for " + DrawDayText(row.drawIndex) + " (" +
-                               NumbersText(rows[i - 1].numbers) + " and " +
+                               NumbersText(rows[first].numbers) + " and " +
                                NumbersText(row.numbers) + ")";
                 return result;
             }
             continue;  // the same draw again
         }
+        first = i;
         const auto at = static_cast<std::size_t>(row.drawIndex);
         if (row.drawIndex < held) {
             if (SameNumbers(merged.draws[at], row.numbers)) {
