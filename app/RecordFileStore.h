@@ -25,6 +25,8 @@ class RecordFileStore : public shell::RecordStore {
                     shell::ImportPlan& plan, std::string& error) override;
     bool SaveImport(const shell::ImportPlan& plan, std::string& error) override;
     void ReportFailure(const std::string& message) override;
+    std::string SavedRecordName() const override { return savedName_; }
+    void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
 
     // Writes `record` as the whole record file: the one place every save and import writes
     // it. The file's content before (the built-in record's text when there is no file yet)
@@ -37,6 +39,7 @@ class RecordFileStore : public shell::RecordStore {
     std::string path_;
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
+    std::string savedName_;
 };
 
 // FILE.previous: the record the last save or import of FILE replaced.

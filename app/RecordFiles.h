@@ -26,6 +26,11 @@ struct RecordInUse {
     std::string savePath;  // --history FILE, else DATA_DIR/draws.csv (made by the first save)
 };
 
+// What the main window's caption calls the record in use: "built-in record", the --history
+// file's name, or "data folder's record"; and what it calls the record a save writes.
+std::string RecordInUseName(const RecordInUse& inUse, const std::optional<std::string>& history);
+std::string SavedRecordName(const std::optional<std::string>& history);
+
 // DATA_DIR/draws.csv, where saved draws live when no --history FILE is given.
 std::string SavedRecordPath(const std::string& dataDir);
 

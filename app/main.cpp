@@ -28,6 +28,7 @@
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
+#include "shell/SharedState.h"
 #include "shell/StartUp.h"
 
 namespace {
@@ -165,10 +166,15 @@ int main(int argc, char** argv) {
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record->loaded.record.draws));
+    shell::MainWindow* mainWindow =
+        shell::StartUp(history::DrawHistory(record->loaded.record.draws));
     RecordFileStore store(record->savePath, record->loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
+    store.SetSavedRecordName(SavedRecordName(options.history));
     shell::SetRecordStore(&store);
+    shell::State().DrawSources = record->loaded.record.sources;
+    shell::State().RecordName = RecordInUseName(*record, options.history);
+    mainWindow->ShowRecordInCaption();
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

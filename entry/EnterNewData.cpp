@@ -167,6 +167,8 @@ void EnterNewData::Save() {
             return;
         }
     }
+    const int drawIndex = DrawNumberOfRow(s.History, s.EntryRow) - 1;
+    shell::MarkDrawSource(drawIndex, history::DrawSource::Entered);
     if (append) {
         s.History.AppendDraw(numbers);
         // The date selection shows the saved draw, now the newest: row 208.

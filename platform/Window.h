@@ -56,6 +56,8 @@ class Window {
     CreationAttributes Attr;
 
     Window* Parent() const { return parent_; }
+    // Changes the caption, on the screen too once the window is made.
+    void SetTitle(std::string caption);
 
     // Child push buttons, in creation order. A button is a window object of its own whose
     // notifications go to this window; it has no handler tables.

@@ -76,7 +76,7 @@ std::string Centred(std::string text, std::size_t length) {
 }  // namespace
 
 DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, int state)
-    : AnalyzerWindow(parent, std::move(caption)) {
+    : AnalyzerWindow(parent, caption), caption_(std::move(caption)) {
     SharedState& s = State();
     if (state == screen::EnterDataSelectDate) {
         OpenScreen(state, kEntryButtons);
@@ -163,6 +163,10 @@ void DateSelectionScreen::RedrawDatePanel() {
              " " + RightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
     }
     ReleaseDC(dc);
+
+    // Told apart without a pixel of the panel changing: the caption names a reconstructed
+    // draw (the draw after the last, on the data-entry selection, has no source).
+    SetTitle(IsReconstructedDraw(s.DrawCursor) ? caption_ + kReconstructedDrawMark : caption_);
 }
 
 void RegisterDateSelectionScreens() {

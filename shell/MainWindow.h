@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the picture, the eleven buttons and the "menum" menu. Its constructor
 // prepares the shared state every screen reads (TwoYearTable, TotalDraws, the first random
-// set, TestedNumber, ScreenState); it opens no screen itself (the command table does).
+// set, TestedNumber, ScreenState); it opens no screen itself (the command table does). Its
+// caption names the record in use after "Tallyra", with how many of its draws are
+// reconstructed; a results file dropped on it is offered for import.
 #include "shell/AnalyzerWindow.h"
 
 namespace shell {
@@ -10,6 +12,13 @@ class MainWindow : public AnalyzerWindow {
   public:
     MainWindow();
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+
+    // Sets the caption from the record in use (SharedState's RecordName and DrawSources).
+    void ShowRecordInCaption();
 };
+
+// "Tallyra - built-in record, 609 of 625 draws reconstructed", "Tallyra - official.csv";
+// just "Tallyra" when no record is named.
+std::string MainWindowCaption();
 
 }  // namespace shell

@@ -47,6 +47,10 @@ class RecordStore {
         return false;
     }
 
+    // What the main window's caption calls the record once the store has written it ("data
+    // folder's record", a file's name); empty when the store does not say.
+    virtual std::string SavedRecordName() const { return {}; }
+
     // Tells the user why a save failed.
     virtual void ReportFailure(const std::string& message) = 0;
 };

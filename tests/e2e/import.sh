@@ -180,6 +180,29 @@ cmp -s "$WORK/official.csv.previous" "$WORK/us.before" || fail "--history: no FI
     fail "--history --undo-save failed"
 cmp -s "$WORK/official.csv" "$WORK/us.before" || fail "--history --undo-save did not restore FILE"
 
+# The main window's caption names the record in use; a date-selection screen's caption marks
+# a reconstructed draw (draw 617) and no other (draw 625, published; 617 once imported).
+caption_of() {  # caption_of NAME [OPTIONS...]: the captions of a short run in $WORK/NAME.out
+    local name="$1"
+    shift
+    printf 'state\nbutton 1004\nstate\nbutton 1023\nstate\nquit\n' |
+        "$TALLYRA" --script - "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" || fail "$name: run failed"
+}
+caption_of builtin_caption --data-dir "$WORK/captions"
+expect_line builtin_caption "active_caption=Tallyra - built-in record, 609 of 625 draws reconstructed"
+expect_line builtin_caption "active_caption=Frequency Chart - Select Date"
+expect_line builtin_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
+printf 'date,numbers\n1996-12-07,1-2-3-4-5-6\n' >"$WORK/draw617.csv"
+import_into draw617 "$WORK/draw617.csv" --data-dir "$WORK/saved"
+caption_of saved_caption --data-dir "$WORK/saved"
+expect_line saved_caption "active_caption=Tallyra - data folder's record, 608 of 625 draws reconstructed"
+expect_line saved_caption "active_caption=Frequency Chart - Select Date"
+expect_no_line saved_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
+grep -E '^[0-9]+,' "$WORK/builtin.lines" | cut -d, -f1-8 >"$WORK/plain.csv"
+caption_of history_caption --history "$WORK/plain.csv" --data-dir "$WORK/captions"
+expect_line history_caption "active_caption=Tallyra - plain.csv"
+expect_no_line history_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
+
 # A running copy holds the data folder: an import is refused rather than saved under it.
 mkfifo "$WORK/hold"
 "$TALLYRA" --script - --data-dir "$WORK/us" <"$WORK/hold" >"$WORK/holder.out" 2>&1 &

@@ -8,6 +8,7 @@
 #include "platform/Gdi.h"
 #include "platform/SystemFont.h"
 #include "shell/Colors.h"
+#include "shell/DateSelectionScreen.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 
@@ -148,6 +149,50 @@ TEST_F(DateSelectionTest, UncoveredSelectionRepaintsInFull) {
     const Surface& s = Shown();
     EXPECT_EQ(s.Pixel(1, 1), color::Red);
     EXPECT_TRUE(ShowsText(s, 28 + 40 * 3, 60 + 36, Cell(" 1"), color::Black));
+}
+
+// A reconstructed draw is told from a published, entered or imported one by the caption;
+// the client area is the same pixel for pixel, whatever the draw's source.
+TEST_F(DateSelectionTest, TheCaptionMarksAReconstructedDrawAndThePixelsStay) {
+    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed.record);
+    const std::string base = "Frequency Chart - Select Date";
+    struct Step {
+        int button;
+        int drawCursor;
+        bool reconstructed;
+    };
+    // Draw 625 (published), 617 and 609 (reconstructed), then 610, entered on the grid.
+    const std::vector<Step> steps = {{0, 624, false},
+                                     {shell::child::EightDrawsBack, 616, true},
+                                     {shell::child::EightDrawsBack, 608, true},
+                                     {shell::child::OneDrawAhead, 609, false}};
+    Press(1004);
+    std::vector<std::vector<COLORREF>> unmarked;
+    for (const bool sourcesKnown : {false, true}) {
+        S().DrawSources.clear();
+        if (sourcesKnown) {
+            S().DrawSources = parsed.record->sources;
+            S().DrawSources[609] = history::DrawSource::Entered;
+        }
+        S().DrawCursor = 624;
+        App().SendCommand(main_, shell::CM_REDRAW_DATE_PANEL);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].button != 0)
+                Press(steps[i].button);
+            const std::vector<COLORREF>& pixels = Shown().Pixels();
+            ASSERT_EQ(S().DrawCursor, steps[i].drawCursor);
+            EXPECT_EQ(Active()->Title, sourcesKnown && steps[i].reconstructed
+                                           ? base + shell::kReconstructedDrawMark
+                                           : base)
+                << "draw " << steps[i].drawCursor + 1;
+            if (!sourcesKnown)
+                unmarked.push_back(pixels);
+            else
+                EXPECT_TRUE(pixels == unmarked[i])
+                    << "the pixels of draw " << steps[i].drawCursor + 1 << " depend on its source";
+        }
+    }
 }
 
 }  // namespace
