@@ -131,7 +131,7 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         button->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
         button->setProperty("tallyraButtonId", control.id);
         const int id = control.id;
-        button->setDefault(id == 1);
+        button->setDefault(id == resource.defaultButtonId);
         // The default button's frame drawn over its whole rectangle.
         button->setStyle(ClassicStyle());
         connect(button, &QPushButton::clicked, this, [this, id] { done(id); });

@@ -42,6 +42,7 @@ struct DialogResource {
     std::string fontName;                     // empty: the system font
     int fontPointSize = 0;
     std::vector<DialogControl> controls;  // in creation order
+    int defaultButtonId = 1;              // the button Return presses (OK unless said)
 };
 
 // The registry of the program's resources.

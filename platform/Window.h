@@ -75,6 +75,11 @@ class Window {
     // Draws the client area; `dc` is clipped to the invalid rectangle.
     virtual void Paint(HDC dc, bool erase, const Rect& invalid);
 
+    // A file dropped on the window from the desktop: windows that take one say so, and get
+    // its path once the drop has ended (so the handler may open a modal dialog).
+    virtual bool AcceptsFileDrops() const { return false; }
+    virtual void FileDropped(const std::string& path) { (void)path; }
+
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);
 

@@ -1,15 +1,20 @@
 #include "platform/WindowHost.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
@@ -101,7 +106,36 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), owner_(owner) {}
+    : QWidget(parent, flags), owner_(owner) {
+    setAcceptDrops(owner != nullptr && owner->AcceptsFileDrops());
+}
+
+namespace {
+
+// The path of the one local file a drag carries, or nothing.
+std::optional<std::string> DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
+        return std::nullopt;
+    return mime->urls().front().toLocalFile().toStdString();
+}
+
+}  // namespace
+
+void TopLevelWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (owner_ != nullptr && owner_->AcceptsFileDrops() && DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TopLevelWidget::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = DroppedFile(event->mimeData());
+    if (owner_ == nullptr || !owner_->AcceptsFileDrops() || !path)
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, file = *path] {
+        if (owner_ != nullptr)
+            owner_->FileDropped(file);
+    });
+}
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
     // Return and Enter press the focused button, as Space does.

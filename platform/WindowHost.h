@@ -54,6 +54,10 @@ class TopLevelWidget : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // One local file dragged over a window that takes files is accepted; the drop hands its
+    // path to the window object after the drop has ended.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     Window* owner_;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/DrawingHelpers.h"
+#include "shell/ImportOffer.h"
 #include "shell/RandomSet.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
@@ -66,6 +67,14 @@ MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
 
 void MainWindow::ShowRecordInCaption() {
     SetTitle(MainWindowCaption());
+}
+
+bool MainWindow::AcceptsFileDrops() const {
+    return State().ScreenState == screen::Main;
+}
+
+void MainWindow::FileDropped(const std::string& path) {
+    OfferImport(*this, path);
 }
 
 void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {

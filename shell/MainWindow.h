@@ -15,6 +15,11 @@ class MainWindow : public AnalyzerWindow {
 
     // Sets the caption from the record in use (SharedState's RecordName and DrawSources).
     void ShowRecordInCaption();
+
+    // A results file dropped on the main window is offered for import (ImportOffer).
+    // Only while no screen is open, as "Exit Program" acts only then.
+    bool AcceptsFileDrops() const override;
+    void FileDropped(const std::string& path) override;
 };
 
 // "Tallyra - built-in record, 609 of 625 draws reconstructed", "Tallyra - official.csv";

@@ -203,6 +203,50 @@ caption_of history_caption --history "$WORK/plain.csv" --data-dir "$WORK/caption
 expect_line history_caption "active_caption=Tallyra - plain.csv"
 expect_no_line history_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
 
+# A results file dropped on the main window: the summary in a dialog, Cancel changes
+# nothing, Import saves and the screens follow the new record at once; a refused file is
+# shown with its line and changes nothing.
+run_script drop <<EOF2
+drop $WORK/us.csv
+dialog
+button 2
+state
+drop $WORK/us.csv
+button 1
+state
+button 1004
+state
+button 1013
+button 1008
+state
+drop $WORK/us.csv
+EOF2
+expect_code drop 1
+expect_line drop "Import Results"
+expect_line drop "Replaced: 2 draws (2 reconstructed, 0 entered, 0 published)"
+expect_line drop "Import these draws into the record in use and save it?"
+[ "$(grep -c '^total_draws=625$' "$WORK/drop.out")" = 1 ] || fail "drop: Cancel changed the stores"
+expect_line drop "total_draws=627"
+expect_line drop "active_caption=Tallyra - data folder's record, 607 of 627 draws reconstructed"
+expect_line drop "cursor_limit=627"
+expect_line drop "active_caption=Skipping Habit Table"
+# While a screen is open the main window takes no file.
+expect_err drop "script line 13: drop refused: the active window takes no files"
+diff "$WORK/us.expected" <(record_lines --data-dir "$WORK/data") >/dev/null ||
+    fail "drop: the saved record is not the recomputed one"
+cp -p "$WORK/data/draws.csv" "$WORK/drop.before"
+run_script dropgap <<EOF2
+drop $WORK/gap.csv
+dialog
+button 1
+quit
+EOF2
+expect_code dropgap 0
+expect_line dropgap "gap.csv cannot be imported, and nothing was changed:"
+grep -q "^$WORK/gap.csv: line 2: Wednesday 1997-01-22 leaves a gap" "$WORK/dropgap.out" ||
+    fail "drop: the refusal does not name the line: $(cat "$WORK/dropgap.out")"
+cmp -s "$WORK/data/draws.csv" "$WORK/drop.before" || fail "drop: a refused file changed the record"
+
 # A running copy holds the data folder: an import is refused rather than saved under it.
 mkfifo "$WORK/hold"
 "$TALLYRA" --script - --data-dir "$WORK/us" <"$WORK/hold" >"$WORK/holder.out" 2>&1 &
