@@ -243,11 +243,24 @@ struct Columns {
     std::vector<std::string> ignored;
 };
 
+// The header's names for a message: the first few that are not empty, each cut short.
 std::string ListOf(const std::vector<std::string>& names) {
+    constexpr std::size_t kMostNames = 8;
+    constexpr std::size_t kNameLength = 24;
     std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + Quoted(name);
-    return list;
+    std::size_t shown = 0;
+    std::size_t named = 0;
+    for (const std::string& name : names) {
+        if (name.empty())
+            continue;
+        if (++named > kMostNames)
+            continue;
+        ++shown;
+        list += (list.empty() ? "" : ", ") + Quoted(std::string_view(name).substr(0, kNameLength));
+    }
+    if (named > shown)
+        list += " and " + std::to_string(named - shown) + " more";
+    return list.empty() ? "no names" : list;
 }
 
 std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
