@@ -7,6 +7,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
@@ -177,6 +178,8 @@ void EnterNewData::Save() {
     } else {
         s.History.ReplaceDraw(s.EntryRow, numbers);
     }
+    if (shell::CurrentRecordStore() != nullptr)
+        shell::ShowSavedRecordInCaption();
     shell::ExitSecondLevelScreen(*this, platform::Message{});
 }
 

@@ -20,6 +20,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCommentMark = '#';
 constexpr char kQuote = '"';
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+// The header row may follow this many lines less one (a title, a note) that name no columns.
+constexpr int kMostLinesAboveHeader = 10;
 
 constexpr sys_days kFirstDrawDay{
     year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
@@ -557,22 +559,34 @@ std::string DrawDayText(int drawIndex) {
 ResultsReadResult ReadResultsFile(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
+    // The header row is the first line that names the columns; a title or a note above it
+    // (as a lottery's page saved as CSV has) is passed over.
     RowReader reader(text);
-    while (!reader.AtEnd() &&
-           (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
-        reader.SkipLine();
+    std::string firstError;
+    std::optional<Columns> columns;
+    char separator = ',';
+    for (int candidates = 0; !columns && candidates < kMostLinesAboveHeader;) {
+        while (!reader.AtEnd() &&
+               (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
+            reader.SkipLine();
+        }
+        if (reader.AtEnd())
+            break;
+        ++candidates;
+        separator = SeparatorOf(reader.PeekLine());
+        std::string error;
+        Row header;
+        if (!reader.Read(separator, header, error))
+            return Refused(firstError.empty() ? error : firstError);
+        columns = ReadHeader(header, error);
+        if (firstError.empty())
+            firstError = error;
     }
-    if (reader.AtEnd())
-        return Refused("the file holds no header row and no draws");
-
-    const char separator = SeparatorOf(reader.PeekLine());
+    if (!columns) {
+        return Refused(firstError.empty() ? "the file holds no header row and no draws"
+                                          : firstError);
+    }
     std::string error;
-    Row header;
-    if (!reader.Read(separator, header, error))
-        return Refused(error);
-    const std::optional<Columns> columns = ReadHeader(header, error);
-    if (!columns)
-        return Refused(error);
     const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
                                                                          columns->numbers.end())) +
                                1;

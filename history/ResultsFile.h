@@ -20,8 +20,9 @@
 //     "results") as six numbers separated by blanks, dashes or commas; in any order;
 //   - any other column, which is named in `ignoredColumns` and not read;
 //   - rows in any order; a row whose fields are all empty is skipped.
-// The first line that names no date column, or a row that is not a draw, is refused with
-// "line N: what is wrong".
+// The header row is the first of the first ten lines that names the date and the numbers;
+// lines above it (a title) are passed over. A file without one, or a row that is not a
+// draw, is refused with "line N: what is wrong" (N the first line for a missing header).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -113,9 +113,7 @@ void OfferImport(MainWindow& main, const std::string& path) {
     }
     s.History = history::DrawHistory(plan.merged.draws);
     s.DrawSources = plan.merged.sources;
-    if (const std::string saved = store->SavedRecordName(); !saved.empty())
-        s.RecordName = saved;
-    main.ShowRecordInCaption();
+    ShowSavedRecordInCaption();
 }
 
 }  // namespace shell

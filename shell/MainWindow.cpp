@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Application.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ImportOffer.h"
 #include "shell/RandomSet.h"
+#include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -67,6 +69,15 @@ MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
 
 void MainWindow::ShowRecordInCaption() {
     SetTitle(MainWindowCaption());
+}
+
+void ShowSavedRecordInCaption() {
+    if (const RecordStore* store = CurrentRecordStore()) {
+        if (std::string saved = store->SavedRecordName(); !saved.empty())
+            State().RecordName = std::move(saved);
+    }
+    if (auto* main = dynamic_cast<MainWindow*>(platform::Application::Instance().MainWindow()))
+        main->ShowRecordInCaption();
 }
 
 bool MainWindow::AcceptsFileDrops() const {

@@ -22,6 +22,10 @@ class MainWindow : public AnalyzerWindow {
     void FileDropped(const std::string& path) override;
 };
 
+// After a save or an import: the record's name as the store calls it once written, and the
+// main window's caption from it.
+void ShowSavedRecordInCaption();
+
 // "Tallyra - built-in record, 609 of 625 draws reconstructed", "Tallyra - official.csv";
 // just "Tallyra" when no record is named.
 std::string MainWindowCaption();

@@ -198,6 +198,24 @@ caption_of saved_caption --data-dir "$WORK/saved"
 expect_line saved_caption "active_caption=Tallyra - data folder's record, 608 of 625 draws reconstructed"
 expect_line saved_caption "active_caption=Frequency Chart - Select Date"
 expect_no_line saved_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
+# A draw saved on the grid turns the built-in record into the data folder's, at once.
+"$TALLYRA" --script - --data-dir "$WORK/entered" >"$WORK/entered.out" 2>&1 <<'EOF2'
+button 1006
+button 1022
+button 1020
+click 60 158
+click 60 197
+click 60 236
+click 60 275
+click 60 314
+click 60 353
+button 1000
+button 1013
+state
+quit
+EOF2
+expect_line entered "total_draws=626"
+expect_line entered "active_caption=Tallyra - data folder's record, 609 of 626 draws reconstructed"
 grep -E '^[0-9]+,' "$WORK/builtin.lines" | cut -d, -f1-8 >"$WORK/plain.csv"
 caption_of history_caption --history "$WORK/plain.csv" --data-dir "$WORK/captions"
 expect_line history_caption "active_caption=Tallyra - plain.csv"

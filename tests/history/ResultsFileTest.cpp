@@ -56,6 +56,11 @@ const std::vector<ShapeCase>& ShapeCases() {
          "\"Jan 16, 1991\",12,13,21,32,35,42,\r",
          {{3, 0, kDraw1}, {6, 1, kDraw2}},
          {"Prize Table"}},
+        {"a title and a note above the header row",
+         "Ohio Lottery: Super Lotto results\nAs of January 1991\n\nDate,Numbers\n"
+         "1991-01-12,5 17 18 19 22 24\n1991-01-16,12 13 21 32 35 42\n",
+         {{5, 0, kDraw1}, {6, 1, kDraw2}},
+         {}},
         {"one column of comma-separated numbers, weekday before a US date, Sept",
          "Draw #,Date,Numbers\n1,\"Sat 1/12/1991\",\"5, 17, 18, 19, 22, 24\"\n"
          "300,\"Wednesday, Sept 30, 1992\",\"1 2 3 4 5 6\"\n",
