@@ -385,40 +385,71 @@ struct WrittenDate {
     int day = 0;
 };
 
-// The date forms: 1991-01-12, 1/12/1991, Jan 12, 1991 and January 12 1991.
+// True when nothing but a time of day follows a date, as spreadsheets write one:
+// " 00:00", " 12:00:00 AM", "T00:00:00".
+bool OnlyTimeOfDay(Cursor at) {
+    if (at.text.empty())
+        return true;
+    if (!at.Take('T') && !at.Take(' '))
+        return false;
+    at.SkipBlanks();
+    if (!at.Digits(1, 2) || !at.Take(':') || !at.Digits(2, 2))
+        return false;
+    if (at.Take(':') && !at.Digits(2, 2))
+        return false;
+    at.SkipBlanks();
+    const std::string half = at.Letters();
+    return at.text.empty() && (half.empty() || half == "am" || half == "pm");
+}
+
+// The date forms: 1991-01-12, 1/12/1991, Jan 12, 1991 and January 12 1991, and with the day
+// first where the month is named (12 January 1991, 12-Jan-1991); each may be followed by a
+// time of day.
 std::optional<WrittenDate> ReadDateForms(Cursor at) {
-    WrittenDate date;
     if (const std::string word = at.Letters(); !word.empty()) {
-        date.month = MonthNamed(word);
+        const int month = MonthNamed(word);
         at.Take('.');
         at.SkipBlanks();
         const std::optional<int> day = at.Digits(1, 2);
         at.Take(',');
         at.SkipBlanks();
         const std::optional<int> year = at.Digits(4, 4);
-        if (date.month == 0 || !day || !year || !at.text.empty())
+        if (month == 0 || !day || !year || !OnlyTimeOfDay(at))
             return std::nullopt;
-        date.day = *day;
-        date.year = *year;
-        return date;
+        return WrittenDate{*year, month, *day};
     }
     Cursor iso = at;
     if (const auto year = iso.Digits(4, 4); year && iso.Take('-')) {
         const auto month = iso.Digits(1, 2);
         const bool dash = iso.Take('-');
         const auto day = iso.Digits(1, 2);
-        if (!month || !dash || !day || !iso.text.empty())
+        if (!month || !dash || !day || !OnlyTimeOfDay(iso))
             return std::nullopt;
         return WrittenDate{*year, *month, *day};
     }
-    const auto month = at.Digits(1, 2);
-    const bool slash = at.Take('/');
-    const auto day = at.Digits(1, 2);
-    const bool slash2 = at.Take('/');
-    const auto year = at.Digits(4, 4);
-    if (!month || !slash || !day || !slash2 || !year || !at.text.empty())
+    const auto first = at.Digits(1, 2);
+    if (!first)
         return std::nullopt;
-    return WrittenDate{*year, *month, *day};
+    if (at.Take('/')) {
+        const auto day = at.Digits(1, 2);
+        const bool slash = at.Take('/');
+        const auto year = at.Digits(4, 4);
+        if (!day || !slash || !year || !OnlyTimeOfDay(at))
+            return std::nullopt;
+        return WrittenDate{*year, *first, *day};
+    }
+    const bool dash = at.Take('-');
+    if (!dash)
+        at.SkipBlanks();
+    const int month = MonthNamed(at.Letters());
+    at.Take('.');
+    if (dash && !at.Take('-'))
+        return std::nullopt;
+    at.SkipBlanks();
+    const auto year = at.Digits(4, 4);
+    if (month == 0 || !year || !OnlyTimeOfDay(at))
+        return std::nullopt;
+    return WrittenDate{*year, month, *first};
 }
 
 std::string IsoText(const year_month_day& date) {

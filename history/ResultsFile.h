@@ -13,8 +13,9 @@
 //     hold a separator or a line end);
 //   - one date column: "date", "draw date", "drawing date", "draw day", "result date" or
 //     "date drawn"; dates written 1991-01-12, 1/12/1991 or 01/12/1991 (month first),
-//     Jan 12, 1991 or January 12, 1991 (the comma may be left out), each optionally after
-//     a weekday ("Saturday, January 12, 1991", "Sat 1/12/1991") that must be the date's;
+//     Jan 12, 1991 or January 12, 1991 (the comma may be left out), 12 January 1991 or
+//     12-Jan-1991, each optionally after a weekday ("Saturday, January 12, 1991", "Sat
+//     1/12/1991") that must be the date's and before a time of day ("12:00:00 AM");
 //   - the six numbers in six columns, n1..n6, ball 1..ball 6, number 1..number 6 or
 //     num1..num6, or in one column ("winning numbers", "numbers", "numbers drawn",
 //     "results") as six numbers separated by blanks, dashes or commas; in any order;

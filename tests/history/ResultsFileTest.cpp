@@ -98,6 +98,11 @@ TEST(ResultsFile, DateFormsNameTheDrawTheirDayIs) {
         {"SAT, FEB 29, 1992", 118},
         {"Wednesday, September 30, 1992", 179},
         {"Saturday January  4, 1997", 624},
+        {"4 January 1997", 624},
+        {"04-Jan-1997", 624},
+        {"1/4/1997 12:00:00 AM", 624},
+        {"1997-01-04T00:00:00", 624},
+        {"Jan 4, 1997 00:00", 624},
     };
     for (const auto& [date, index] : dates) {
         const ResultsReadResult result =
@@ -134,6 +139,12 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
          "12, 1991)"},
         {header + "\"Wednesday, January 12, 1991\",1,2,3,4,5,6\n",
          "line 2: \"Wednesday, January 12, 1991\": 1991-01-12 is a Saturday"},
+        {header + "1/12/91,1,2,3,4,5,6\n",
+         "line 2: \"1/12/91\" is not a date (write it as 1991-01-12, 1/12/1991 or January 12, "
+         "1991)"},
+        {header + "1/12/1991 noon,1,2,3,4,5,6\n",
+         "line 2: \"1/12/1991 noon\" is not a date (write it as 1991-01-12, 1/12/1991 or January "
+         "12, 1991)"},
         {header + "1991-01-12,1,2,3,4,5,48\n", "line 2: number 48 is outside 1..47"},
         {header + "1991-01-12,0,2,3,4,5,6\n", "line 2: number 0 is outside 1..47"},
         {header + "1991-01-12,1,2,3,4,5,1\n", "line 2: number 1 is repeated"},
