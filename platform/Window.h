@@ -80,6 +80,13 @@ class Window {
     virtual bool AcceptsFileDrops() const { return false; }
     virtual void FileDropped(const std::string& path) { (void)path; }
 
+    // What the window says about client point (x, y) where the mouse rests (a tooltip);
+    // empty for nothing. It draws nothing.
+    virtual std::string ToolTipAt(int x, int y) const {
+        (void)x, (void)y;
+        return {};
+    }
+
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);
 

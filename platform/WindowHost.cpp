@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -79,6 +81,22 @@ void ClientArea::Present(const Rect& r) {
         return;
     CopySurface(owner_->ClientSurface(), image_, r);
     update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+bool ClientArea::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::string text = owner_ != nullptr && !owner_->IsClosed()
+                                 ? owner_->ToolTipAt(help->pos().x(), help->pos().y())
+                                 : std::string();
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+    }
+    return true;
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

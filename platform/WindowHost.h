@@ -26,6 +26,7 @@ class ClientArea : public QWidget {
     void Detach() { owner_ = nullptr; }
 
   protected:
+    bool event(QEvent* event) override;  // tooltips: the window object's ToolTipAt
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
