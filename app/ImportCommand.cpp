@@ -104,7 +104,7 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
         return 0;
     }
     RecordFileStore store(inUse->savePath, inUse->loaded.record.sources, {});
-    if (!store.WriteRecord(plan.merged, error))
+    if (!store.SaveImport(plan, error))
         return Fail(error + "; nothing was imported");
     std::cout << "Saved " << inUse->savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse->savePath)

@@ -23,13 +23,14 @@ class RecordFileStore : public shell::RecordStore {
                   std::string& error) override;
     bool PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
                     shell::ImportPlan& plan, std::string& error) override;
+    // The one way an import (--import or a dropped file) writes the record.
     bool SaveImport(const shell::ImportPlan& plan, std::string& error) override;
     void ReportFailure(const std::string& message) override;
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
 
-    // Writes `record` as the whole record file: the one place every save and import writes
-    // it. The file's content before (the built-in record's text when there is no file yet)
+    // Writes `record` as the whole record file: the one place every save (SaveDraw) and
+    // import (SaveImport) writes it. The file's content before (the built-in record's text when there is no file yet)
     // is first kept as PreviousPath(). False with `error` saying why, nothing changed.
     bool WriteRecord(const history::DrawRecord& record, std::string& error);
 
