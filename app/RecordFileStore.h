@@ -29,14 +29,15 @@ class RecordFileStore : public shell::RecordStore {
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
 
-    // Writes `record` as the whole record file: the one place every save (SaveDraw) and
-    // import (SaveImport) writes it. The file's content before (the built-in record's text when there is no file yet)
-    // is first kept as PreviousPath(). False with `error` saying why, nothing changed.
-    bool WriteRecord(const history::DrawRecord& record, std::string& error);
-
     const std::string& Path() const { return path_; }
 
   private:
+    // Writes `record` as the whole record file: the one place every save (SaveDraw) and
+    // import (SaveImport) writes it. The file's content before (the built-in record's text
+    // when there is no file yet) is first kept as PreviousPath(). False with `error` saying
+    // why, nothing changed.
+    bool WriteRecord(const history::DrawRecord& record, std::string& error);
+
     std::string path_;
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
