@@ -1,10 +1,12 @@
 #include "shell/ImportOffer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "platform/SystemFont.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
@@ -19,29 +21,42 @@ using platform::DialogControl;
 using platform::DialogResource;
 
 constexpr const char* kCaption = "Import Results";
-// Dialog units: a line of text is 8 high; a line longer than kLineChars may wrap in two.
+// Dialog units (a quarter of the average character width across, an eighth of a text
+// line down): a line of text is 8 high.
 constexpr int kWidth = 300;
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 8;
-constexpr std::size_t kLineChars = 60;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 16;
-// A long list of contradicted draws is cut in the dialog; the summary names the rest.
-constexpr std::size_t kMostLines = 14;
+// A long list of contradicted draws is cut in the dialog; the last line counts the rest.
+constexpr std::size_t kMostSummaryLines = 11;
 
 struct Button {
     int id;
     const char* text;
 };
 
-// The dialog: one static text per line, then the buttons in a row at the bottom right.
-DialogResource SummaryDialog(std::vector<std::string> lines, const std::vector<Button>& buttons,
-                             int defaultButton) {
-    if (lines.size() > kMostLines) {
-        const std::size_t cut = lines.size() - (kMostLines - 1);
-        lines.resize(kMostLines - 1);
-        lines.push_back("  ... and " + std::to_string(cut) + " more");
+// The summary as the dialog shows it: a long list of contradicted draws is cut short.
+std::vector<std::string> Shortened(std::vector<std::string> summary) {
+    if (summary.size() > kMostSummaryLines) {
+        const std::size_t cut = summary.size() - (kMostSummaryLines - 1);
+        summary.resize(kMostSummaryLines - 1);
+        summary.push_back("  ... and " + std::to_string(cut) + " more");
     }
+    return summary;
+}
+
+// How many text lines `text` takes in a static text `width` dialog units wide (it is
+// wrapped at blanks).
+int LinesOf(const std::string& text, int width) {
+    const int pixels = width * platform::SystemFont::AverageCharWidth() / 4;
+    // Wrapping at blanks leaves part of a line empty: a wrapped text gets a line to spare.
+    return platform::SystemFont::TextWidth(text) / std::max(pixels, 1) + 1;
+}
+
+// The dialog: one static text per line, then the buttons in a row at the bottom right.
+DialogResource SummaryDialog(const std::vector<std::string>& lines,
+                             const std::vector<Button>& buttons, int defaultButton) {
     DialogResource dialog;
     dialog.name = kImportDialogName;
     dialog.caption = kCaption;
@@ -51,7 +66,7 @@ DialogResource SummaryDialog(std::vector<std::string> lines, const std::vector<B
     dialog.defaultButtonId = defaultButton;
     int y = kMargin;
     for (const std::string& line : lines) {
-        const int height = line.size() > kLineChars ? 2 * kLineHeight : kLineHeight;
+        const int height = LinesOf(line, kWidth - 2 * kMargin) * kLineHeight;
         dialog.controls.push_back(
             {ControlKind::StaticText, line, -1, kMargin, y, kWidth - 2 * kMargin, height});
         y += height + 2;
@@ -73,8 +88,8 @@ int Show(MainWindow& main, DialogResource dialog) {
     return platform::Application::Instance().DialogBox(&main, kImportDialogName);
 }
 
-void Tell(MainWindow& main, std::vector<std::string> lines) {
-    Show(main, SummaryDialog(std::move(lines), {{kImportButton, "OK"}}, kImportButton));
+void Tell(MainWindow& main, const std::vector<std::string>& lines) {
+    Show(main, SummaryDialog(lines, {{kImportButton, "OK"}}, kImportButton));
 }
 
 }  // namespace
@@ -96,7 +111,8 @@ void OfferImport(MainWindow& main, const std::string& path) {
         return;
     }
     std::vector<std::string> lines = {"Results file " + name + ":"};
-    lines.insert(lines.end(), plan.summary.begin(), plan.summary.end());
+    const std::vector<std::string> summary = Shortened(plan.summary);
+    lines.insert(lines.end(), summary.begin(), summary.end());
     if (!plan.changesRecord) {
         lines.push_back("The record already holds every draw of the file: nothing to import.");
         Tell(main, lines);
