@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 
-#include "history/DrawCalendar.h"
+#include "history/FieldText.h"
+#include "history/WrittenDates.h"
 
 namespace history {
 
 namespace {
-
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCommentMark = '#';
@@ -22,11 +18,6 @@ constexpr char kQuote = '"';
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
 // The header row may follow this many lines less one (a title, a note) that name no columns.
 constexpr int kMostLinesAboveHeader = 10;
-
-constexpr sys_days kFirstDrawDay{
-    year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
-constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
-constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
 
 // Header names, in the form Normalized gives them.
 constexpr std::array<std::string_view, 7> kDateColumns = {
@@ -36,61 +27,6 @@ constexpr std::array<std::string_view, 6> kNumberColumnPrefixes = {"n",   "ball"
                                                                    "num", "no",   "winningnumber"};
 constexpr std::array<std::string_view, 6> kNumbersColumns = {
     "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers", "results", "winningnumber"};
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "january", "february", "march",     "april",   "may",      "june",
-    "july",    "august",   "september", "october", "november", "december"};
-// 0 = Sunday, as std::chrono::weekday counts.
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
-
-// A message quotes at most this many characters of a field.
-constexpr std::size_t kExcerptLength = 40;
-
-// A field as a message shows it: plain ASCII on one line, cut after kExcerptLength.
-std::string Quoted(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece(1, c);
-        if (byte == '\\') {
-            piece = "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-        }
-        if (shown.size() + piece.size() > kExcerptLength) {
-            shown += "...";
-            break;
-        }
-        shown += piece;
-    }
-    return '"' + shown + '"';
-}
-
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A header name in lower case with everything but letters and digits left out.
 std::string Normalized(std::string_view name) {
@@ -160,7 +96,7 @@ class RowReader {
             } else if (c == kQuote && Trim(row.fields.back()).empty() && !quotedField) {
                 row.fields.back().clear();
                 quotedField = true;
-                if (!ReadQuoted(row.fields.back())) {
+                if (!ReadQuotedExcerpt(row.fields.back())) {
                     error = "line " + std::to_string(row.line) + ": a quoted field is not closed";
                     return false;
                 }
@@ -189,7 +125,7 @@ class RowReader {
     }
 
     // After an opening quote: the field up to its closing quote ("" is one quote).
-    bool ReadQuoted(std::string& field) {
+    bool ReadQuotedExcerpt(std::string& field) {
         while (position_ < text_.size()) {
             const char c = text_[position_++];
             if (c == kQuote) {
@@ -258,7 +194,8 @@ std::string ListOf(const std::vector<std::string>& names) {
         if (++named > kMostNames)
             continue;
         ++shown;
-        list += (list.empty() ? "" : ", ") + Quoted(std::string_view(name).substr(0, kNameLength));
+        list += (list.empty() ? "" : ", ") +
+                QuotedExcerpt(std::string_view(name).substr(0, kNameLength));
     }
     if (named > shown)
         list += " and " + std::to_string(named - shown) + " more";
@@ -322,193 +259,6 @@ std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
     return columns;
 }
 
-// ---- Dates. ----
-
-// A small cursor over a date text.
-struct Cursor {
-    std::string_view text;
-
-    void SkipBlanks() {
-        while (!text.empty() && (IsBlank(text.front())))
-            text.remove_prefix(1);
-    }
-    bool Take(char c) {
-        if (text.empty() || text.front() != c)
-            return false;
-        text.remove_prefix(1);
-        return true;
-    }
-    std::string Letters() {
-        std::string word;
-        while (!text.empty() && IsLetter(text.front())) {
-            word += Lower(text.front());
-            text.remove_prefix(1);
-        }
-        return word;
-    }
-    std::optional<int> Digits(std::size_t least, std::size_t most) {
-        std::size_t count = 0;
-        while (count < text.size() && count < most + 1 && IsDigit(text[count]))
-            ++count;
-        if (count < least || count > most)
-            return std::nullopt;
-        int value = 0;
-        std::from_chars(text.data(), text.data() + count, value);
-        text.remove_prefix(count);
-        return value;
-    }
-};
-
-// 1..12 for a month's name or its first three letters ("sept" too), else 0.
-int MonthNamed(std::string_view word) {
-    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
-        const std::string_view name = kMonthNames[i];
-        if (word == name || (word.size() == 3 && name.starts_with(word)) ||
-            (word == "sept" && i == 8))
-            return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
-
-// 0..6 (0 = Sunday) for a weekday's name or its first three letters, else -1.
-int WeekdayNamed(std::string_view word) {
-    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
-        if (word == kWeekdayNames[i] || (word.size() == 3 && kWeekdayNames[i].starts_with(word)))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-struct WrittenDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
-
-// True when nothing but a time of day follows a date, as spreadsheets write one:
-// " 00:00", " 12:00:00 AM", "T00:00:00".
-bool OnlyTimeOfDay(Cursor at) {
-    if (at.text.empty())
-        return true;
-    if (!at.Take('T') && !at.Take(' '))
-        return false;
-    at.SkipBlanks();
-    if (!at.Digits(1, 2) || !at.Take(':') || !at.Digits(2, 2))
-        return false;
-    if (at.Take(':') && !at.Digits(2, 2))
-        return false;
-    at.SkipBlanks();
-    const std::string half = at.Letters();
-    return at.text.empty() && (half.empty() || half == "am" || half == "pm");
-}
-
-// The date forms: 1991-01-12, 1/12/1991, Jan 12, 1991 and January 12 1991, and with the day
-// first where the month is named (12 January 1991, 12-Jan-1991); each may be followed by a
-// time of day.
-std::optional<WrittenDate> ReadDateForms(Cursor at) {
-    if (const std::string word = at.Letters(); !word.empty()) {
-        const int month = MonthNamed(word);
-        at.Take('.');
-        at.SkipBlanks();
-        const std::optional<int> day = at.Digits(1, 2);
-        at.Take(',');
-        at.SkipBlanks();
-        const std::optional<int> year = at.Digits(4, 4);
-        if (month == 0 || !day || !year || !OnlyTimeOfDay(at))
-            return std::nullopt;
-        return WrittenDate{*year, month, *day};
-    }
-    Cursor iso = at;
-    if (const auto year = iso.Digits(4, 4); year && iso.Take('-')) {
-        const auto month = iso.Digits(1, 2);
-        const bool dash = iso.Take('-');
-        const auto day = iso.Digits(1, 2);
-        if (!month || !dash || !day || !OnlyTimeOfDay(iso))
-            return std::nullopt;
-        return WrittenDate{*year, *month, *day};
-    }
-    const auto first = at.Digits(1, 2);
-    if (!first)
-        return std::nullopt;
-    if (at.Take('/')) {
-        const auto day = at.Digits(1, 2);
-        const bool slash = at.Take('/');
-        const auto year = at.Digits(4, 4);
-        if (!day || !slash || !year || !OnlyTimeOfDay(at))
-            return std::nullopt;
-        return WrittenDate{*year, *first, *day};
-    }
-    const bool dash = at.Take('-');
-    if (!dash)
-        at.SkipBlanks();
-    const int month = MonthNamed(at.Letters());
-    at.Take('.');
-    if (dash && !at.Take('-'))
-        return std::nullopt;
-    at.SkipBlanks();
-    const auto year = at.Digits(4, 4);
-    if (month == 0 || !year || !OnlyTimeOfDay(at))
-        return std::nullopt;
-    return WrittenDate{*year, month, *first};
-}
-
-std::string IsoText(const year_month_day& date) {
-    const auto two = [](unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return std::to_string(static_cast<int>(date.year())) + "-" +
-           two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
-}
-
-std::string DayText(sys_days day) {
-    const std::size_t weekday = std::chrono::weekday(day).c_encoding();
-    std::string name(WeekdayNames[weekday]);
-    return name + " " + IsoText(year_month_day(day));
-}
-
-// The draw a date field names; `error` says what is wrong otherwise.
-std::optional<int> ReadDrawDate(std::string_view field, std::string& error) {
-    Cursor at{field};
-    int weekday = -1;
-    Cursor afterWeekday = at;
-    if (const std::string word = afterWeekday.Letters(); WeekdayNamed(word) >= 0) {
-        afterWeekday.Take('.');
-        afterWeekday.Take(',');
-        afterWeekday.SkipBlanks();
-        // "Sat 1/12/1991" or "Saturday, January 12, 1991"; "Mar 2, 1991" is a month.
-        if (MonthNamed(word) == 0) {
-            weekday = WeekdayNamed(word);
-            at = afterWeekday;
-        }
-    }
-    const std::optional<WrittenDate> written = ReadDateForms(at);
-    const year_month_day date{
-        std::chrono::year{written ? written->year : 0},
-        std::chrono::month{written ? static_cast<unsigned>(written->month) : 0},
-        std::chrono::day{written ? static_cast<unsigned>(written->day) : 0}};
-    if (!written || !date.ok()) {
-        error = Quoted(field) +
-                " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)";
-        return std::nullopt;
-    }
-    const sys_days day{date};
-    const std::size_t trueWeekday = std::chrono::weekday(day).c_encoding();
-    if (weekday >= 0 && static_cast<std::size_t>(weekday) != trueWeekday) {
-        error = Quoted(field) + ": " + IsoText(date) + " is a " +
-                std::string(WeekdayNames[trueWeekday]);
-        return std::nullopt;
-    }
-    const auto days = (day - kFirstDrawDay).count();
-    if (days < 0) {
-        error = DayText(day) + " is before the first draw, " + DayText(kFirstDrawDay);
-        return std::nullopt;
-    }
-    const auto offset = days % kDaysPerDrawPair;
-    if (offset != 0 && offset != kWednesdayOffset) {
-        error = DayText(day) + " is not a draw day (the draws are on Saturdays and Wednesdays)";
-        return std::nullopt;
-    }
-    return static_cast<int>(days / kDaysPerDrawPair * 2 + (offset == kWednesdayOffset ? 1 : 0));
-}
-
 // ---- Numbers. ----
 
 // A field of digits only (leading zeros allowed), as a value; large values saturate.
@@ -545,8 +295,9 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
         const std::string& field = row.fields[columns.numbers.front()];
         texts = SplitNumbers(field);
         if (texts.size() != kNumbersPerDraw) {
-            error = "expected six numbers in " + Quoted(columns.names[columns.numbers.front()]) +
-                    ", found " + std::to_string(texts.size()) + " (" + Quoted(field) + ")";
+            error = "expected six numbers in " +
+                    QuotedExcerpt(columns.names[columns.numbers.front()]) + ", found " +
+                    std::to_string(texts.size()) + " (" + QuotedExcerpt(field) + ")";
             return std::nullopt;
         }
     } else {
@@ -557,7 +308,7 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
     for (std::size_t i = 0; i < kNumbersPerDraw; ++i) {
         const std::optional<int> number = WholeNumber(texts[i]);
         if (!number) {
-            error = Quoted(texts[i]) + " is not a number";
+            error = QuotedExcerpt(texts[i]) + " is not a number";
             return std::nullopt;
         }
         if (*number < kLowestNumber || *number > kHighestNumber) {
@@ -580,12 +331,6 @@ ResultsReadResult Refused(std::string error) {
 }
 
 }  // namespace
-
-std::string DrawDayText(int drawIndex) {
-    const int pairs = drawIndex / 2;
-    return DayText(kFirstDrawDay + std::chrono::days{pairs * kDaysPerDrawPair +
-                                                     (drawIndex % 2) * kWednesdayOffset});
-}
 
 ResultsReadResult ReadResultsFile(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
@@ -639,7 +384,8 @@ ResultsReadResult ReadResultsFile(std::string_view text) {
             return Refused(where + "expected at least " + std::to_string(needed) +
                            " fields, found " + std::to_string(row.fields.size()));
         }
-        const std::optional<int> drawIndex = ReadDrawDate(row.fields[columns->date], error);
+        const std::optional<int> drawIndex =
+            DrawIndexOfWrittenDate(row.fields[columns->date], error);
         if (!drawIndex)
             return Refused(where + error);
         const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);

@@ -12,10 +12,8 @@
 //     each optionally in double quotes ("" inside quotes is one quote; a quoted field may
 //     hold a separator or a line end);
 //   - one date column: "date", "draw date", "drawing date", "draw day", "result date" or
-//     "date drawn"; dates written 1991-01-12, 1/12/1991 or 01/12/1991 (month first),
-//     Jan 12, 1991 or January 12, 1991 (the comma may be left out), 12 January 1991 or
-//     12-Jan-1991, each optionally after a weekday ("Saturday, January 12, 1991", "Sat
-//     1/12/1991") that must be the date's and before a time of day ("12:00:00 AM");
+//     "date drawn", with dates in the forms WrittenDates reads (1991-01-12, 1/12/1991,
+//     January 12, 1991, ...);
 //   - the six numbers in six columns, n1..n6, ball 1..ball 6, number 1..number 6 or
 //     num1..num6, or in one column ("winning numbers", "numbers", "numbers drawn",
 //     "results") as six numbers separated by blanks, dashes or commas; in any order;
@@ -50,8 +48,5 @@ struct ResultsReadResult {
 };
 
 ResultsReadResult ReadResultsFile(std::string_view text);
-
-// "Saturday 1991-01-12": the weekday and ISO date of a draw, as messages name it.
-std::string DrawDayText(int drawIndex);
 
 }  // namespace history

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "history/WrittenDates.h"
+
 namespace history {
 
 namespace {

@@ -85,33 +85,6 @@ TEST(ResultsFile, ReadsEveryShapeFoundInPractice) {
     }
 }
 
-TEST(ResultsFile, DateFormsNameTheDrawTheirDayIs) {
-    // Leap day 1992 is draw index 118, Wednesday September 30, 1992 index 179, and January
-    // 4, 1997 index 624.
-    const std::vector<std::pair<std::string, int>> dates = {
-        {"1992-02-29", 118},
-        {"2/29/1992", 118},
-        {"02/29/1992", 118},
-        {"Feb 29, 1992", 118},
-        {"February 29 1992", 118},
-        {"Saturday February 29, 1992", 118},
-        {"SAT, FEB 29, 1992", 118},
-        {"Wednesday, September 30, 1992", 179},
-        {"Saturday January  4, 1997", 624},
-        {"4 January 1997", 624},
-        {"04-Jan-1997", 624},
-        {"1/4/1997 12:00:00 AM", 624},
-        {"1997-01-04T00:00:00", 624},
-        {"Jan 4, 1997 00:00", 624},
-    };
-    for (const auto& [date, index] : dates) {
-        const ResultsReadResult result =
-            ReadResultsFile("date;numbers\n" + date + ";1-2-3-4-5-6\n");
-        ASSERT_TRUE(result.file) << date << ": " << result.error;
-        EXPECT_EQ(result.file->rows[0].drawIndex, index) << date;
-    }
-}
-
 TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
     const std::string good = "1991-01-12,5,17,18,19,22,24\n";
     const std::string header = "date,n1,n2,n3,n4,n5,n6\n";
@@ -129,22 +102,6 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
         {header + good + "1991-01-17,1,2,3,4,5,6\n",
          "line 3: Thursday 1991-01-17 is not a draw day (the draws are on Saturdays and "
          "Wednesdays)"},
-        {header + "1991-01-09,1,2,3,4,5,6\n",
-         "line 2: Wednesday 1991-01-09 is before the first draw, Saturday 1991-01-12"},
-        {header + "1991-02-30,1,2,3,4,5,6\n",
-         "line 2: \"1991-02-30\" is not a date (write it as 1991-01-12, 1/12/1991 or January 12, "
-         "1991)"},
-        {header + "13/01/1991,1,2,3,4,5,6\n",
-         "line 2: \"13/01/1991\" is not a date (write it as 1991-01-12, 1/12/1991 or January "
-         "12, 1991)"},
-        {header + "\"Wednesday, January 12, 1991\",1,2,3,4,5,6\n",
-         "line 2: \"Wednesday, January 12, 1991\": 1991-01-12 is a Saturday"},
-        {header + "1/12/91,1,2,3,4,5,6\n",
-         "line 2: \"1/12/91\" is not a date (write it as 1991-01-12, 1/12/1991 or January 12, "
-         "1991)"},
-        {header + "1/12/1991 noon,1,2,3,4,5,6\n",
-         "line 2: \"1/12/1991 noon\" is not a date (write it as 1991-01-12, 1/12/1991 or January "
-         "12, 1991)"},
         {header + "1991-01-12,1,2,3,4,5,48\n", "line 2: number 48 is outside 1..47"},
         {header + "1991-01-12,0,2,3,4,5,6\n", "line 2: number 0 is outside 1..47"},
         {header + "1991-01-12,1,2,3,4,5,1\n", "line 2: number 1 is repeated"},
@@ -160,11 +117,6 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
         EXPECT_FALSE(result.file) << text;
         EXPECT_EQ(result.error, error) << text;
     }
-}
-
-TEST(ResultsFile, DrawDayTextNamesWeekdayAndIsoDate) {
-    EXPECT_EQ(DrawDayText(0), "Saturday 1991-01-12");
-    EXPECT_EQ(DrawDayText(625), "Wednesday 1997-01-08");
 }
 
 }  // namespace
