@@ -330,39 +330,45 @@ ResultsReadResult Refused(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-}  // namespace
-
-ResultsReadResult ReadResultsFile(std::string_view text) {
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    // The header row is the first line that names the columns; a title or a note above it
-    // (as a lottery's page saved as CSV has) is passed over.
-    RowReader reader(text);
-    std::string firstError;
-    std::optional<Columns> columns;
-    char separator = ',';
-    for (int candidates = 0; !columns && candidates < kMostLinesAboveHeader;) {
+// The header row: the first line that names the columns, a title or a note above it (as a
+// lottery's page saved as CSV has) passed over. Leaves `reader` after it and sets the
+// separator it uses; otherwise `error` is what is wrong with the first line.
+std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::string& error) {
+    for (int candidates = 0; candidates < kMostLinesAboveHeader; ++candidates) {
         while (!reader.AtEnd() &&
                (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
             reader.SkipLine();
         }
         if (reader.AtEnd())
             break;
-        ++candidates;
         separator = SeparatorOf(reader.PeekLine());
-        std::string error;
+        std::string why;
         Row header;
-        if (!reader.Read(separator, header, error))
-            return Refused(firstError.empty() ? error : firstError);
-        columns = ReadHeader(header, error);
-        if (firstError.empty())
-            firstError = error;
+        if (!reader.Read(separator, header, why)) {
+            error = error.empty() ? why : error;
+            return std::nullopt;
+        }
+        if (std::optional<Columns> columns = ReadHeader(header, why))
+            return columns;
+        if (error.empty())
+            error = why;
     }
-    if (!columns) {
-        return Refused(firstError.empty() ? "the file holds no header row and no draws"
-                                          : firstError);
-    }
+    if (error.empty())
+        error = "the file holds no header row and no draws";
+    return std::nullopt;
+}
+
+}  // namespace
+
+ResultsReadResult ReadResultsFile(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    RowReader reader(text);
+    char separator = ',';
     std::string error;
+    const std::optional<Columns> columns = FindHeader(reader, separator, error);
+    if (!columns)
+        return Refused(error);
     const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
                                                                          columns->numbers.end())) +
                                1;
