@@ -162,7 +162,8 @@ std::string Describe(const CLI::ParseError& error) {
 
 // The values CLI11 fills in, before they are checked together.
 struct Values {
-    std::string script, dataDir, history, exportHistory, report, to, from, ticket, format;
+    std::string script, dataDir, history, exportHistory, importFile, report, to, from, ticket,
+        format;
     int number = 0;
     int period = 0;
 };
@@ -176,6 +177,9 @@ struct Parser {
     CLI::Option* dataDir = nullptr;
     CLI::Option* history = nullptr;
     CLI::Option* exportHistory = nullptr;
+    CLI::Option* importFile = nullptr;
+    CLI::Option* dryRun = nullptr;
+    CLI::Option* undoSave = nullptr;
     CLI::Option* report = nullptr;
     CLI::Option* number = nullptr;
     CLI::Option* period = nullptr;
@@ -276,6 +280,15 @@ Parser::Parser() {
                         ->type_name("FILE")
                         ->check(kNotAnOption)
                         ->check(kNotEmpty);
+    importFile = app.add_option("--import", values.importFile,
+                                "merge the results file FILE into the record in use")
+                     ->type_name("FILE")
+                     ->check(kNotAnOption)
+                     ->check(kNotEmpty);
+    dryRun =
+        app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
+    undoSave = app.add_flag("--undo-save")
+                   ->description("put back the record the last save or import replaced");
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
@@ -382,6 +395,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         options.history = values.history;
     if (Given(parser.exportHistory))
         options.exportHistory = values.exportHistory;
+    if (Given(parser.importFile))
+        options.importFile = values.importFile;
+    options.dryRun = Given(parser.dryRun);
+    options.undoSave = Given(parser.undoSave);
     if (values.format == "csv")
         options.format = OutputFormat::Csv;
     if (values.format == "json")
@@ -389,6 +406,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     if (options.script && options.exportHistory) {
         return {std::nullopt, "--export-history cannot be combined with --script"};
+    }
+    if (options.dryRun && !options.importFile) {
+        return {std::nullopt, "--dry-run is used only with --import"};
+    }
+    // The record commands run on their own: each changes or shows the record and exits.
+    for (const auto& [given, name] : {std::pair{options.importFile.has_value(), "--import"},
+                                      std::pair{options.undoSave, "--undo-save"}}) {
+        if (!given)
+            continue;
+        for (const CLI::Option* other : {parser.script, parser.exportHistory, parser.report,
+                                         parser.ticket, parser.undoSave, parser.importFile}) {
+            if (Given(other) && other->get_name() != name) {
+                return {std::nullopt,
+                        std::string(name) + " cannot be combined with " + other->get_name()};
+            }
+        }
     }
     const bool reportGiven = Given(parser.report);
     const bool ticketGiven = Given(parser.ticket);

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "app/ResultsImport.h"
+
 namespace {
 
 constexpr const char* kSavedRecordHeader =
-    "Tallyra draw history, written by Tallyra when a draw was saved.\n"
-    "Source: entered = saved on the data-entry grid; published = published with the built-in\n"
-    "history; reconstructed = part of a reconstruction that meets every published figure of\n"
-    "it, not the official record.";
+    "Tallyra draw history, written by Tallyra when a draw was saved or results were imported.\n"
+    "Source: entered = saved on the data-entry grid; imported = taken from a results file;\n"
+    "published = published with the built-in history; reconstructed = part of a\n"
+    "reconstruction that meets every published figure of it, not the official record.";
 
 }  // namespace
 
@@ -40,9 +42,22 @@ bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumb
         record.draws[at] = numbers;
         record.sources[at] = history::DrawSource::Entered;
     }
+    return WriteRecord(record, error);
+}
+
+bool RecordFileStore::PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
+                                 shell::ImportPlan& plan, std::string& error) {
+    return PlanResultsImport(inUse, resultsPath, plan, error);
+}
+
+bool RecordFileStore::SaveImport(const shell::ImportPlan& plan, std::string& error) {
+    return WriteRecord(plan.merged, error);
+}
+
+bool RecordFileStore::WriteRecord(const history::DrawRecord& record, std::string& error) {
     if (!writer_.Write(record, kSavedRecordHeader, error))
         return false;
-    sources_ = std::move(record.sources);
+    sources_ = record.sources;
     return true;
 }
 

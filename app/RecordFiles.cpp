@@ -66,6 +66,18 @@ std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, s
     return LoadedRecord{std::move(*parsed.record), origin, identity};
 }
 
+std::string SavedRecordName(const std::optional<std::string>& history) {
+    if (history)
+        return std::filesystem::path(*history).filename().string();
+    return "data folder's record";
+}
+
+std::string RecordInUseName(const RecordInUse& inUse, const std::optional<std::string>& history) {
+    if (!history && inUse.loaded.origin == "the built-in record")
+        return "built-in record";
+    return SavedRecordName(history);
+}
+
 std::string SavedRecordPath(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / "draws.csv").string();
 }

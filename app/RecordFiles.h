@@ -35,6 +35,11 @@ struct RecordInUse {
 // The file the record in use is kept in: `history` when given, else DATA_DIR/draws.csv.
 std::string RecordFilePath(const std::optional<std::string>& history, const std::string& dataDir);
 
+// What the main window's caption calls the record in use: "built-in record", the --history
+// file's name, or "data folder's record"; and what it calls the record a save writes.
+std::string RecordInUseName(const RecordInUse& inUse, const std::optional<std::string>& history);
+std::string SavedRecordName(const std::optional<std::string>& history);
+
 // DATA_DIR/draws.csv, where saved draws live when no --history FILE is given.
 std::string SavedRecordPath(const std::string& dataDir);
 

@@ -4,7 +4,7 @@
 
 RecordSession::Result RecordSession::Open(const std::optional<std::string>& history,
                                           const std::string& dataDir, std::string& notice,
-                                          std::string& error) {
+                                          std::string& error, DamagedRecord damaged) {
     // The data folder is checked before anything in it is read or written.
     if (!CheckDataFolder(dataDir, error))
         return Result::Failed;
@@ -34,7 +34,7 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
             return Result::Failed;
     }
     // Under the locks: no other copy writes the record while it is read.
-    record_ = ChooseRecord(history, dataDir, DamagedRecord::SetAside, notice, error);
+    record_ = ChooseRecord(history, dataDir, damaged, notice, error);
     return record_ ? Result::Open : Result::Failed;
 }
 

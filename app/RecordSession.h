@@ -22,9 +22,11 @@ class RecordSession {
     };
 
     // Opens the record in use (`history`, else DATA_DIR/draws.csv, else the built-in record).
-    // `notice` tells of a damaged record set aside; `error` says why on the other results.
+    // A damaged DATA_DIR/draws.csv is set aside or, with DamagedRecord::Refuse, refused.
+    // `notice` tells of a record set aside; `error` says why on the other results.
     Result Open(const std::optional<std::string>& history, const std::string& dataDir,
-                std::string& notice, std::string& error);
+                std::string& notice, std::string& error,
+                DamagedRecord damaged = DamagedRecord::SetAside);
 
     // After Open: the record loaded, and a writer to the file it came from.
     const RecordInUse& Record() const { return *record_; }

@@ -14,6 +14,7 @@
 #include "app/AtomicFile.h"
 #include "app/RecordSizeRule.h"
 #include "app/SystemErrorText.h"
+#include "history/DrawRecord.h"
 
 namespace {
 
@@ -145,11 +146,42 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
         return false;
     }
 
-    // 5. The new record in place, and its identity the one expected next time.
+    // 5. The record being replaced kept as FILE.previous, for --undo-save: the file as it is,
+    //    or the built-in record that the first save of a data folder replaces. The previous
+    //    version is never reached through a link.
+    const std::string previousPath = PreviousPath(path_);
+    std::string olderPrevious;
+    FileIdentity olderIdentity;
+    const bool hadPrevious =
+        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes, olderPrevious,
+                             olderIdentity, why) == ReadOutcome::Read;
+    ReplaceOptions previousOptions;
+    previousOptions.followLink = false;
+    const std::string_view replaced =
+        found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
+    if (!ReplaceFileContent(previousPath, replaced, error, previousOptions)) {
+        error = "cannot keep the record it replaces: " + error;
+        return false;
+    }
+
+    // 6. The new record in place, and its identity the one expected next time.
     ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    if (!ReplaceFileContent(path_, text, error, options))
+    if (!ReplaceFileContent(path_, text, error, options)) {
+        // The record is as it was; so, as far as it can be, is its previous version.
+        std::string ignored;
+        if (hadPrevious) {
+            ReplaceFileContent(previousPath, olderPrevious, ignored, previousOptions);
+        } else {
+            std::error_code ec;
+            std::filesystem::remove(previousPath, ec);
+        }
         return false;
+    }
     expected_ = IdentityOf(text);
     return true;
+}
+
+std::string PreviousPath(const std::string& recordPath) {
+    return recordPath + ".previous";
 }

@@ -7,8 +7,10 @@
 //      be one: its target is written);
 //   4. the file still holds the record loaded or last written (FileIdentity): a file that
 //      another program changed, removed or made meanwhile is refused, never written over;
-//   5. ReplaceFileContent: the file is the old record or the new one, whatever happens.
-// Checks 4 and 5 run under an exclusive flock on the current file, re-taken until it is the
+//   5. the record it replaces is kept as FILE.previous (one version; the built-in record's
+//      text when the first save of a data folder makes the file), for --undo-save;
+//   6. ReplaceFileContent: the file is the old record or the new one, whatever happens.
+// Steps 4 to 6 run under an exclusive flock on the current file, re-taken until it is the
 // file at the path, so another program that changes the record under the same lock cannot
 // slip its change between the check and the rename. A refusal writes nothing, and its message
 // says why. It knows no screen and nothing of which draw changed.
@@ -35,3 +37,6 @@ class RecordWriter {
     LinkRule links_;
     FileIdentity expected_;  // the file as loaded or last written
 };
+
+// FILE.previous: the record the last save or import of FILE replaced.
+std::string PreviousPath(const std::string& recordPath);

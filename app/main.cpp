@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Display.h"
+#include "app/ImportCommand.h"
 #include "app/RecordFileStore.h"
 #include "app/RecordFiles.h"
 #include "app/RecordSession.h"
@@ -29,6 +30,7 @@
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
+#include "shell/SharedState.h"
 #include "shell/StartUp.h"
 
 namespace {
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
         dataDir = *options.dataDir;
     else if (!DefaultDataFolder(dataDir, error))
         return Fail(error, kExitError);
+    if (options.importFile)
+        return RunImportCommand(options, dataDir);  // no display
+    if (options.undoSave)
+        return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
         if (!options.history && !CheckDataFolder(dataDir, error))
             return Fail(error, kExitError);
@@ -160,10 +166,15 @@ int main(int argc, char** argv) {
     resources::RegisterAll();
     analyses::RegisterScreens();
     entry::RegisterScreens();
-    shell::StartUp(history::DrawHistory(record.loaded.record.draws));
+    shell::MainWindow* mainWindow =
+        shell::StartUp(history::DrawHistory(record.loaded.record.draws));
     RecordFileStore store(session.Writer(), record.loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
+    store.SetSavedRecordName(SavedRecordName(options.history));
     shell::SetRecordStore(&store);
+    shell::State().DrawSources = record.loaded.record.sources;
+    shell::State().RecordName = RecordInUseName(record, options.history);
+    mainWindow->ShowRecordInCaption();
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

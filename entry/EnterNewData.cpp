@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
@@ -181,6 +182,8 @@ void EnterNewData::Save() {
             return;
         }
     }
+    const int drawIndex = DrawNumberOfRow(s.History, s.EntryRow) - 1;
+    shell::MarkDrawSource(drawIndex, history::DrawSource::Entered);
     if (append) {
         s.History.AppendDraw(numbers);
         // The date selection shows the saved draw, now the newest: row 208.
@@ -189,6 +192,8 @@ void EnterNewData::Save() {
     } else {
         s.History.ReplaceDraw(s.EntryRow, numbers);
     }
+    if (shell::CurrentRecordStore() != nullptr)
+        shell::ShowSavedRecordInCaption();
     shell::ExitSecondLevelScreen(*this, platform::Message{});
 }
 

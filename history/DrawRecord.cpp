@@ -19,6 +19,7 @@ constexpr char kFieldSeparator = ',';
 constexpr std::string_view kPublished = "published";
 constexpr std::string_view kReconstructed = "reconstructed";
 constexpr std::string_view kEntered = "entered";
+constexpr std::string_view kImported = "imported";
 
 // The columns of a draw line, in order; the last one may be left out.
 constexpr std::size_t kDrawField = 0;
@@ -188,6 +189,9 @@ std::optional<DrawSource> SourceNamed(std::string_view word) {
     if (EqualsIgnoringCase(word, kEntered)) {
         return DrawSource::Entered;
     }
+    if (EqualsIgnoringCase(word, kImported)) {
+        return DrawSource::Imported;
+    }
     return std::nullopt;
 }
 
@@ -244,7 +248,8 @@ std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
     const std::optional<DrawSource> source = SourceNamed(word);
     if (!source) {
         return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) + ", " +
-               std::string(kReconstructed) + " or " + std::string(kEntered);
+               std::string(kReconstructed) + ", " + std::string(kEntered) + " or " +
+               std::string(kImported);
     }
 
     record.draws.push_back(draw);
@@ -343,6 +348,8 @@ std::string_view SourceWord(DrawSource source) {
             return kReconstructed;
         case DrawSource::Entered:
             return kEntered;
+        case DrawSource::Imported:
+            return kImported;
         case DrawSource::Unknown:
             break;
     }

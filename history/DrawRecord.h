@@ -2,9 +2,9 @@
 // The draw record format shared by the built-in record and a user's own file:
 //   draw,date,n1,n2,n3,n4,n5,n6[,source]
 // with '#' comment lines, an optional column line, ISO dates and source "published",
-// "reconstructed" or "entered". ParseDrawRecord checks every line and names the first bad one; it
-// changes nothing it is not given. FormatDrawRecord writes a record back in the same form.
-// Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
+// "reconstructed", "entered" or "imported". ParseDrawRecord checks every line and names the first
+// bad one; it changes nothing it is not given. FormatDrawRecord writes a record back in the same
+// form. Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
 //
 // What ParseDrawRecord accepts:
 //   - an optional UTF-8 byte-order mark, and LF, CRLF or CR line ends;
@@ -30,8 +30,8 @@
 namespace history {
 
 // Published and Reconstructed mark the built-in draws; Entered marks a draw saved on the
-// data-entry grid.
-enum class DrawSource { Unknown, Published, Reconstructed, Entered };
+// data-entry grid, Imported one taken from a results file (tallyra --import).
+enum class DrawSource { Unknown, Published, Reconstructed, Entered, Imported };
 
 struct DrawRecord {
     std::vector<Draw> draws;          // draw 1 first

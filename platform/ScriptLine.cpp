@@ -24,7 +24,7 @@ struct CommandForm {
     std::string_view needs;  // the message for wrong arguments
 };
 
-constexpr std::array<CommandForm, 10> kCommands{{
+constexpr std::array<CommandForm, 11> kCommands{{
     {"button", ScriptCommandKind::Button, Arguments::OneNumber, "button needs one number"},
     {"menu", ScriptCommandKind::Menu, Arguments::OneNumber, "menu needs one number"},
     {"click", ScriptCommandKind::Click, Arguments::TwoNumbers, "click needs two numbers, X and Y"},
@@ -33,6 +33,7 @@ constexpr std::array<CommandForm, 10> kCommands{{
     {"state", ScriptCommandKind::State, Arguments::None, "state takes no arguments"},
     {"menustate", ScriptCommandKind::MenuState, Arguments::None, "menustate takes no arguments"},
     {"dialog", ScriptCommandKind::Dialog, Arguments::None, "dialog takes no arguments"},
+    {"drop", ScriptCommandKind::Drop, Arguments::Path, "drop needs a file path"},
     {"sleep", ScriptCommandKind::Sleep, Arguments::Milliseconds,
      "sleep needs a number of milliseconds"},
     {"quit", ScriptCommandKind::Quit, Arguments::None, "quit takes no arguments"},

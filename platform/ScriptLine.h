@@ -20,6 +20,7 @@ enum class ScriptCommandKind {
     State,
     MenuState,
     Dialog,
+    Drop,
     Sleep,
     Quit,
 };
@@ -28,7 +29,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot and screenshot: the rest of the line, trimmed
+    std::string path;  // snapshot, screenshot and drop: the rest of the line, trimmed
 };
 
 struct ParsedScriptLine {

@@ -1,10 +1,14 @@
 #include "platform/ScriptRunner.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
@@ -59,6 +63,14 @@ void ScriptRunner::Step() {
         QTimer::singleShot(command.first, [this] { Step(); });
         return;
     }
+    if (command.kind == ScriptCommandKind::Drop) {
+        // The window takes a dropped file once the drop has ended: the next line follows
+        // that, inside the modal dialog it may open.
+        Execute(command);
+        QTimer::singleShot(0, [this] { Step(); });
+        out_.flush();
+        return;
+    }
     // The next line is scheduled first: a command may open a modal dialog, whose own event
     // loop then runs the following lines.
     QTimer::singleShot(0, [this] { Step(); });
@@ -94,6 +106,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case ScriptCommandKind::Dialog:
             PrintDialog();
+            break;
+        case ScriptCommandKind::Drop:
+            DropFile(command.path);
             break;
         case ScriptCommandKind::Quit:
             Quit(0);
@@ -181,6 +196,35 @@ bool ScriptRunner::ChooseMenu(int id) {
         action->trigger();
         break;
     }
+    return true;
+}
+
+// A drop as the desktop delivers it: the drag enters the active window, and if it is
+// accepted the file is dropped there.
+bool ScriptRunner::DropFile(const std::string& path) {
+    Application& app = Application::Instance();
+    Window* active = app.ActiveWindow();
+    if (app.OpenDialog() != nullptr) {
+        Refuse("drop refused: a dialog is open");
+        return false;
+    }
+    if (active == nullptr || active->Host() == nullptr) {
+        Refuse("drop refused: no window is open");
+        return false;
+    }
+    QWidget* target = active->Host()->TopLevel();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!target->acceptDrops() || !enter.isAccepted()) {
+        Refuse("drop refused: the active window takes no files");
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
     return true;
 }
 

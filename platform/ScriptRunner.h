@@ -1,10 +1,11 @@
 #pragma once
 // Drives the running program from a script, one command per line, through the same dispatch
 // as a person's mouse and menu: button, menu, click, snapshot, screenshot, state, menustate,
-// dialog, sleep, quit. Each line runs once the previous one's paints and commands have
-// settled; ScriptLine reads each line. A malformed line stops the run with a message naming
-// the line (exit code 2); so does a command that cannot be carried out, such as a button no
-// open window has (exit code 1). Messages quote outside text as a short escaped excerpt.
+// dialog, drop (a file dropped on the active window), sleep, quit. Each line runs once the previous
+// one's paints and commands have settled; ScriptLine reads each line. A malformed line stops the
+// run with a message naming the line (exit code 2); so does a command that cannot be carried out,
+// such as a button no open window has (exit code 1). Messages quote outside text as a short escaped
+// excerpt.
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -44,6 +45,7 @@ class ScriptRunner {
     void PrintState();
     void PrintMenuState();
     void PrintDialog();
+    bool DropFile(const std::string& path);
 
     std::unique_ptr<ScriptInput> input_;
     std::function<StateLines()> state_;

@@ -94,6 +94,14 @@ void Window::DefaultProcessing(const Message& msg) {
     }
 }
 
+void Window::SetTitle(std::string caption) {
+    if (caption == Title)
+        return;
+    Title = std::move(caption);
+    if (host_)
+        host_->TopLevel()->setWindowTitle(QString::fromStdString(Title));
+}
+
 void Window::Create() {
     if (host_ || IsButton())
         return;

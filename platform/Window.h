@@ -59,6 +59,8 @@ class Window {
     CreationAttributes Attr;
 
     Window* Parent() const { return parent_; }
+    // Changes the caption, on the screen too once the window is made.
+    void SetTitle(std::string caption);
 
     // Child push buttons, in creation order. A button is a window object of its own whose
     // notifications go to this window; it has no handler tables.
@@ -75,6 +77,18 @@ class Window {
     virtual const HandlerTable* Handlers() const { return nullptr; }
     // Draws the client area; `dc` is clipped to the invalid rectangle.
     virtual void Paint(HDC dc, bool erase, const Rect& invalid);
+
+    // A file dropped on the window from the desktop: windows that take one say so, and get
+    // its path once the drop has ended (so the handler may open a modal dialog).
+    virtual bool AcceptsFileDrops() const { return false; }
+    virtual void FileDropped(const std::string& path) { (void)path; }
+
+    // What the window says about client point (x, y) where the mouse rests (a tooltip);
+    // empty for nothing. It draws nothing.
+    virtual std::string ToolTipAt(int x, int y) const {
+        (void)x, (void)y;
+        return {};
+    }
 
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);

@@ -1,14 +1,22 @@
 #include "platform/WindowHost.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
@@ -49,6 +57,22 @@ void ClientArea::Present(const Rect& r) {
     update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 
+bool ClientArea::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::string text = owner_ != nullptr && !owner_->IsClosed()
+                                 ? owner_->ToolTipAt(help->pos().x(), help->pos().y())
+                                 : std::string();
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+    }
+    return true;
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect r = event->rect();
@@ -78,7 +102,36 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), owner_(owner) {}
+    : QWidget(parent, flags), owner_(owner) {
+    setAcceptDrops(owner != nullptr && owner->AcceptsFileDrops());
+}
+
+namespace {
+
+// The path of the one local file a drag carries, or nothing.
+std::optional<std::string> DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
+        return std::nullopt;
+    return mime->urls().front().toLocalFile().toStdString();
+}
+
+}  // namespace
+
+void TopLevelWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (owner_ != nullptr && owner_->AcceptsFileDrops() && DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TopLevelWidget::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = DroppedFile(event->mimeData());
+    if (owner_ == nullptr || !owner_->AcceptsFileDrops() || !path)
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, file = *path] {
+        if (owner_ != nullptr)
+            owner_->FileDropped(file);
+    });
+}
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
     // Return and Enter press the focused button, as Space does.

@@ -25,6 +25,7 @@ class ClientArea : public QWidget {
     void Detach() { owner_ = nullptr; }
 
   protected:
+    bool event(QEvent* event) override;  // tooltips: the window object's ToolTipAt
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,6 +53,10 @@ class TopLevelWidget : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // One local file dragged over a window that takes files is accepted; the drop hands its
+    // path to the window object after the drop has ended.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     Window* owner_;

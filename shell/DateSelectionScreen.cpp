@@ -43,6 +43,10 @@ constexpr std::array<ButtonSpec, 7> kEntryButtons{{
     {1026, "Last Entered Draw", 10, 390, 300, 40},
 }};
 
+// The part of the right panel that shows the chosen draw: the heading, the date line and
+// the six number boxes.
+constexpr Rect kDatePanel{316, 50, 630, 200};
+
 struct Prompt {
     const char* text;
     int x;
@@ -76,7 +80,7 @@ std::string Centred(std::string text, std::size_t length) {
 }  // namespace
 
 DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, int state)
-    : AnalyzerWindow(parent, std::move(caption)) {
+    : AnalyzerWindow(parent, caption), caption_(std::move(caption)) {
     SharedState& s = State();
     if (state == screen::EnterDataSelectDate) {
         OpenScreen(state, kEntryButtons);
@@ -163,6 +167,38 @@ void DateSelectionScreen::RedrawDatePanel() {
              " " + RightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
     }
     ReleaseDC(dc);
+
+    // Told apart without a pixel of the panel changing: the caption names a reconstructed
+    // draw (the draw after the last, on the data-entry selection, has no source).
+    SetTitle(IsReconstructedDraw(s.DrawCursor) ? caption_ + kReconstructedDrawMark : caption_);
+}
+
+std::string ToolTipOfDraw(int drawIndex) {
+    const SharedState& s = State();
+    const std::string date = history::FormatDrawDate(history::DateOfDraw(drawIndex));
+    const std::string draw = "Draw " + std::to_string(drawIndex + 1) + ", " + date + ": ";
+    if (drawIndex >= s.History.TotalDraws)
+        return draw + "the next draw, not yet held";
+    const auto at = static_cast<std::size_t>(drawIndex);
+    const history::DrawSource source =
+        at < s.DrawSources.size() ? s.DrawSources[at] : history::DrawSource::Unknown;
+    switch (source) {
+        case history::DrawSource::Published:
+            return draw + "published, the official record";
+        case history::DrawSource::Reconstructed:
+            return draw + "reconstructed, not the official record";
+        case history::DrawSource::Entered:
+            return draw + "entered on the data-entry grid";
+        case history::DrawSource::Imported:
+            return draw + "imported from a results file";
+        case history::DrawSource::Unknown:
+            break;
+    }
+    return draw + "from the record file, which does not say its source";
+}
+
+std::string DateSelectionScreen::ToolTipAt(int x, int y) const {
+    return kDatePanel.Contains(x, y) ? ToolTipOfDraw(State().DrawCursor) : std::string();
 }
 
 void RegisterDateSelectionScreens() {

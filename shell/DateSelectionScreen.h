@@ -2,7 +2,10 @@
 // The three date-selection screens (Frequency Chart, Enter New or Change Old Data, Archives):
 // a month calendar with the cursor buttons on the left, the chosen draw's date, numbers and
 // the prompt on the right. The date panel is redrawn on its own after every cursor move and
-// leaves SelectedDateText and SelectedDrawCountText for the second-level screens.
+// leaves SelectedDateText and SelectedDrawCountText for the second-level screens. While the
+// chosen draw is a reconstructed one (not the official record), the caption says so after
+// the screen's own caption, and a tooltip over the date panel names the draw's source; the
+// client area is the same for every source.
 #include "shell/AnalyzerWindow.h"
 
 namespace shell {
@@ -14,7 +17,19 @@ class DateSelectionScreen : public AnalyzerWindow {
 
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
     void RedrawDatePanel() override;
+    // Over the date and the six numbers: which draw it is and where it comes from.
+    std::string ToolTipAt(int x, int y) const override;
+
+  private:
+    std::string caption_;  // the screen's own caption, without the mark
 };
+
+// "Draw 617, Saturday December  7, 1996: reconstructed, not the official record": what the
+// date panel's tooltip says of a draw (also of the next, not yet held one).
+std::string ToolTipOfDraw(int drawIndex);
+
+// What the caption of a date-selection screen adds while a reconstructed draw is chosen.
+inline constexpr const char* kReconstructedDrawMark = " - reconstructed draw";
 
 // Registers the three date-selection screens in the screen table.
 void RegisterDateSelectionScreens();

@@ -1,9 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/Application.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ImportOffer.h"
 #include "shell/RandomSet.h"
+#include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -11,6 +15,7 @@ namespace shell {
 
 namespace {
 
+constexpr const char* kCaption = "Tallyra";
 constexpr std::uint32_t kMainStyle = 0x90CA0000;  // popup, visible, caption, sysmenu, minimize
 constexpr int kPictureX = 180;
 constexpr int kPictureY = 20;
@@ -31,7 +36,21 @@ constexpr std::array<ButtonSpec, 11> kButtons{{
 
 }  // namespace
 
-MainWindow::MainWindow() : AnalyzerWindow(nullptr, "Tallyra") {
+std::string MainWindowCaption() {
+    const SharedState& s = State();
+    if (s.RecordName.empty())
+        return kCaption;
+    std::string caption = std::string(kCaption) + " - " + s.RecordName;
+    const auto reconstructed =
+        std::count(s.DrawSources.begin(), s.DrawSources.end(), history::DrawSource::Reconstructed);
+    if (reconstructed > 0) {
+        caption += ", " + std::to_string(reconstructed) + " of " +
+                   std::to_string(s.DrawSources.size()) + " draws reconstructed";
+    }
+    return caption;
+}
+
+MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
     AddButtons(kButtons);
     Attr.style = kMainStyle;
     Attr.menuName = "menum";
@@ -46,6 +65,27 @@ MainWindow::MainWindow() : AnalyzerWindow(nullptr, "Tallyra") {
     DrawRandomSet();
     s.History.TwoYearTable[history::kNextDrawRow] = {};
     s.TestedNumber = 1;
+}
+
+void MainWindow::ShowRecordInCaption() {
+    SetTitle(MainWindowCaption());
+}
+
+void ShowSavedRecordInCaption() {
+    if (const RecordStore* store = CurrentRecordStore()) {
+        if (std::string saved = store->SavedRecordName(); !saved.empty())
+            State().RecordName = std::move(saved);
+    }
+    if (auto* main = dynamic_cast<MainWindow*>(platform::Application::Instance().MainWindow()))
+        main->ShowRecordInCaption();
+}
+
+bool MainWindow::AcceptsFileDrops() const {
+    return State().ScreenState == screen::Main;
+}
+
+void MainWindow::FileDropped(const std::string& path) {
+    OfferImport(*this, path);
 }
 
 void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -2,14 +2,24 @@
 // Where saved draws go beyond the run. The data-entry save asks the store in use to write
 // the record with one draw changed or added, and changes the stores in memory only when the
 // store says the record is written; a failed write is reported to the user and changes
-// nothing. Without a store (tests, and runs that keep nothing) a save changes the stores for
-// the run only. The shell knows no file: the program installs a store at start-up.
+// nothing. A results file dropped on the main window is planned (read and merged, nothing
+// written), shown to the user, and saved by the store only when the user says so. Without a
+// store (tests, and runs that keep nothing) a save changes the stores for the run only and
+// nothing can be imported. The shell knows no file: the program installs a store at start-up.
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 
 namespace shell {
+
+// An import read and merged but not yet written.
+struct ImportPlan {
+    std::vector<std::string> summary;  // the lines the user is shown
+    history::DrawRecord merged;        // the record after the import
+    bool changesRecord = false;        // false when the file holds only draws already held
+};
 
 class RecordStore {
   public:
@@ -22,6 +32,26 @@ class RecordStore {
     // written and the draw keeps its source.
     virtual bool SaveDraw(const history::DrawHistory& history, int drawNumber,
                           const history::Draw& numbers, std::string& error) = 0;
+
+    // Reads results file `resultsPath` and merges it into `inUse`, writing nothing; false
+    // with `error` naming the file and the line when the file is refused.
+    virtual bool PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
+                            ImportPlan& plan, std::string& error) {
+        (void)inUse, (void)resultsPath, (void)plan;
+        error = "results files cannot be imported in this run";
+        return false;
+    }
+    // Writes a planned import's merged record; false with `error` saying why, nothing
+    // written.
+    virtual bool SaveImport(const ImportPlan& plan, std::string& error) {
+        (void)plan;
+        error = "results files cannot be imported in this run";
+        return false;
+    }
+
+    // What the main window's caption calls the record once the store has written it ("data
+    // folder's record", a file's name); empty when the store does not say.
+    virtual std::string SavedRecordName() const { return {}; }
 
     // Tells the user why a save failed.
     virtual void ReportFailure(const std::string& message) = 0;

@@ -5,13 +5,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/DrawRecord.h"
 
 namespace shell {
 
 struct SharedState {
     history::DrawHistory History;
+    // Where each draw of DrawArchive comes from (one per draw; empty when not known), and
+    // what the record in use is called in the main window's caption ("built-in record", a
+    // file's name; empty: the caption names no record).
+    std::vector<history::DrawSource> DrawSources;
+    std::string RecordName;
 
     int ScreenState = 0;
     int TestedNumber = 0;
@@ -32,5 +39,10 @@ struct SharedState {
 SharedState& State();
 // Starts a fresh state holding `history` (start-up and tests).
 void ResetState(history::DrawHistory history);
+// Sets the source of draw `drawIndex`, which may be the draw after the last (an append),
+// when the sources are known; nothing otherwise.
+void MarkDrawSource(int drawIndex, history::DrawSource source);
+// True when the sources are known and draw `drawIndex` is a reconstructed one.
+bool IsReconstructedDraw(int drawIndex);
 
 }  // namespace shell

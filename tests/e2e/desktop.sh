@@ -95,8 +95,10 @@ state_is() {
     grep -qx "$1" <(tail -n 20 "$WORK/app.out")
 }
 
-wait_for "the main window" has_window Tallyra || finish
-MAIN=$(window Tallyra)
+# The main window's caption names the record in use, here the built-in one.
+MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
+wait_for "the main window" has_window "$MAIN_CAPTION" || finish
+MAIN=$(window "$MAIN_CAPTION")
 wait_for "the frame extents" test -n "$(frame "$MAIN")"
 
 # The main window's frame, caption included, lies on the screen, at its top left corner.

@@ -41,7 +41,7 @@ button 1
 state
 EOF2
     expect_line "main$command" "dialog_caption=$caption"
-    expect_line "main$command" "active_caption=Tallyra"
+    expect_line "main$command" "active_caption=Tallyra - built-in record, 609 of 625 draws reconstructed"
 done <<'EOF2'
 109 Frequency Analyses Help
 113 Frequency Chart Help

@@ -16,9 +16,9 @@ EOF2
     expect_line "open$button" "active_caption=$caption"
     expect_line "open$button" "screen_state=$state"
     for id in $main_items; do
-        [ "$(grep -cP "^Tallyra\t$id\tgrayed\t" "$WORK/open$button.out")" = 1 ] ||
+        [ "$(grep -cP "^Tallyra - built-in record, 609 of 625 draws reconstructed\t$id\tgrayed\t" "$WORK/open$button.out")" = 1 ] ||
             fail "button $button: main item $id is not grayed once"
-        [ "$(grep -cP "^Tallyra\t$id\tenabled\t" "$WORK/open$button.out")" = 1 ] ||
+        [ "$(grep -cP "^Tallyra - built-in record, 609 of 625 draws reconstructed\t$id\tenabled\t" "$WORK/open$button.out")" = 1 ] ||
             fail "button $button: main item $id is not enabled again after Exit"
     done
     expect_line "open$button" "screen_state=0"

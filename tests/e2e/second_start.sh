@@ -17,8 +17,8 @@ active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$1")\$"
 viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
 not_viewable() { ! viewable "$1"; }
 
-wait_for "the main window" has_window Tallyra || finish
-MAIN=$(window Tallyra)
+wait_for "the main window" has_window "Tallyra - .*" || finish
+MAIN=$(window "Tallyra - .*")
 xdotool windowminimize "$MAIN"
 wait_for "the main window to become an icon" not_viewable "$MAIN" || finish
 

@@ -9,9 +9,10 @@ quit
 EOF2
 expect_code start 0
 for line in screen_state=0 tested_number=1 total_draws=625 time_period=0 draw_cursor=0 \
-    active_caption=Tallyra dialog_caption=; do
+    dialog_caption=; do
     expect_line start "$line"
 done
+expect_line start "active_caption=Tallyra - built-in record, 609 of 625 draws reconstructed"
 set_line=$(grep '^random_set=' "$WORK/start.out" | cut -d= -f2)
 distinct=$(echo "$set_line" | tr ',' '\n' | awk '$1 >= 1 && $1 <= 47' | sort -u | wc -l)
 [ "$distinct" = 6 ] || fail "random_set '$set_line' is not six distinct numbers of 1..47"

@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
 build="${2:-build-fuzz}"
-targets=(draw_record script_line)
-declare -A max_len=([draw_record]=40000 [script_line]=8192)
+targets=(draw_record script_line results_file)
+declare -A max_len=([draw_record]=40000 [script_line]=8192 [results_file]=8192)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DTALLYRA_FUZZ=ON >/dev/null

@@ -122,19 +122,19 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
         {"other date form", kFirstDrawLine + 4, "5,26/01/1991,1,2,3,4,5,6",
          "line 7: draw 5 is dated 26/01/1991, expected Saturday 1991-01-26"},
         {"unknown source", draw4, Draw4With(8, "user"),
-         "line 6: unknown source \"user\", expected published, reconstructed or entered"},
+         "line 6: unknown source \"user\", expected published, reconstructed, entered or imported"},
         {"control characters", draw4, Draw4With(2, std::string("1\x01\x00\x1b", 4)),
          "line 6: field n1 \"1\\x01\\x00\\x1B\" is not a number"},
         {"non-ASCII bytes", draw4, Draw4With(8, "publi\xC3\xA9\xFF"),
-         "line 6: unknown source \"publi\\xC3\\xA9\\xFF\", expected published, reconstructed "
-         "or entered"},
+         "line 6: unknown source \"publi\\xC3\\xA9\\xFF\", expected published, reconstructed, "
+         "entered or imported"},
         {"backslash", draw4, Draw4With(1, "1991\\01\\23"),
          "line 6: draw 4 is dated 1991\\\\01\\\\23, expected Wednesday 1991-01-23"},
         {"long field", draw4, Draw4With(0, std::string(900, 'x')),
          "line 6: field draw \"" + std::string(32, 'x') + "...\" is not a number"},
         {"long non-ASCII field", draw4, Draw4With(8, std::string(40, '\xE9')),
          "line 6: unknown source \"\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9\\xE9...\", expected "
-         "published, reconstructed or entered"},
+         "published, reconstructed, entered or imported"},
         {"long number", draw4, Draw4With(3, std::string(40, '9')),
          "line 6: number " + std::string(32, '9') + "... (n2) is outside 1..47"},
         {"overlong line", draw4, Draw4With(8, "published" + std::string(1000, ' ')),
@@ -313,7 +313,7 @@ TEST(DrawRecordFormat, WritesHeaderColumnLineAndDraws) {
 TEST(DrawRecordFormat, ParseGivesTheFormattedRecordBack) {
     DrawRecord record{NumberedRecord(20'000), {}};
     for (int i = 0; i < 20'000; ++i) {
-        record.sources.push_back(static_cast<DrawSource>(i % 4));
+        record.sources.push_back(static_cast<DrawSource>(i % 5));
     }
     record.draws[474] = Draw{28, 36, 22, 41, 44, 4};
     for (const auto& sources : {record.sources, std::vector<DrawSource>(20'000)}) {

@@ -33,6 +33,8 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
              Case{"\tbutton\v1000\f", ScriptCommandKind::Button, 1000, 0, ""},
              Case{"click 10\t-3 # a comment", ScriptCommandKind::Click, 10, -3, ""},
              Case{"sleep 0", ScriptCommandKind::Sleep, 0, 0, ""},
+             Case{"drop  /tmp/official results.csv ", ScriptCommandKind::Drop, 0, 0,
+                  "/tmp/official results.csv"},
              Case{" \v\f\r\t# only a comment", ScriptCommandKind::Blank, 0, 0, ""},
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
@@ -58,6 +60,7 @@ TEST(ScriptLine, NamesWhatIsWrongQuotingAShortEscapedExcerpt) {
     };
     for (const Case& c : {
              Case{"button 99999999999", "button needs one number"},
+             Case{"drop", "drop needs a file path"},
              Case{"button 12x", "button needs one number"},
              Case{"menu", "menu needs one number"},
              Case{"click 1", "click needs two numbers, X and Y"},

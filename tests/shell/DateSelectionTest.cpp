@@ -1,5 +1,7 @@
 // The date-selection screens on pixels: the month grid, the red frame on the chosen day,
 // the date line and the six numbers, as the date panel draws them after each move.
+#include <QHelpEvent>
+#include <QToolTip>
 #include <string>
 
 #include "ShellFixture.h"
@@ -7,7 +9,9 @@
 #include "history/DrawCalendar.h"
 #include "platform/Gdi.h"
 #include "platform/SystemFont.h"
+#include "platform/WindowHost.h"
 #include "shell/Colors.h"
+#include "shell/DateSelectionScreen.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 
@@ -148,6 +152,78 @@ TEST_F(DateSelectionTest, UncoveredSelectionRepaintsInFull) {
     const Surface& s = Shown();
     EXPECT_EQ(s.Pixel(1, 1), color::Red);
     EXPECT_TRUE(ShowsText(s, 28 + 40 * 3, 60 + 36, Cell(" 1"), color::Black));
+}
+
+// A reconstructed draw is told from a published, entered or imported one by the caption, and
+// the date panel's tooltip names every draw's source; the client area is the same pixel for
+// pixel, whatever the source.
+TEST_F(DateSelectionTest, CaptionAndTooltipTellTheDrawsSourceAndThePixelsStay) {
+    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed.record);
+    const std::string base = "Frequency Chart - Select Date";
+    struct Step {
+        int button;
+        int drawCursor;
+        bool reconstructed;
+        std::string source;  // how the tooltip ends when the sources are known
+    };
+    // Draw 625 (published), 617 and 609 (reconstructed), then 610, entered on the grid.
+    const std::vector<Step> steps = {
+        {0, 624, false, "published, the official record"},
+        {shell::child::EightDrawsBack, 616, true, "reconstructed, not the official record"},
+        {shell::child::EightDrawsBack, 608, true, "reconstructed, not the official record"},
+        {shell::child::OneDrawAhead, 609, false, "entered on the data-entry grid"}};
+    Press(1004);
+    std::vector<std::vector<COLORREF>> unmarked;
+    for (const bool sourcesKnown : {false, true}) {
+        S().DrawSources.clear();
+        if (sourcesKnown) {
+            S().DrawSources = parsed.record->sources;
+            S().DrawSources[609] = history::DrawSource::Entered;
+        }
+        S().DrawCursor = 624;
+        App().SendCommand(main_, shell::CM_REDRAW_DATE_PANEL);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].button != 0)
+                Press(steps[i].button);
+            const platform::SurfaceColors colors = Shown().Pixels();
+            const std::vector<COLORREF> pixels(colors.begin(), colors.end());
+            ASSERT_EQ(S().DrawCursor, steps[i].drawCursor);
+            EXPECT_EQ(Active()->Title, sourcesKnown && steps[i].reconstructed
+                                           ? base + shell::kReconstructedDrawMark
+                                           : base)
+                << "draw " << steps[i].drawCursor + 1;
+            const std::string source =
+                sourcesKnown ? steps[i].source : "which does not say its source";
+            const std::string tip = Active()->ToolTipAt(400, 170);
+            EXPECT_TRUE(tip.starts_with("Draw " + std::to_string(steps[i].drawCursor + 1) + ", "))
+                << tip;
+            EXPECT_TRUE(tip.ends_with(source)) << tip;
+            EXPECT_EQ(Active()->ToolTipAt(100, 170), "");  // the month grid says nothing
+            if (!sourcesKnown)
+                unmarked.push_back(pixels);
+            else
+                EXPECT_TRUE(pixels == unmarked[i])
+                    << "the pixels of draw " << steps[i].drawCursor + 1 << " depend on its source";
+        }
+    }
+}
+
+// The tooltip is shown where the mouse rests over the date panel, as the desktop asks.
+TEST_F(DateSelectionTest, TheDatePanelShowsTheDrawsSourceWhereTheMouseRests) {
+    Press(1007);  // draw 1, published
+    S().DrawSources.assign(625, history::DrawSource::Reconstructed);
+    S().DrawSources[0] = history::DrawSource::Published;
+    QWidget* client = Active()->Host()->Client();
+    QHelpEvent over(QEvent::ToolTip, QPoint(400, 170), client->mapToGlobal(QPoint(400, 170)));
+    QCoreApplication::sendEvent(client, &over);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              "Draw 1, Saturday January 12, 1991: published, the official record");
+    Press(shell::child::OneDrawAhead);
+    QHelpEvent again(QEvent::ToolTip, QPoint(400, 100), client->mapToGlobal(QPoint(400, 100)));
+    QCoreApplication::sendEvent(client, &again);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              "Draw 2, Wednesday January 16, 1991: reconstructed, not the official record");
 }
 
 }  // namespace

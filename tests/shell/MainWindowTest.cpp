@@ -4,9 +4,11 @@
 
 #include "ShellFixture.h"
 #include "platform/Resources.h"
+#include "platform/WindowHost.h"
 #include "resources/ResourceNames.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/Colors.h"
+#include "shell/MainWindow.h"
 
 namespace {
 
@@ -61,6 +63,34 @@ TEST_F(MainWindowTest, StyleAndButtons) {
     EXPECT_EQ(buttons[6]->Title, "Skipping Habit Table");
     EXPECT_EQ(buttons[6]->ButtonRect(), (platform::Rect{379, 295, 608, 330}));
     EXPECT_EQ(buttons[10]->ButtonRect(), (platform::Rect{259, 260, 379, 330}));
+}
+
+// The caption names the record in use after "Tallyra", counting its reconstructed draws.
+TEST_F(MainWindowTest, TheCaptionNamesTheRecordInUse) {
+    EXPECT_EQ(main_->Title, "Tallyra");  // no record named
+    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed.record);
+    struct Case {
+        std::string name;
+        std::vector<history::DrawSource> sources;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {"built-in record", parsed.record->sources,
+         "Tallyra - built-in record, 609 of 625 draws reconstructed"},
+        {"official.csv", std::vector<history::DrawSource>(625, history::DrawSource::Unknown),
+         "Tallyra - official.csv"},
+        {"data folder's record",
+         {history::DrawSource::Reconstructed, history::DrawSource::Imported},
+         "Tallyra - data folder's record, 1 of 2 draws reconstructed"},
+    };
+    for (const Case& c : cases) {
+        S().RecordName = c.name;
+        S().DrawSources = c.sources;
+        static_cast<shell::MainWindow*>(main_)->ShowRecordInCaption();
+        EXPECT_EQ(main_->Title, c.caption);
+        EXPECT_EQ(main_->Host()->TopLevel()->windowTitle().toStdString(), c.caption);
+    }
 }
 
 }  // namespace

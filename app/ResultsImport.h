@@ -1,0 +1,13 @@
+#pragma once
+// Importing a results file: reading it from disk and merging it into the record in use,
+// with the summary a person is shown. What tallyra --import and a file dropped on the main
+// window share; writing the merged record is the record store's job.
+#include <string>
+
+#include "history/DrawRecord.h"
+#include "shell/RecordStore.h"
+
+// Reads `resultsPath` and merges it into `inUse`; false with `error` naming the file and
+// the line when the file is refused.
+bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
+                       shell::ImportPlan& plan, std::string& error);

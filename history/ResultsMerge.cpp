@@ -1,0 +1,140 @@
+#include "history/ResultsMerge.h"
+
+#include <algorithm>
+
+#include "history/WrittenDates.h"
+
+namespace history {
+
+namespace {
+
+Draw Ascending(Draw draw) {
+    std::sort(draw.begin(), draw.end());
+    return draw;
+}
+
+std::string NumbersText(const Draw& draw) {
+    std::string text;
+    for (const std::uint8_t number : draw)
+        text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+std::string DrawText(int drawIndex) {
+    return "draw " + std::to_string(drawIndex + 1) + " (" + DrawDayText(drawIndex) + ")";
+}
+
+void CountReplaced(MergeSummary& summary, DrawSource old) {
+    ++summary.replaced;
+    switch (old) {
+        case DrawSource::Reconstructed:
+            ++summary.replacedReconstructed;
+            break;
+        case DrawSource::Entered:
+            ++summary.replacedEntered;
+            break;
+        case DrawSource::Published:
+            ++summary.replacedPublished;
+            break;
+        case DrawSource::Imported:
+            ++summary.replacedImported;
+            break;
+        case DrawSource::Unknown:
+            ++summary.replacedUnknown;
+            break;
+    }
+}
+
+std::string Draws(int count) {
+    return std::to_string(count) + (count == 1 ? " draw" : " draws");
+}
+
+}  // namespace
+
+MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
+    MergeResult result;
+    MergeSummary& summary = result.summary;
+    summary.ignoredColumns = results.ignoredColumns;
+
+    std::vector<ResultsRow> rows = results.rows;
+    std::stable_sort(rows.begin(), rows.end(), [](const ResultsRow& a, const ResultsRow& b) {
+        return a.drawIndex < b.drawIndex;
+    });
+
+    DrawRecord merged = record;
+    merged.sources.resize(merged.draws.size(), DrawSource::Unknown);
+    const int held = static_cast<int>(record.draws.size());
+    std::size_t first = 0;  // the first row of the date at hand
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResultsRow& row = rows[i];
+        if (i > 0 && rows[first].drawIndex == row.drawIndex) {
+            if (!SameNumbers(rows[first].numbers, row.numbers)) {
+                result.error = "lines " + std::to_string(std::min(rows[first].line, row.line)) +
+                               " and " + std::to_string(std::max(rows[first].line, row.line)) +
+                               ": two different draws for " + DrawDayText(row.drawIndex) + " (" +
+                               NumbersText(rows[first].numbers) + " and " +
+                               NumbersText(row.numbers) + ")";
+                return result;
+            }
+            continue;  // the same draw again
+        }
+        first = i;
+        const auto at = static_cast<std::size_t>(row.drawIndex);
+        if (row.drawIndex < held) {
+            if (SameNumbers(merged.draws[at], row.numbers)) {
+                ++summary.unchanged;
+                continue;
+            }
+            const DrawSource old = merged.sources[at];
+            CountReplaced(summary, old);
+            if (old == DrawSource::Published)
+                summary.contradicted.push_back({row.drawIndex, merged.draws[at], row.numbers});
+        } else {
+            const int next = static_cast<int>(merged.draws.size());
+            if (row.drawIndex != next) {
+                result.error = "line " + std::to_string(row.line) + ": " +
+                               DrawDayText(row.drawIndex) +
+                               " leaves a gap after the record's last draw, " + DrawText(next - 1) +
+                               ": " + DrawText(next) + " is missing from the file";
+                return result;
+            }
+            ++summary.appended;
+            merged.draws.emplace_back();
+            merged.sources.emplace_back();
+        }
+        merged.draws[at] = Ascending(row.numbers);
+        merged.sources[at] = DrawSource::Imported;
+    }
+    result.record = std::move(merged);
+    return result;
+}
+
+std::vector<std::string> SummaryLines(const MergeSummary& summary) {
+    std::string split = std::to_string(summary.replacedReconstructed) + " reconstructed, " +
+                        std::to_string(summary.replacedEntered) + " entered, " +
+                        std::to_string(summary.replacedPublished) + " published";
+    if (summary.replacedImported > 0)
+        split += ", " + std::to_string(summary.replacedImported) + " imported before";
+    if (summary.replacedUnknown > 0)
+        split += ", " + std::to_string(summary.replacedUnknown) + " without a source";
+    std::string ignored;
+    for (const std::string& name : summary.ignoredColumns)
+        ignored += (ignored.empty() ? "" : ", ") + name;
+
+    std::vector<std::string> lines = {
+        "Replaced: " + Draws(summary.replaced) + " (" + split + ")",
+        "Appended: " + Draws(summary.appended),
+        "Unchanged: " + Draws(summary.unchanged),
+        "Ignored columns: " + (ignored.empty() ? std::string("none") : ignored),
+    };
+    if (!summary.contradicted.empty()) {
+        lines.push_back("Published draws the file contradicts:");
+        for (const ContradictedDraw& draw : summary.contradicted) {
+            lines.push_back("  " + DrawText(draw.drawIndex) + ": published " +
+                            NumbersText(draw.held) + ", file " + NumbersText(draw.imported));
+        }
+    }
+    return lines;
+}
+
+}  // namespace history

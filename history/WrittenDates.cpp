@@ -1,0 +1,222 @@
+#include "history/WrittenDates.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+
+#include "history/DrawCalendar.h"
+#include "history/FieldText.h"
+
+namespace history {
+
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr sys_days kFirstDrawDay{
+    year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
+constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
+constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+// 0 = Sunday, as std::chrono::weekday counts.
+constexpr std::array<std::string_view, 7> kWeekdayNames = {
+    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+
+// A small cursor over a date text.
+struct Cursor {
+    std::string_view text;
+
+    void SkipBlanks() {
+        while (!text.empty() && (IsBlank(text.front())))
+            text.remove_prefix(1);
+    }
+    bool Take(char c) {
+        if (text.empty() || text.front() != c)
+            return false;
+        text.remove_prefix(1);
+        return true;
+    }
+    std::string Letters() {
+        std::string word;
+        while (!text.empty() && IsLetter(text.front())) {
+            word += Lower(text.front());
+            text.remove_prefix(1);
+        }
+        return word;
+    }
+    std::optional<int> Digits(std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (count < text.size() && count < most + 1 && IsDigit(text[count]))
+            ++count;
+        if (count < least || count > most)
+            return std::nullopt;
+        int value = 0;
+        std::from_chars(text.data(), text.data() + count, value);
+        text.remove_prefix(count);
+        return value;
+    }
+};
+
+// 1..12 for a month's name or its first three letters ("sept" too), else 0.
+int MonthNamed(std::string_view word) {
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
+        const std::string_view name = kMonthNames[i];
+        if (word == name || (word.size() == 3 && name.starts_with(word)) ||
+            (word == "sept" && i == 8))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+// 0..6 (0 = Sunday) for a weekday's name or its first three letters, else -1.
+int WeekdayNamed(std::string_view word) {
+    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
+        if (word == kWeekdayNames[i] || (word.size() == 3 && kWeekdayNames[i].starts_with(word)))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+struct WrittenDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// True when nothing but a time of day follows a date, as spreadsheets write one:
+// " 00:00", " 12:00:00 AM", "T00:00:00".
+bool OnlyTimeOfDay(Cursor at) {
+    if (at.text.empty())
+        return true;
+    if (!at.Take('T') && !at.Take(' '))
+        return false;
+    at.SkipBlanks();
+    if (!at.Digits(1, 2) || !at.Take(':') || !at.Digits(2, 2))
+        return false;
+    if (at.Take(':') && !at.Digits(2, 2))
+        return false;
+    at.SkipBlanks();
+    const std::string half = at.Letters();
+    return at.text.empty() && (half.empty() || half == "am" || half == "pm");
+}
+
+// The date forms: 1991-01-12, 1/12/1991, Jan 12, 1991 and January 12 1991, and with the day
+// first where the month is named (12 January 1991, 12-Jan-1991); each may be followed by a
+// time of day.
+std::optional<WrittenDate> ReadDateForms(Cursor at) {
+    if (const std::string word = at.Letters(); !word.empty()) {
+        const int month = MonthNamed(word);
+        at.Take('.');
+        at.SkipBlanks();
+        const std::optional<int> day = at.Digits(1, 2);
+        at.Take(',');
+        at.SkipBlanks();
+        const std::optional<int> year = at.Digits(4, 4);
+        if (month == 0 || !day || !year || !OnlyTimeOfDay(at))
+            return std::nullopt;
+        return WrittenDate{*year, month, *day};
+    }
+    Cursor iso = at;
+    if (const auto year = iso.Digits(4, 4); year && iso.Take('-')) {
+        const auto month = iso.Digits(1, 2);
+        const bool dash = iso.Take('-');
+        const auto day = iso.Digits(1, 2);
+        if (!month || !dash || !day || !OnlyTimeOfDay(iso))
+            return std::nullopt;
+        return WrittenDate{*year, *month, *day};
+    }
+    const auto first = at.Digits(1, 2);
+    if (!first)
+        return std::nullopt;
+    if (at.Take('/')) {
+        const auto day = at.Digits(1, 2);
+        const bool slash = at.Take('/');
+        const auto year = at.Digits(4, 4);
+        if (!day || !slash || !year || !OnlyTimeOfDay(at))
+            return std::nullopt;
+        return WrittenDate{*year, *first, *day};
+    }
+    const bool dash = at.Take('-');
+    if (!dash)
+        at.SkipBlanks();
+    const int month = MonthNamed(at.Letters());
+    at.Take('.');
+    if (dash && !at.Take('-'))
+        return std::nullopt;
+    at.SkipBlanks();
+    const auto year = at.Digits(4, 4);
+    if (month == 0 || !year || !OnlyTimeOfDay(at))
+        return std::nullopt;
+    return WrittenDate{*year, month, *first};
+}
+
+std::string IsoText(const year_month_day& date) {
+    const auto two = [](unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(static_cast<int>(date.year())) + "-" +
+           two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+}
+
+std::string DayText(sys_days day) {
+    const std::size_t weekday = std::chrono::weekday(day).c_encoding();
+    std::string name(WeekdayNames[weekday]);
+    return name + " " + IsoText(year_month_day(day));
+}
+
+// The draw a date field names; `error` says what is wrong otherwise.
+}  // namespace
+
+std::optional<int> DrawIndexOfWrittenDate(std::string_view field, std::string& error) {
+    Cursor at{field};
+    int weekday = -1;
+    Cursor afterWeekday = at;
+    if (const std::string word = afterWeekday.Letters(); WeekdayNamed(word) >= 0) {
+        afterWeekday.Take('.');
+        afterWeekday.Take(',');
+        afterWeekday.SkipBlanks();
+        // "Sat 1/12/1991" or "Saturday, January 12, 1991"; "Mar 2, 1991" is a month.
+        if (MonthNamed(word) == 0) {
+            weekday = WeekdayNamed(word);
+            at = afterWeekday;
+        }
+    }
+    const std::optional<WrittenDate> written = ReadDateForms(at);
+    const year_month_day date{
+        std::chrono::year{written ? written->year : 0},
+        std::chrono::month{written ? static_cast<unsigned>(written->month) : 0},
+        std::chrono::day{written ? static_cast<unsigned>(written->day) : 0}};
+    if (!written || !date.ok()) {
+        error = QuotedExcerpt(field) +
+                " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)";
+        return std::nullopt;
+    }
+    const sys_days day{date};
+    const std::size_t trueWeekday = std::chrono::weekday(day).c_encoding();
+    if (weekday >= 0 && static_cast<std::size_t>(weekday) != trueWeekday) {
+        error = QuotedExcerpt(field) + ": " + IsoText(date) + " is a " +
+                std::string(WeekdayNames[trueWeekday]);
+        return std::nullopt;
+    }
+    const auto days = (day - kFirstDrawDay).count();
+    if (days < 0) {
+        error = DayText(day) + " is before the first draw, " + DayText(kFirstDrawDay);
+        return std::nullopt;
+    }
+    const auto offset = days % kDaysPerDrawPair;
+    if (offset != 0 && offset != kWednesdayOffset) {
+        error = DayText(day) + " is not a draw day (the draws are on Saturdays and Wednesdays)";
+        return std::nullopt;
+    }
+    return static_cast<int>(days / kDaysPerDrawPair * 2 + (offset == kWednesdayOffset ? 1 : 0));
+}
+
+std::string DrawDayText(int drawIndex) {
+    const int pairs = drawIndex / 2;
+    return DayText(kFirstDrawDay + std::chrono::days{pairs * kDaysPerDrawPair +
+                                                     (drawIndex % 2) * kWednesdayOffset});
+}
+
+}  // namespace history

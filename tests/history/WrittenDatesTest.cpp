@@ -1,0 +1,69 @@
+#include "history/WrittenDates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace history {
+namespace {
+
+TEST(WrittenDates, EachFormNamesTheDrawOfItsDay) {
+    // Leap day 1992 is draw index 118, Wednesday September 30, 1992 index 179, and January
+    // 4, 1997 index 624.
+    const std::vector<std::pair<std::string, int>> dates = {
+        {"1992-02-29", 118},
+        {"2/29/1992", 118},
+        {"02/29/1992", 118},
+        {"Feb 29, 1992", 118},
+        {"February 29 1992", 118},
+        {"Saturday February 29, 1992", 118},
+        {"SAT, FEB 29, 1992", 118},
+        {"Wednesday, September 30, 1992", 179},
+        {"Wed Sept. 30, 1992", 179},
+        {"Saturday January  4, 1997", 624},  // the date text the screens show
+        {"4 January 1997", 624},
+        {"04-Jan-1997", 624},
+        {"1/4/1997 12:00:00 AM", 624},
+        {"1997-01-04T00:00:00", 624},
+        {"Jan 4, 1997 00:00", 624},
+        {"1991-01-12", 0},
+    };
+    for (const auto& [date, index] : dates) {
+        std::string error;
+        EXPECT_EQ(DrawIndexOfWrittenDate(date, error), index) << date << ": " << error;
+    }
+}
+
+TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
+    const std::string form =
+        " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1991-01-17",
+         "Thursday 1991-01-17 is not a draw day (the draws are on Saturdays and "
+         "Wednesdays)"},
+        {"1991-01-09", "Wednesday 1991-01-09 is before the first draw, Saturday 1991-01-12"},
+        {"Wednesday, January 12, 1991",
+         "\"Wednesday, January 12, 1991\": 1991-01-12 is a Saturday"},
+        {"1991-02-30", "\"1991-02-30\"" + form},
+        {"13/01/1991", "\"13/01/1991\"" + form},  // month first: there is no month 13
+        {"1/12/91", "\"1/12/91\"" + form},
+        {"1/12/1991 noon", "\"1/12/1991 noon\"" + form},
+        {"Smarch 12, 1991", "\"Smarch 12, 1991\"" + form},
+        {"", "\"\"" + form},
+    };
+    for (const auto& [date, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(DrawIndexOfWrittenDate(date, error)) << date;
+        EXPECT_EQ(error, message) << date;
+    }
+}
+
+TEST(WrittenDates, DrawDayTextNamesWeekdayAndIsoDate) {
+    EXPECT_EQ(DrawDayText(0), "Saturday 1991-01-12");
+    EXPECT_EQ(DrawDayText(625), "Wednesday 1997-01-08");
+}
+
+}  // namespace
+}  // namespace history
