@@ -7,7 +7,6 @@
 
 #include "platform/ClassicStyle.h"
 #include "platform/Gdi.h"
-#include "platform/OwnedWindowType.h"
 #include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
 #include "platform/Window.h"
@@ -142,7 +141,6 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         const QPoint origin = parent->Host()->Client()->mapToGlobal(QPoint(0, 0));
         move(origin + QPoint(at.left, at.top));
     }
-    DeclareOwnedWindowType(*this);
 }
 
 bool DialogBox::PressButton(int id) {

@@ -3,13 +3,11 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
-#include <QLayout>
 #include <QPixmap>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/OwnedWindowType.h"
+#include "platform/Frame.h"
 #include "platform/Resources.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -105,16 +103,11 @@ void Window::Create() {
     const WindowClass* wc = app.FindClass(ClassName());
     background_ = wc->background != nullptr ? wc->background->color : RGB(255, 255, 255);
 
-    QWidget* parentWidget = nullptr;
-    if (parent_ != nullptr && parent_->host_)
-        parentWidget = parent_->host_->TopLevel();
-    host_ = std::make_unique<WindowHost>(this, parentWidget);
-    QWidget* top = host_->TopLevel();
-    top->setWindowTitle(QString::fromStdString(Title));
-    if (!wc->iconName.empty()) {
-        if (auto icon = ResourceRegistry::LoadImage(wc->iconName)) {
-            top->setWindowIcon(IconFromSurface(*icon));
-        }
+    // A screen shows in its parent's frame, in place of the window beneath it.
+    host_ = std::make_unique<WindowHost>(this, parent_ != nullptr ? parent_->host_.get() : nullptr);
+    if (parent_ == nullptr) {
+        if (auto icon = ResourceRegistry::LoadImage(wc->iconName); icon && !wc->iconName.empty())
+            host_->TopLevel()->setWindowIcon(IconFromSurface(*icon));
     }
     if (!Attr.menuName.empty()) {
         if (const MenuResource* menu = ResourceRegistry::FindMenu(Attr.menuName)) {
@@ -125,27 +118,17 @@ void Window::Create() {
         if (child->IsButton())
             host_->AddButton(child);
     }
-    // A window is placed by its frame, so the caption the window manager adds stays on the
-    // screen; a screen opens with its client area exactly over its parent's (menu bar over
-    // menu bar), wherever the parent has been moved to. Qt places a top-level window by its
-    // frame after move() and by its inside after setGeometry(), and a resize turns it back to
-    // the inside: so the layout settles the size first.
-    top->layout()->activate();
-    if (parentWidget != nullptr) {
-        top->setGeometry(QRect(parentWidget->geometry().topLeft(), top->size()));
-    } else {
-        top->move(Attr.x, Attr.y);
-    }
     surface_ = Surface(kClientWidth, kClientHeight, background_);
     InvalidateRect(nullptr, true);
     app.AddOpenWindow(this);
-    if (parentWidget != nullptr)
-        DeclareOwnedWindowType(*top);
-    if (Attr.style & WS_VISIBLE) {
-        top->show();
-        top->raise();
-        top->activateWindow();
-    }
+    if (Attr.style & WS_VISIBLE)
+        host_->Show();
+}
+
+void Window::SetCaption(std::string caption) {
+    Title = std::move(caption);
+    if (host_)
+        host_->TopLevel()->RefreshCaption();
 }
 
 void Window::CloseWindow() {

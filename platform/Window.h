@@ -52,7 +52,10 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The caption; the frame shows the caption of the window shown in it.
     std::string Title;
+    // Changes the caption, and the frame's when this window is the one shown.
+    void SetCaption(std::string caption);
     CreationAttributes Attr;
 
     Window* Parent() const { return parent_; }

@@ -1,19 +1,16 @@
 #include "platform/WindowHost.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
-#include "platform/ScreenCopy.h"
+#include "platform/Frame.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -40,22 +37,6 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
             line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
     }
-}
-
-// An owned window (a screen over its parent) is a dialog-type window to the window manager:
-// transient for its owner, kept above it, minimised with it. Only the buttons the style
-// names are asked for; a fixed size rules out maximising.
-Qt::WindowFlags FlagsForStyle(std::uint32_t style, bool owned) {
-    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        flags |= Qt::WindowTitleHint;
-    if (style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style & WS_MAXIMIZEBOX)
-        flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
 }
 
 }  // namespace
@@ -100,9 +81,6 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), owner_(owner) {}
-
 void PushButton::keyPressEvent(QKeyEvent* event) {
     // Return and Enter press the focused button, as Space does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -113,76 +91,32 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-// The screen open over this window, if any, and the one over that, and so on: the window a
-// person sees in its place.
-static QWidget* TopmostScreenOver(QWidget* window) {
-    for (;;) {
-        QWidget* over = nullptr;
-        for (QObject* child : window->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget != nullptr && widget->isWindow() && widget->isVisible() &&
-                dynamic_cast<TopLevelWidget*>(widget) != nullptr)
-                over = widget;
-        }
-        if (over == nullptr)
-            return window;
-        window = over;
+WindowHost::WindowHost(Window* owner, WindowHost* parentHost) : owner_(owner) {
+    if (parentHost != nullptr && parentHost->frame_ != nullptr) {
+        frame_ = parentHost->frame_;
+    } else {
+        frame_ = new Frame(owner->Attr.style);
+        ownsFrame_ = true;
     }
-}
-
-void TopLevelWidget::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Activated while a screen covers it (from the window manager's window list, say): the
-    // keyboard would go to buttons nobody can see, so the screen on top takes it.
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    if (Application::Instance().OpenDialog() != nullptr)
-        return;
-    QWidget* top = TopmostScreenOver(this);
-    if (top == this)
-        return;
-    QTimer::singleShot(0, top, [top] {
-        top->raise();
-        top->activateWindow();
-    });
-}
-
-void TopLevelWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    // Only a window with a system menu can be closed by the user, and not while a modal
-    // dialog is open over the program.
-    Application& app = Application::Instance();
-    if (owner_ == nullptr || owner_->IsClosed() || app.OpenDialog() != nullptr)
-        return;
-    if ((owner_->Attr.style & WS_SYSMENU) == 0)
-        return;
-    owner_->CloseWindow();
-}
-
-WindowHost::WindowHost(Window* owner, QWidget* parentWidget) : owner_(owner) {
-    top_ = new TopLevelWidget(owner, parentWidget,
-                              FlagsForStyle(owner->Attr.style, parentWidget != nullptr));
-    auto* layout = new QVBoxLayout(top_);
+    page_ = new QWidget(frame_);
+    auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    client_ = new ClientArea(owner, top_);
+    client_ = new ClientArea(owner, page_);
     layout->addWidget(client_);
-    AddShortcut(Qt::Key_F10, [this] { OpenMenuBar(); });
-    AddShortcut(QKeySequence::Copy, [this] {
-        if (!owner_->IsClosed())
-            CopyClientToClipboard(*owner_);
-    });
-    AddShortcut(QKeySequence::Save, [this] {
-        if (!owner_->IsClosed())
-            SaveClientAs(*owner_, top_);
-    });
 }
 
-void WindowHost::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
-    auto* shortcut = new QShortcut(keys, top_);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
+void WindowHost::Show() {
+    frame_->AddPage(page_, owner_);
+    if (!ownsFrame_)
+        return;
+    // The frame stands where the main window's attributes say, by its outer corner, where the
+    // desktop lets a program place its window (X11; never Wayland). Qt places a window by its
+    // frame after move(), and a resize turns that back to the inside: so the size settles first.
+    frame_->layout()->activate();
+    frame_->move(owner_->Attr.x, owner_->Attr.y);
+    frame_->show();
 }
 
 WindowHost::~WindowHost() {
@@ -203,7 +137,7 @@ QPushButton* WindowHost::AddButton(Window* button) {
 }
 
 void WindowHost::BuildMenu(const MenuResource& menu) {
-    menuBar_ = new QMenuBar(top_);
+    menuBar_ = new QMenuBar(page_);
     menuBar_->setNativeMenuBar(false);
     // One bar, so the keyboard walks through every menu; a separator before the first
     // right-aligned popup puts it and the popups after it at the right end.
@@ -221,7 +155,7 @@ void WindowHost::BuildMenu(const MenuResource& menu) {
         QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
         AddItems(qmenu, popup.items);
     }
-    top_->layout()->setMenuBar(menuBar_);
+    page_->layout()->setMenuBar(menuBar_);
 }
 
 void WindowHost::OpenMenuBar() {
@@ -270,18 +204,23 @@ std::vector<QAction*> WindowHost::Actions(int id) const {
 }
 
 void WindowHost::Destroy() {
-    if (top_ == nullptr)
+    if (page_ == nullptr)
         return;
     client_->Detach();
-    top_->Detach();
     for (QPushButton* button : client_->findChildren<QPushButton*>())
         button->disconnect();
     for (const auto& item : order_)
         item.second->disconnect();
-    top_->hide();
+    frame_->RemovePage(page_);
+    page_->hide();
     // The widgets may be in the middle of delivering the click that closed them.
-    top_->deleteLater();
-    top_ = nullptr;
+    page_->deleteLater();
+    if (ownsFrame_) {
+        frame_->hide();
+        frame_->deleteLater();
+    }
+    frame_ = nullptr;
+    page_ = nullptr;
     client_ = nullptr;
     menuBar_ = nullptr;
     order_.clear();
