@@ -1,5 +1,6 @@
 #include "platform/WindowHost.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -36,6 +37,19 @@ void CopySurface(const Surface& from, QImage& to, const Rect& r) {
             const COLORREF c = row[x];
             line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
+    }
+}
+
+// Qt keeps the accessible object it made for a widget or menu item (a button makes one as it
+// takes its text, whether or not a screen reader listens) beyond the widget's deletion:
+// without this, every screen opened and closed would leave its buttons' objects behind until
+// the program ends. So the page's objects go with the page.
+void ForgetAccessibleObjects(QWidget* page) {
+    QList<QObject*> objects = page->findChildren<QObject*>();
+    objects.append(page);
+    for (QObject* object : objects) {
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
     }
 }
 
@@ -213,6 +227,7 @@ void WindowHost::Destroy() {
         item.second->disconnect();
     frame_->RemovePage(page_);
     page_->hide();
+    ForgetAccessibleObjects(page_);
     // The widgets may be in the middle of delivering the click that closed them.
     page_->deleteLater();
     if (ownsFrame_) {
