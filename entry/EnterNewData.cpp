@@ -7,6 +7,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/KeyboardPicks.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
@@ -66,7 +67,30 @@ void LeftButtonDown(platform::Window&, const platform::Message& msg) {
         shell::SendInternalCommand(shell::CM_ENTRY_CLICK);
 }
 
+// The keys on the grid (it holds the keyboard): the arrows move the cursor over the cells, a
+// pick clicks in the cursor's cell.
+void KeyDown(platform::Window& self, const platform::Message& msg) {
+    auto& screen = static_cast<EnterNewData&>(self);
+    if (msg.control != nullptr)
+        return;  // a key on a button: the grid does not hold the keyboard
+    if (shell::IsPickKey(msg.id)) {
+        const TextPosition at = CellCentre(screen.KeyNumber);
+        platform::Message click{platform::WM_LBUTTONDOWN};
+        click.x = at.x;
+        click.y = at.y;
+        LeftButtonDown(self, click);
+    } else if (const int number = shell::StepOnGrid(screen.KeyNumber, msg.id)) {
+        screen.KeyNumber = number;
+        screen.InvalidateKeyboardMark();
+    }
+}
+
 }  // namespace
+
+platform::Rect EnterNewData::KeyboardMark() const {
+    const Corners c = CellMark(KeyNumber);
+    return {c.x1, c.y1, c.x2, c.y2};
+}
 
 EnterNewData::EnterNewData(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
@@ -87,7 +111,8 @@ const platform::HandlerTable* EnterNewData::Handlers() const {
                            [](platform::Window& self, const platform::Message&) {
                                static_cast<EnterNewData&>(self).Save();
                            }),
-         platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
+         platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown),
+         platform::OnMessage(platform::WM_KEYDOWN, KeyDown)});
     return &table;
 }
 

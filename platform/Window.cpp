@@ -186,6 +186,11 @@ void Window::ProcessPendingPaint() {
     PresentRect(r);
 }
 
+void Window::InvalidateKeyboardMark() {
+    if (host_)
+        host_->Client()->update();
+}
+
 HDC Window::GetDC() {
     return new DeviceContext(&surface_, kClientRect);
 }

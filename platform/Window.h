@@ -76,6 +76,14 @@ class Window {
     // Draws the client area; `dc` is clipped to the invalid rectangle.
     virtual void Paint(HDC dc, bool erase, const Rect& invalid);
 
+    // Where the keyboard is on the client picture, for a window whose picture takes picks by
+    // keyboard as well as by mouse (a number's column, a cell); empty for any other window.
+    // The frame draws the mark over the picture on the screen while the client area holds
+    // the keyboard, which only the Tab key gives it; the surface never holds the mark.
+    virtual Rect KeyboardMark() const { return {}; }
+    // Redraws the mark where it now is (the surface is left alone).
+    void InvalidateKeyboardMark();
+
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);
 

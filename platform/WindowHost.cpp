@@ -53,6 +53,47 @@ void ForgetAccessibleObjects(QWidget* page) {
     }
 }
 
+// The virtual key of a key the window layer passes on, else 0.
+int VirtualKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return 0;
+    }
+}
+
+// The keyboard's mark: a dotted frame, black on white so that it shows on every colour.
+void DrawKeyboardMark(QPainter& painter, const Rect& r) {
+    const QRect box(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(box);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(box);
+}
+
 }  // namespace
 
 ClientArea::ClientArea(Window* owner, QWidget* parent)
@@ -79,6 +120,28 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = event->rect();
     painter.drawImage(r, image_, r);
+    if (hasFocus() && owner_ != nullptr && !owner_->IsClosed()) {
+        if (const Rect mark = owner_->KeyboardMark(); !mark.IsEmpty())
+            DrawKeyboardMark(painter, mark);
+    }
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    const int key = VirtualKey(*event);
+    if (key == 0 || owner_ == nullptr || owner_->IsClosed() ||
+        !Application::Instance().SendKey(owner_, key, nullptr)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ClientArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ClientArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -95,7 +158,15 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+PushButton::PushButton(Window* button, QWidget* parent)
+    : QPushButton(QString::fromStdString(button->Title), parent), button_(button) {}
+
 void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (const int key = VirtualKey(*event); key != 0 && key != VK_RETURN && key != VK_SPACE) {
+        if (!button_->IsClosed() &&
+            Application::Instance().SendKey(button_->Parent(), key, button_))
+            return;
+    }
     // Return and Enter press the focused button, as Space does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !event->isAutoRepeat()) {
@@ -118,6 +189,8 @@ WindowHost::WindowHost(Window* owner, WindowHost* parentHost) : owner_(owner) {
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientArea(owner, page_);
+    // Only a picture that takes picks by keyboard takes the keyboard, and only from Tab.
+    client_->setFocusPolicy(owner->KeyboardMark().IsEmpty() ? Qt::NoFocus : Qt::TabFocus);
     layout->addWidget(client_);
 }
 
@@ -138,7 +211,7 @@ WindowHost::~WindowHost() {
 }
 
 QPushButton* WindowHost::AddButton(Window* button) {
-    auto* push = new PushButton(QString::fromStdString(button->Title), client_);
+    auto* push = new PushButton(button, client_);
     const Rect r = button->ButtonRect();
     push->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     push->setAutoDefault(false);

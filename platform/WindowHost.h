@@ -28,19 +28,26 @@ class ClientArea : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     Window* owner_;
     QImage image_;
 };
 
-// A push button that Return and Enter press as well as Space.
+// A push button that Return and Enter press as well as Space; the arrow and page keys go on
+// to its window.
 class PushButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    PushButton(Window* button, QWidget* parent);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Window* button_;
 };
 
 class WindowHost {
