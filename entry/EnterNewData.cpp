@@ -203,8 +203,26 @@ void EnterNewData::Save() {
     shell::ExitSecondLevelScreen(*this, platform::Message{});
 }
 
+namespace {
+
+// The screen in words: the draw being entered, the six slots as they stand and the message.
+std::string EntryDescription() {
+    const shell::SharedState& s = shell::State();
+    std::string slots;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const int v = s.EntryNumbers[static_cast<std::size_t>(slot)];
+        slots += (slot > 1 ? ", " : "") + (v != 0 ? std::to_string(v) : std::string("empty"));
+    }
+    return "Enter New Data for: " + s.SelectedDateText + ". Numbers: " + slots + ". " +
+           (IsIncomplete(s.EntryNumbers) ? "Data is INVALID and CAN'T be Saved."
+                                         : "Data is VALID and CAN be Saved.");
+}
+
+}  // namespace
+
 void RegisterScreens() {
     shell::RegisterScreenClass<EnterNewData>(shell::screen::EnterNewData);
+    shell::RegisterDescription(shell::screen::EnterNewData, EntryDescription);
 }
 
 }  // namespace entry

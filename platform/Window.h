@@ -84,6 +84,9 @@ class Window {
     // Redraws the mark where it now is (the surface is left alone).
     void InvalidateKeyboardMark();
 
+    // What the client picture shows, in words, for a screen reader (its name is the caption).
+    virtual std::string AccessibleDescription() const { return {}; }
+
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);
 

@@ -11,6 +11,7 @@
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
+#include "platform/ClientAccessibility.h"
 #include "platform/Frame.h"
 #include "platform/Window.h"
 
@@ -177,6 +178,7 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
 }
 
 WindowHost::WindowHost(Window* owner, WindowHost* parentHost) : owner_(owner) {
+    InstallClientAccessibility();
     if (parentHost != nullptr && parentHost->frame_ != nullptr) {
         frame_ = parentHost->frame_;
     } else {

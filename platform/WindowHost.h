@@ -23,6 +23,7 @@ class ClientArea : public QWidget {
     ClientArea(Window* owner, QWidget* parent);
     void Present(const Rect& r);  // copies the changed part of the surface and repaints it
     void Detach() { owner_ = nullptr; }
+    Window* Owner() const { return owner_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
