@@ -187,7 +187,14 @@ std::string KindsFooter() {
            "\n"
            "Exit status: 0 done, 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out), 2 a usage error (a bad option or value, an\n"
-           "unreadable script), 3 a script run that found another copy on the data folder.\n";
+           "unreadable script), 3 a script run that found another copy on the data folder.\n"
+           "\n"
+           "Keys: F10 or Alt opens the menu bar; Tab moves between the buttons and, on the\n"
+           "Conjunction Analyzer, Patterns and Enter New Data, to the picture, where the\n"
+           "arrows move a dotted mark over the numbers and Return or Space picks the\n"
+           "marked one. On the date screens Left/Right move 1 draw, Up/Down 8 draws,\n"
+           "Home/End to the first/last draw, Page Up/Page Down 100 draws. Ctrl+C copies\n"
+           "and Ctrl+S saves the picture; Alt+F4 or the close button ends the program.\n";
     return out.str();
 }
 

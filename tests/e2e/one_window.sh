@@ -1,0 +1,215 @@
+# One window on every desktop: under weston (headless, Wayland), under Xvfb with openbox and
+# under Xvfb with no window manager, each of the 13 screens opens inside the one frame (the
+# whole screen captured holds exactly one program window, whose client pixels are the
+# snapshot's), and a help dialog stands over the frame as a second window. On Wayland the
+# program runs natively (an xdg toplevel of its own app id, with no X display at all).
+source "$(dirname "$0")/common.bash" "$1"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+PYTHON=/usr/bin/python3  # Debian's, with numpy and PIL
+PIXELS="$(dirname "$0")/screen_pixels.py"
+for tool in Xvfb openbox xdotool xwininfo xprop weston weston-screenshooter weston-debug; do
+    command -v "$tool" >/dev/null || { fail "$tool is missing (tools/install-deps installs it)"; finish; }
+done
+"$PYTHON" -c 'import numpy, PIL' 2>/dev/null ||
+    { fail "Debian's python3-numpy and python3-pil are missing (tools/install-deps installs them)"; finish; }
+
+pids=()
+cleanup() {
+    exec 7>&- 2>/dev/null || true
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The screens as the main window's buttons open them, and the second level from each date
+# screen: button, caption, second-level caption.
+screens=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
+         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
+         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
+         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
+         1007 "Archives - Trend Graph Select Date" "Trend Graph"
+         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
+
+# until DESCRIPTION COMMAND...: runs COMMAND until it succeeds, feeding the program short
+# sleeps meanwhile (it reads its script from a pipe); gives up after about 15 seconds.
+until_ok() {
+    local what="$1"
+    shift
+    for _ in $(seq 75); do
+        "$@" 2>"$D/last.err" && return 0
+        send "sleep 100"
+        sleep 0.2
+    done
+    fail "$DESKTOP: timed out waiting for $what: $(cat "$D/last.err")"
+    return 1
+}
+send() { printf '%s\n' "$@" >&7; }
+state_is() {
+    send "state"
+    sleep 0.1
+    grep -qxF "$1" <(tail -n 20 "$D/app.out")
+}
+
+# --- the desktops: start, capture the whole screen, the program's windows, a window's
+# rectangle (LEFT TOP RIGHT BOTTOM)
+
+start_x11() {  # start_x11 WITH_WM
+    mkdir -p "$D/fb"
+    # No pointer: the server would draw it into the screen captured.
+    Xvfb -displayfd 3 -fbdir "$D/fb" -screen 0 1024x768x24 -nolisten tcp -nocursor 3>"$D/display" \
+        >"$D/xvfb.log" 2>&1 &
+    pids+=($!)
+    until_file "$D/display" || return 1
+    export DISPLAY=":$(head -1 "$D/display")"
+    if [ "$1" = wm ]; then
+        openbox --sm-disable >"$D/openbox.log" 2>&1 &
+        pids+=($!)
+        wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+        until_cond "openbox" wm_ready || return 1
+    fi
+}
+capture_x11() { cp "$D/fb/Xvfb_screen0" "$D/capture.xwd" && echo "$D/capture.xwd"; }
+windows_x11() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | sort -u | wc -l; }
+rect_x11() {  # with the border and caption the window manager adds, when there is one
+    local id fl=0 fr=0 ft=0 fb=0
+    id=$(xdotool search --all --onlyvisible --pid "$APP" --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] || return 1
+    if xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '='; then
+        read -r fl fr ft fb <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    fi
+    xwininfo -id "$id" | awk -v fl="$fl" -v fr="$fr" -v ft="$ft" -v fb="$fb" '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^  Width/ {w=$NF} /^  Height/ {h=$NF}
+        END {print x - fl, y - ft, x + w + fr, y + h + fb}'
+}
+
+start_weston() {
+    export XDG_RUNTIME_DIR="$D/run"
+    mkdir -p "$XDG_RUNTIME_DIR" "$D/shots" && chmod 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --socket=tallyra-test --debug \
+        --width=1024 --height=768 --idle-time=0 >"$D/weston.log" 2>&1 &
+    pids+=($!)
+    until_cond "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-test" || return 1
+    export WAYLAND_DISPLAY=tallyra-test
+}
+capture_weston() {
+    rm -f "$D"/shots/*.png
+    (cd "$D/shots" && weston-screenshooter >/dev/null 2>&1) || return 1
+    local shot
+    shot=$(ls "$D"/shots/*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && echo "$shot"
+}
+scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
+windows_weston() { scene | grep -c "role xdg_toplevel, PID $APP,"; }
+rect_weston() {
+    scene | awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
+        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}'
+}
+
+# Waits without feeding the program (it has not started yet).
+until_cond() {
+    local what="$1"
+    shift
+    for _ in $(seq 100); do "$@" 2>/dev/null && return 0; sleep 0.1; done
+    fail "$DESKTOP: $what did not come up"
+    return 1
+}
+until_file() { until_cond "$1" test -s "$1"; }
+
+# --- the checks, the same on every desktop
+
+# in_frame CAPTION: the screen is open, exactly one program window shows, and it shows the
+# frame exactly as the program draws it, the client area's pixels the snapshot's. Leaves the
+# client area's place in CLIENT_AT.
+in_frame() {
+    until_ok "$1" state_is "active_caption=$1" || return 0
+    rm -f "$D/snap.png" "$D/frame.png"
+    send "snapshot $D/snap.png" "screenshot $D/frame.png"
+    until_ok "the snapshot of $1" test -s "$D/frame.png" || return 0
+    found() {
+        local shot
+        shot=$("capture_$KIND") || return 1
+        CLIENT_AT=$("$PYTHON" "$PIXELS" find "$shot" "$D/frame.png" "$D/snap.png")
+    }
+    until_ok "$1 on the screen" found || return 0
+    local count
+    count=$("windows_$KIND")
+    [ "$count" = 1 ] || fail "$DESKTOP: $1: $count program windows, expected 1"
+}
+
+# dialog_over CAPTION: a help dialog opened over the Regression Analyzer is the second
+# program window, and it covers part of the frame's client pixels while the rest still show.
+dialog_over() {
+    send "menu 110"
+    two() { [ "$("windows_$KIND")" = 2 ]; }
+    until_ok "the help dialog's window" two || true
+    covers() {
+        local rect shot
+        rect=$("rect_$KIND" "$1") && [ -n "$rect" ] || return 1
+        shot=$("capture_$KIND") || return 1
+        # shellcheck disable=SC2086
+        "$PYTHON" "$PIXELS" covered "$shot" "$D/frame.png" $CLIENT_AT $rect
+    }
+    [ -n "${CLIENT_AT:-}" ] && until_ok "the help dialog over the frame" covers "$1" || true
+    send "button 1"
+    one() { [ "$("windows_$KIND")" = 1 ]; }
+    until_ok "the help dialog to close" one || true
+}
+
+run_desktop() {
+    DESKTOP="$1" KIND="$2"
+    D="$WORK/$DESKTOP"
+    mkdir -p "$D"
+    case "$DESKTOP" in
+        weston) start_weston || return 0 ;;
+        openbox) start_x11 wm || return 0 ;;
+        bare-x) start_x11 none || return 0 ;;
+    esac
+    mkfifo "$D/in"
+    "$TALLYRA" --script - --data-dir "$D/data" <"$D/in" >"$D/app.out" 2>"$D/app.err" &
+    APP=$!
+    pids+=($APP)
+    exec 7>"$D/in"
+
+    in_frame "Tallyra"
+    if [ "$KIND" = weston ]; then
+        scene | grep -q "PID $APP, surface ID [0-9]*, top-level window 'Tallyra' of org.tallyra.Tallyra" ||
+            fail "weston: the program is no Wayland toplevel of app id org.tallyra.Tallyra"
+    fi
+    for ((i = 0; i < ${#screens[@]}; i += 3)); do
+        local button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
+        send "button $button"
+        in_frame "$caption"
+        if [ "$button" = 1001 ]; then dialog_over "Regression Analyses Help"; fi
+        if [ -n "$second" ]; then
+            send "button 1020"
+            in_frame "$second"
+            send "button 1017"
+            until_ok "$caption again" state_is "active_caption=$caption" || true
+        fi
+        send "button 1013"
+        until_ok "the main window after $caption" state_is "active_caption=Tallyra" || true
+    done
+    send "quit"
+    exec 7>&-
+    local status=0
+    wait "$APP" || status=$?
+    [ "$status" = 0 ] || fail "$DESKTOP: the program ended with $status: $(cat "$D/app.err")"
+    # The display server goes before the next one starts.
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    pids=()
+    unset DISPLAY WAYLAND_DISPLAY
+}
+
+run_desktop weston weston
+run_desktop openbox x11
+run_desktop bare-x x11
+finish
