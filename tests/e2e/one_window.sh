@@ -2,7 +2,9 @@
 # under Xvfb with no window manager, each of the 13 screens opens inside the one frame (the
 # whole screen captured holds exactly one program window, whose client pixels are the
 # snapshot's), and a help dialog stands over the frame as a second window. On Wayland the
-# program runs natively (an xdg toplevel of its own app id, with no X display at all).
+# program runs natively (an xdg toplevel of its own app id, with no X display at all). At
+# scale 2 (weston's output scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2
+# block.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
 PYTHON=/usr/bin/python3  # Debian's, with numpy and PIL
@@ -60,7 +62,8 @@ state_is() {
 start_x11() {  # start_x11 WITH_WM
     mkdir -p "$D/fb"
     # No pointer: the server would draw it into the screen captured.
-    Xvfb -displayfd 3 -fbdir "$D/fb" -screen 0 1024x768x24 -nolisten tcp -nocursor 3>"$D/display" \
+    Xvfb -displayfd 3 -fbdir "$D/fb" -screen 0 "$SCREEN_SIZE"x24 -nolisten tcp -nocursor \
+        3>"$D/display" \
         >"$D/xvfb.log" 2>&1 &
     pids+=($!)
     until_file "$D/display" || return 1
@@ -91,7 +94,7 @@ start_weston() {
     export XDG_RUNTIME_DIR="$D/run"
     mkdir -p "$XDG_RUNTIME_DIR" "$D/shots" && chmod 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --use-pixman --socket=tallyra-test --debug \
-        --width=1024 --height=768 --idle-time=0 >"$D/weston.log" 2>&1 &
+        --width=1024 --height=768 --scale="$SCALE" --idle-time=0 >"$D/weston.log" 2>&1 &
     pids+=($!)
     until_cond "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-test" || return 1
     export WAYLAND_DISPLAY=tallyra-test
@@ -133,7 +136,7 @@ in_frame() {
     found() {
         local shot
         shot=$("capture_$KIND") || return 1
-        CLIENT_AT=$("$PYTHON" "$PIXELS" find "$shot" "$D/frame.png" "$D/snap.png")
+        CLIENT_AT=$("$PYTHON" "$PIXELS" find "$shot" "$D/frame.png" "$D/snap.png" "$SCALE")
     }
     until_ok "$1 on the screen" found || return 0
     local count
@@ -160,15 +163,17 @@ dialog_over() {
     until_ok "the help dialog to close" one || true
 }
 
-run_desktop() {
-    DESKTOP="$1" KIND="$2"
+run_desktop() {  # run_desktop NAME KIND SCALE
+    DESKTOP="$1" KIND="$2" SCALE="$3"
     D="$WORK/$DESKTOP"
     mkdir -p "$D"
+    SCREEN_SIZE=$((1024 * SCALE))x$((768 * SCALE))
     case "$DESKTOP" in
-        weston) start_weston || return 0 ;;
+        weston*) start_weston || return 0 ;;
         openbox) start_x11 wm || return 0 ;;
-        bare-x) start_x11 none || return 0 ;;
+        bare-x*) start_x11 none || return 0 ;;
     esac
+    if [ "$KIND" = x11 ] && [ "$SCALE" != 1 ]; then export QT_SCALE_FACTOR="$SCALE"; fi
     mkfifo "$D/in"
     "$TALLYRA" --script - --data-dir "$D/data" <"$D/in" >"$D/app.out" 2>"$D/app.err" &
     APP=$!
@@ -184,7 +189,8 @@ run_desktop() {
         local button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
         send "button $button"
         in_frame "$caption"
-        if [ "$button" = 1001 ]; then dialog_over "Regression Analyses Help"; fi
+        # (A dialog's place is told in the compositor's units, not the capture's pixels.)
+        if [ "$button" = 1001 ] && [ "$SCALE" = 1 ]; then dialog_over "Regression Analyses Help"; fi
         if [ -n "$second" ]; then
             send "button 1020"
             in_frame "$second"
@@ -206,10 +212,12 @@ run_desktop() {
         wait "${pids[i]}" 2>/dev/null || true
     done
     pids=()
-    unset DISPLAY WAYLAND_DISPLAY
+    unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR
 }
 
-run_desktop weston weston
-run_desktop openbox x11
-run_desktop bare-x x11
+run_desktop weston weston 1
+run_desktop openbox x11 1
+run_desktop bare-x x11 1
+run_desktop weston-scale-2 weston 2
+run_desktop bare-x-scale-2 x11 2
 finish

@@ -2,12 +2,13 @@
 """Where a program's client picture lies in a capture of the whole screen.
 
   screen_pixels.py find CAPTURE SCREENSHOT SNAPSHOT [SCALE]
-      SCREENSHOT is the frame as the program draws it (menu bar, client area, buttons),
-      SNAPSHOT its client surface. Prints "X Y", where the client area's top left stands in
-      CAPTURE, when the screenshot, each pixel scaled up to a SCALE x SCALE block (default
-      1), stands there exactly and nowhere else, and the client area shows the snapshot's
-      pixels wherever no push button lies over them (at least three fifths of the area);
-      else exits 1 with the reason.
+      SCREENSHOT is the frame as the program draws it (menu bar, client area, buttons) in
+      the screen's pixels, SNAPSHOT its client surface in the program's own, which the
+      screen shows at SCALE (default 1). Prints "X Y", where the client area's top left
+      stands in CAPTURE, when the screenshot stands there exactly and nowhere else, and the
+      client area shows each of the snapshot's pixels as a SCALE x SCALE block of its colour
+      wherever no push button lies over it (at least three fifths of the area); else exits
+      1 with the reason.
   screen_pixels.py covered CAPTURE SCREENSHOT X Y LEFT TOP RIGHT BOTTOM
       With the client area of the frame SCREENSHOT at X Y in the capture and a window over
       the rectangle LEFT TOP RIGHT BOTTOM (screen pixels, right and bottom excluded): exits
@@ -44,9 +45,8 @@ def read(path):
     return read_xwd(path)
 
 
-def find(capture, picture, scale):
-    """Every place where `picture` (scaled) stands exactly in `capture`."""
-    picture = picture.repeat(scale, 0).repeat(scale, 1)
+def find(capture, picture):
+    """Every place where `picture` stands exactly in `capture`."""
     h, w = picture.shape[:2]
     H, W = capture.shape[:2]
     if h > H or w > W:
@@ -68,14 +68,15 @@ def main(argv):
     if len(argv) >= 4 and argv[0] == "find":
         capture, frame, snapshot = read(argv[1]), read(argv[2]), read(argv[3])
         scale = int(argv[4]) if len(argv) > 4 else 1
-        places = find(capture, frame, scale)
+        places = find(capture, frame)
         if len(places) != 1:
             print(f"the frame stands in {len(places)} places: {places[:5]}", file=sys.stderr)
             return 1
         h, w = snapshot.shape[:2]
-        x, y = places[0][0], places[0][1] + (frame.shape[0] - h) * scale
-        seen = capture[y : y + h * scale : scale, x : x + w * scale : scale]
-        same = (seen == snapshot).all(axis=2)
+        x, y = places[0][0], places[0][1] + frame.shape[0] - h * scale
+        seen = capture[y : y + h * scale, x : x + w * scale]
+        doubled = snapshot.repeat(scale, 0).repeat(scale, 1)
+        same = (seen == doubled).all(axis=2).reshape(h, scale, w, scale).all(axis=(1, 3))
         if same.mean() < 0.6:
             print(f"only {same.mean():.0%} of the client area shows the snapshot", file=sys.stderr)
             return 1
