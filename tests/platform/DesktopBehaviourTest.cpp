@@ -1,6 +1,7 @@
-// What a desktop user meets in the window layer, offscreen: where screens open, which
-// window-manager buttons windows ask for, the keys (F10, Return and Enter on a button,
-// Ctrl+C), dialog texts that fit their dialogs and the default button drawn at its size.
+// What a desktop user meets in the window layer, offscreen: screens opening inside the one
+// frame and Exit showing what lay beneath, which window-manager buttons the frame asks for,
+// the keys (F10, Return and Enter on a button, Ctrl+C), dialog texts that fit their dialogs
+// and the default button drawn at its size.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
