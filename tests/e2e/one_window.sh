@@ -98,6 +98,9 @@ start_weston() {
     pids+=($!)
     until_cond "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-test" || return 1
     export WAYLAND_DISPLAY=tallyra-test
+    # A Wayland session may offer an X display beside it; this one names none that exists,
+    # so a program that reached for X would fail.
+    export DISPLAY=no-such-host.invalid:0
 }
 capture_weston() {
     rm -f "$D"/shots/*.png
