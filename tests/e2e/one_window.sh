@@ -15,6 +15,10 @@ done
 "$PYTHON" -c 'import numpy, PIL' 2>/dev/null ||
     { fail "Debian's python3-numpy and python3-pil are missing (tools/install-deps installs them)"; finish; }
 
+# Under the sanitizers: whole stacks for leaks, so that those of Qt's Wayland platform and
+# Mesa's EGL (whose driver is unloaded before the report) meet their suppressions.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
+
 pids=()
 cleanup() {
     exec 7>&- 2>/dev/null || true

@@ -12,8 +12,9 @@
   screen_pixels.py covered CAPTURE SCREENSHOT X Y LEFT TOP RIGHT BOTTOM
       With the client area of the frame SCREENSHOT at X Y in the capture and a window over
       the rectangle LEFT TOP RIGHT BOTTOM (screen pixels, right and bottom excluded): exits
-      0 when the frame's client pixels outside the rectangle all stand in the capture and
-      some of those under it do not (the window covers them), else 1 with the reason.
+      0 when the frame's client pixels outside the rectangle stand in the capture (but for
+      at most one in a hundred: a focus frame may go) and some of those under it do not (the
+      window covers them), else 1 with the reason.
 
 CAPTURE is a PNG (weston-screenshooter) or the XWD file of Xvfb's -fbdir screen.
 """
@@ -94,8 +95,10 @@ def main(argv):
             print("the window does not lie over the picture", file=sys.stderr)
             return 1
         same = (seen == snapshot).all(axis=2)
-        if not same[~under].all():
-            print(f"{int((~same[~under]).sum())} pixels outside the window changed", file=sys.stderr)
+        # The focused button's dotted frame may go as the dialog takes the keyboard.
+        changed = int((~same[~under]).sum())
+        if changed > same[~under].size // 100:
+            print(f"{changed} pixels outside the window changed", file=sys.stderr)
             return 1
         if same[under].all():
             print("the picture shows through where the window should be", file=sys.stderr)

@@ -256,15 +256,17 @@ TEST_F(CloseButtonTest, TheFrameClosesFromEveryLevel) {
             SetUp();
             for (const int id : buttons)
                 Press(id);
-            const std::vector<platform::Window*> open = App().OpenWindows();
+            const std::size_t open = App().OpenWindows().size();
             QWidget* frame = main_->Host()->TopLevel();
             if (altF4)
                 QTest::keyClick(frame, Qt::Key_F4, Qt::AltModifier);
             else
                 frame->close();
             Settle();
-            for (const platform::Window* window : open)
-                EXPECT_TRUE(window->IsClosed()) << window->Title << (altF4 ? " (Alt+F4)" : "");
+            EXPECT_TRUE(App().OpenWindows().empty())
+                << open << " windows open" << (altF4 ? ", Alt+F4" : ", the close button");
+            EXPECT_EQ(App().MainWindow(), nullptr);
+            main_ = nullptr;  // freed with every screen
         }
     }
 }
