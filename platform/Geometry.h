@@ -23,10 +23,8 @@ struct Rect {
                 std::min(bottom, o.bottom)};
     }
     Rect Unite(const Rect& o) const {
-        if (IsEmpty())
-            return o;
-        if (o.IsEmpty())
-            return *this;
+        if (IsEmpty()) return o;
+        if (o.IsEmpty()) return *this;
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
     }
