@@ -7,6 +7,7 @@
 #include "analyses/Patterns.h"
 #include "analyses/RandomNumbersGenerator.h"
 #include "analyses/RegressionAnalyzer.h"
+#include "analyses/ScreenDescriptions.h"
 #include "analyses/SkippingHabitTable.h"
 #include "analyses/TrendGraph.h"
 #include "shell/ScreenIds.h"
@@ -24,6 +25,7 @@ void RegisterScreens() {
     shell::RegisterScreenClass<RandomNumbersGenerator>(shell::screen::RandomGenerator);
     shell::RegisterScreenClass<FrequencyChart>(shell::screen::FrequencyChart);
     shell::RegisterScreenClass<TrendGraph>(shell::screen::TrendGraph);
+    RegisterDescriptions();
 }
 
 }  // namespace analyses

@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/KeyboardPicks.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -25,6 +26,7 @@ constexpr platform::Rect kClickArea{55, 31, 619, 393};
 constexpr int kFirstColumnX = 55;
 constexpr int kColumnWidth = 12;
 constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
+constexpr int kKeyPickY = 200;      // where a pick by keyboard clicks in the column
 
 struct PlacedText {
     int x;
@@ -52,13 +54,36 @@ int ConjunctionNumberAt(int x) {
     return static_cast<int>(static_cast<double>(x - kFirstColumnX) / kColumnWidth) + 1;
 }
 
+// Number m's column: x 12m + 43 .. 12m + 54, its label and its bar.
+constexpr int ColumnLeft(int number) {
+    return kFirstColumnX + kColumnWidth * (number - 1);
+}
+
 void LeftButtonDown(platform::Window& self, const platform::Message& msg) {
     auto& screen = static_cast<ConjunctionAnalyzer&>(self);
     if (kClickArea.Contains(msg.x, msg.y)) {
         screen.ConjunctionClickX = msg.x;
+        screen.KeyNumber = ConjunctionNumberAt(msg.x);
         screen.InvalidateChartArea();
     } else {
         screen.ConjunctionClickX = ConjunctionAnalyzer::kNoClick;
+    }
+}
+
+// The keys on the graph (it holds the keyboard): the arrows move the cursor over the
+// columns, a pick clicks in the cursor's column.
+void KeyDown(platform::Window& self, const platform::Message& msg) {
+    auto& screen = static_cast<ConjunctionAnalyzer&>(self);
+    if (msg.control != nullptr)
+        return;  // a key on a button: the graph does not hold the keyboard
+    if (shell::IsPickKey(msg.id)) {
+        platform::Message click{platform::WM_LBUTTONDOWN};
+        click.x = ColumnLeft(screen.KeyNumber) + kColumnWidth / 2;
+        click.y = kKeyPickY;
+        LeftButtonDown(self, click);
+    } else if (const int number = shell::StepAlongLine(screen.KeyNumber, msg.id)) {
+        screen.KeyNumber = number;
+        screen.InvalidateKeyboardMark();
     }
 }
 
@@ -87,13 +112,20 @@ ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string c
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
     s.TimePeriod = 1;
+    KeyNumber = s.TestedNumber;
     OpenScreen(shell::screen::ConjunctionAnalyzer, shell::kPeriodButtons);
+}
+
+platform::Rect ConjunctionAnalyzer::KeyboardMark() const {
+    return {ColumnLeft(KeyNumber), kClickArea.top, ColumnLeft(KeyNumber) + kColumnWidth,
+            kClickArea.bottom};
 }
 
 const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
     static const platform::HandlerTable table(
         &shell::SharedCommandTable(),
-        {platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
+        {platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown),
+         platform::OnMessage(platform::WM_KEYDOWN, KeyDown)});
     return &table;
 }
 

@@ -2,7 +2,9 @@
 // The "Conjunction Analyzer" screen: how often every number was drawn together with the
 // tested number in a standard period. A click on a number's column picks it: its own table
 // takes the left mouse button ahead of the shared table, keeps the click's x and applies it
-// again on every paint until the next click. Its figures come from
+// again on every paint until the next click. The keyboard does the same with a cursor over the
+// columns (Tab gives the graph the keyboard, the arrows move, Return or Space pick), its picks
+// being clicks in the cursor's column. Its figures come from
 // figures::ConjunctionAnalyzerFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
@@ -15,8 +17,10 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
     ConjunctionAnalyzer(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    platform::Rect KeyboardMark() const override;  // the cursor's column
 
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick
+    int KeyNumber = 1;  // the keyboard's cursor: the column a pick by keyboard clicks in
 };
 
 }  // namespace analyses

@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/KeyboardPicks.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -24,6 +25,10 @@ constexpr int kNoClick = -1;
 constexpr int kBandTop = 24;  // clicks in y 24..352 pick a number's row
 constexpr int kBandBottom = 352;
 constexpr int kRowHeight = 7;
+
+constexpr int kKeyPickX = 320;  // where a pick by keyboard clicks in the row
+constexpr int kMarkLeft = 3;    // the keyboard's mark spans the map, inside the frame
+constexpr int kMarkRight = 634;
 
 // The time ticks under the map.
 constexpr int kTickTop = 357;
@@ -65,6 +70,23 @@ void LeftButtonDown(platform::Window&, const platform::Message& msg) {
     shell::SendInternalCommand(shell::CM_REDRAW_PATTERN_MAP);
 }
 
+// The keys on the map (it holds the keyboard): the arrows move the cursor over the rows, a
+// pick clicks in the cursor's row.
+void KeyDown(platform::Window& self, const platform::Message& msg) {
+    auto& screen = static_cast<Patterns&>(self);
+    if (msg.control != nullptr)
+        return;  // a key on the button: the map does not hold the keyboard
+    if (shell::IsPickKey(msg.id)) {
+        platform::Message click{platform::WM_LBUTTONDOWN};
+        click.x = kKeyPickX;
+        click.y = kBandTop + kRowHeight * (screen.KeyNumber - 1) + kRowHeight / 2;
+        LeftButtonDown(self, click);
+    } else if (const int number = shell::StepAlongLine(screen.KeyNumber, msg.id)) {
+        screen.KeyNumber = number;
+        screen.InvalidateKeyboardMark();
+    }
+}
+
 void DrawTimeTicks(HDC dc) {
     for (int row = 1; row <= history::kRecentSlots; ++row)
         shell::DrawPenLine(dc, ColumnX(row), kTickTop, ColumnX(row), kTickBottom,
@@ -104,13 +126,20 @@ Patterns::Patterns(platform::Window* parent, std::string caption)
     shell::SharedState& s = shell::State();
     s.ClickY = kNoClick;
     s.TimePeriod = 1;
+    KeyNumber = s.TestedNumber;
     OpenScreen(shell::screen::Patterns, kButtons);
+}
+
+platform::Rect Patterns::KeyboardMark() const {
+    const int top = kBandTop + kRowHeight * (KeyNumber - 1);
+    return {kMarkLeft, top, kMarkRight, top + kRowHeight};
 }
 
 const platform::HandlerTable* Patterns::Handlers() const {
     static const platform::HandlerTable table(
         &shell::SharedCommandTable(),
-        {platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
+        {platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown),
+         platform::OnMessage(platform::WM_KEYDOWN, KeyDown)});
     return &table;
 }
 
@@ -129,6 +158,7 @@ void Patterns::RedrawPatternMap() {
     // A pending click lies in the band (only those are taken), so the number is 1..47.
     if (s.ClickY >= kBandTop) {
         s.TestedNumber = PatternsNumberAt(s.ClickY);
+        KeyNumber = s.TestedNumber;
         s.ClickY = kNoClick;
     }
     DrawIndicatedNumber(dc, s.TestedNumber);

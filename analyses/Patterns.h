@@ -2,7 +2,9 @@
 // The "Patterns" screen: a map of the newest 208 draws, one column per draw and one row per
 // number, the tested number's marks in yellow. A click on a number's row picks it: its own
 // table takes the left mouse button ahead of the shared table and asks for the map redraw,
-// which recolours the marks through a device context of the window without erasing. Its
+// which recolours the marks through a device context of the window without erasing. The
+// keyboard does the same with a cursor over the rows (Tab gives the map the keyboard, the
+// arrows move, Return or Space pick), its picks being clicks in the cursor's row. Its
 // figures come from figures::PatternsMapFigures; the paint only draws them.
 #include "shell/AnalyzerWindow.h"
 
@@ -14,6 +16,9 @@ class Patterns : public shell::AnalyzerWindow {
     const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
     void RedrawPatternMap() override;
+    platform::Rect KeyboardMark() const override;  // the cursor's row
+
+    int KeyNumber = 1;  // the keyboard's cursor: the row a pick by keyboard clicks in
 };
 
 }  // namespace analyses

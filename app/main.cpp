@@ -99,6 +99,12 @@ int main(int argc, char** argv) {
         !OpenScriptFile(*options.script, scriptFd, error)) {
         return Fail(error, kExitUsage);
     }
+    // In a Wayland session the program runs on Wayland itself, not through the X server a
+    // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
+    // Wayland platform.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
+        *std::getenv("WAYLAND_DISPLAY") != '\0')
+        setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
     std::string displayName;
     const DisplayKind display = FindDisplay(displayName);
     if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {

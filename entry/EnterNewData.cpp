@@ -9,6 +9,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/MainWindow.h"
+#include "shell/KeyboardPicks.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
@@ -68,7 +69,30 @@ void LeftButtonDown(platform::Window&, const platform::Message& msg) {
         shell::SendInternalCommand(shell::CM_ENTRY_CLICK);
 }
 
+// The keys on the grid (it holds the keyboard): the arrows move the cursor over the cells, a
+// pick clicks in the cursor's cell.
+void KeyDown(platform::Window& self, const platform::Message& msg) {
+    auto& screen = static_cast<EnterNewData&>(self);
+    if (msg.control != nullptr)
+        return;  // a key on a button: the grid does not hold the keyboard
+    if (shell::IsPickKey(msg.id)) {
+        const TextPosition at = CellCentre(screen.KeyNumber);
+        platform::Message click{platform::WM_LBUTTONDOWN};
+        click.x = at.x;
+        click.y = at.y;
+        LeftButtonDown(self, click);
+    } else if (const int number = shell::StepOnGrid(screen.KeyNumber, msg.id)) {
+        screen.KeyNumber = number;
+        screen.InvalidateKeyboardMark();
+    }
+}
+
 }  // namespace
+
+platform::Rect EnterNewData::KeyboardMark() const {
+    const Corners c = CellMark(KeyNumber);
+    return {c.x1, c.y1, c.x2, c.y2};
+}
 
 EnterNewData::EnterNewData(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
@@ -91,7 +115,8 @@ const platform::HandlerTable* EnterNewData::Handlers() const {
                            [](platform::Window& self, const platform::Message&) {
                                static_cast<EnterNewData&>(self).Save();
                            }),
-         platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown)});
+         platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown),
+         platform::OnMessage(platform::WM_KEYDOWN, KeyDown)});
     return &table;
 }
 
@@ -197,8 +222,26 @@ void EnterNewData::Save() {
     shell::ExitSecondLevelScreen(*this, platform::Message{});
 }
 
+namespace {
+
+// The screen in words: the draw being entered, the six slots as they stand and the message.
+std::string EntryDescription() {
+    const shell::SharedState& s = shell::State();
+    std::string slots;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const int v = s.EntryNumbers[static_cast<std::size_t>(slot)];
+        slots += (slot > 1 ? ", " : "") + (v != 0 ? std::to_string(v) : std::string("empty"));
+    }
+    return "Enter New Data for: " + s.SelectedDateText + ". Numbers: " + slots + ". " +
+           (IsIncomplete(s.EntryNumbers) ? "Data is INVALID and CAN'T be Saved."
+                                         : "Data is VALID and CAN be Saved.");
+}
+
+}  // namespace
+
 void RegisterScreens() {
     shell::RegisterScreenClass<EnterNewData>(shell::screen::EnterNewData);
+    shell::RegisterDescription(shell::screen::EnterNewData, EntryDescription);
 }
 
 }  // namespace entry

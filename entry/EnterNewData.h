@@ -2,7 +2,9 @@
 // The "Enter New Data" screen: the grid of the 47 numbers on which the draw of TwoYearTable
 // row EntryRow is entered or changed, the six slots in ascending order and the VALID/INVALID
 // message. Its own table takes the "Save New Data and Exit" button (id 1000, which opens the
-// Frequency Analyzer in the shared table) and the left mouse button. Where a saved draw is
+// Frequency Analyzer in the shared table) and the left mouse button; the keyboard picks
+// numbers with a cursor over the cells (Tab gives the grid the keyboard, the arrows move,
+// Return or Space pick), its picks being clicks in the cursor's cell. Where a saved draw is
 // kept beyond the run is the installed RecordStore's business, not this screen's.
 #include "shell/AnalyzerWindow.h"
 
@@ -22,6 +24,9 @@ class EnterNewData : public shell::AnalyzerWindow {
     // stores; then the screen closes as "Exit without Saving" does. An incomplete entry, or a
     // write the store reports as failed, changes nothing and leaves the screen open.
     void Save();
+    platform::Rect KeyboardMark() const override;  // the cursor's cell
+
+    int KeyNumber = 1;  // the keyboard's cursor: the cell a pick by keyboard clicks in
 
   private:
     bool entryInvalid_ = true;  // set by every refresh; nothing is saved before the first

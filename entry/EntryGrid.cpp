@@ -45,6 +45,16 @@ TextPosition SlotTextPosition(int s) {
     return {48 * s + 3, 77};
 }
 
+TextPosition CellCentre(int a) {
+    return {kColumnStep * Column(a) + 59, kRowStep * Row(a) + 158};
+}
+
+Corners CellMark(int a) {
+    const int j = Column(a);
+    const int i = Row(a);
+    return {kColumnStep * j + 39, kRowStep * i + 139, kColumnStep * j + 81, kRowStep * i + 179};
+}
+
 int NumberAt(int x, int y) {
     // Computed in floating point and truncated toward zero, so the positions just left of
     // and above the grid still fall on column or row 0; the click band keeps them out.

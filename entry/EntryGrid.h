@@ -39,6 +39,11 @@ TextPosition LabelPosition(int a);
 Corners SlotBox(int s);
 TextPosition SlotTextPosition(int s);
 
+// The middle of number a's cell, where a pick by keyboard clicks; and the keyboard's mark
+// around the cell, in the gaps between the cells (right and bottom edges excluded).
+TextPosition CellCentre(int a);
+Corners CellMark(int a);
+
 // The number under client position (x, y), or 0 for none (outside the 7 x 7 grid or on one
 // of the two empty cells).
 int NumberAt(int x, int y);

@@ -74,6 +74,13 @@ bool Application::NotifyParent(Window* button) {
     return parent->Dispatch(KeyKind::Child, msg);
 }
 
+bool Application::SendKey(Window* window, int key, Window* control) {
+    if (window == nullptr || window->IsClosed() || !dialogs_.empty())
+        return false;
+    const Message msg{WM_KEYDOWN, key, control};
+    return window->Dispatch(KeyKind::Message, msg);
+}
+
 bool Application::SendMouse(Window* window, int message, int x, int y) {
     if (window == nullptr || window->IsClosed() || !dialogs_.empty())
         return false;

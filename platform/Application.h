@@ -38,6 +38,8 @@ class Application {
     bool SendCommand(Window* receiver, int command);
     // A push button's notification to its parent window.
     bool NotifyParent(Window* button);
+    // A key (VK_...) pressed on `window`'s client area, or on its push button `control`.
+    bool SendKey(Window* window, int key, Window* control);
     // A mouse message to the window under the mouse.
     bool SendMouse(Window* window, int message, int x, int y);
 

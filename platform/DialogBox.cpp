@@ -8,7 +8,6 @@
 
 #include "platform/ClassicStyle.h"
 #include "platform/Gdi.h"
-#include "platform/OwnedWindowType.h"
 #include "platform/ScreenCopy.h"
 #include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
@@ -146,7 +145,6 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         const QPoint origin = parent->Host()->Client()->mapToGlobal(QPoint(0, 0));
         move(origin + QPoint(at.left, at.top));
     }
-    DeclareOwnedWindowType(*this);
     // Ctrl+C and Ctrl+S copy or save the dialog itself: the window beneath takes no keys
     // while it is open.
     auto* copy = new QShortcut(QKeySequence::Copy, this);

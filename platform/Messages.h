@@ -7,9 +7,22 @@ namespace platform {
 class Window;
 
 constexpr int WM_DESTROY = 0x0002;
+constexpr int WM_KEYDOWN = 0x0100;  // id: the virtual key (VK_...)
 constexpr int WM_COMMAND = 0x0111;
 constexpr int WM_LBUTTONDOWN = 0x0201;
 constexpr int WM_LBUTTONUP = 0x0202;
+
+// The virtual keys the window layer passes on with WM_KEYDOWN.
+constexpr int VK_RETURN = 0x0D;  // Return and Enter
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_PRIOR = 0x21;  // Page Up
+constexpr int VK_NEXT = 0x22;   // Page Down
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
 
 // Commands above this number get the platform's default processing.
 constexpr int kLastProgramCommand = 24575;
@@ -17,7 +30,7 @@ constexpr int kLastProgramCommand = 24575;
 struct Message {
     int message = 0;            // WM_...
     int id = 0;                 // WM_COMMAND: command number or child id
-    Window* control = nullptr;  // WM_COMMAND from a push button: the button's window
+    Window* control = nullptr;  // WM_COMMAND, WM_KEYDOWN from a push button: the button
     int x = 0;                  // WM_LBUTTONDOWN/UP: client coordinates
     int y = 0;
 };

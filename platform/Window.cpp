@@ -3,14 +3,11 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
-#include <QLayout>
 #include <QPixmap>
-#include <QPushButton>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/Application.h"
-#include "platform/OwnedWindowType.h"
+#include "platform/Frame.h"
 #include "platform/Resources.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -94,14 +91,6 @@ void Window::DefaultProcessing(const Message& msg) {
     }
 }
 
-void Window::SetTitle(std::string caption) {
-    if (caption == Title)
-        return;
-    Title = std::move(caption);
-    if (host_)
-        host_->TopLevel()->setWindowTitle(QString::fromStdString(Title));
-}
-
 void Window::Create() {
     if (host_ || IsButton())
         return;
@@ -114,16 +103,11 @@ void Window::Create() {
     const WindowClass* wc = app.FindClass(ClassName());
     background_ = wc->background != nullptr ? wc->background->color : RGB(255, 255, 255);
 
-    QWidget* parentWidget = nullptr;
-    if (parent_ != nullptr && parent_->host_)
-        parentWidget = parent_->host_->TopLevel();
-    host_ = std::make_unique<WindowHost>(this, parentWidget);
-    QWidget* top = host_->TopLevel();
-    top->setWindowTitle(QString::fromStdString(Title));
-    if (!wc->iconName.empty()) {
-        if (auto icon = ResourceRegistry::LoadImage(wc->iconName)) {
-            top->setWindowIcon(IconFromSurface(*icon));
-        }
+    // A screen shows in its parent's frame, in place of the window beneath it.
+    host_ = std::make_unique<WindowHost>(this, parent_ != nullptr ? parent_->host_.get() : nullptr);
+    if (parent_ == nullptr) {
+        if (auto icon = ResourceRegistry::LoadImage(wc->iconName); icon && !wc->iconName.empty())
+            host_->TopLevel()->setWindowIcon(IconFromSurface(*icon));
     }
     if (!Attr.menuName.empty()) {
         if (const MenuResource* menu = ResourceRegistry::FindMenu(Attr.menuName)) {
@@ -131,33 +115,22 @@ void Window::Create() {
         }
     }
     for (Window* child : children_) {
-        if (!child->IsButton())
-            continue;
-        QPushButton* push = host_->AddButton(child);
-        if (child->ButtonId() == Attr.focusButton)
-            push->setFocus(Qt::OtherFocusReason);
-    }
-    // A window is placed by its frame, so the caption the window manager adds stays on the
-    // screen; a screen opens with its client area exactly over its parent's (menu bar over
-    // menu bar), wherever the parent has been moved to. Qt places a top-level window by its
-    // frame after move() and by its inside after setGeometry(), and a resize turns it back to
-    // the inside: so the layout settles the size first.
-    top->layout()->activate();
-    if (parentWidget != nullptr) {
-        top->setGeometry(QRect(parentWidget->geometry().topLeft(), top->size()));
-    } else {
-        top->move(Attr.x, Attr.y);
+        if (child->IsButton())
+            host_->AddButton(child);
     }
     surface_ = Surface(kClientWidth, kClientHeight, background_);
     InvalidateRect(nullptr, true);
     app.AddOpenWindow(this);
-    if (parentWidget != nullptr)
-        DeclareOwnedWindowType(*top);
-    if (Attr.style & WS_VISIBLE) {
-        top->show();
-        top->raise();
-        top->activateWindow();
-    }
+    if (Attr.style & WS_VISIBLE)
+        host_->Show();
+}
+
+void Window::SetCaption(std::string caption) {
+    if (caption == Title)
+        return;
+    Title = std::move(caption);
+    if (host_)
+        host_->TopLevel()->RefreshCaption();
 }
 
 void Window::CloseWindow() {
@@ -209,6 +182,11 @@ void Window::ProcessPendingPaint() {
         surface_.Fill(r, background_);
     Paint(&dc, erase, r);
     PresentRect(r);
+}
+
+void Window::InvalidateKeyboardMark() {
+    if (host_)
+        host_->Client()->update();
 }
 
 HDC Window::GetDC() {

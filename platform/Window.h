@@ -55,12 +55,13 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The caption; the frame shows the caption of the window shown in it.
     std::string Title;
+    // Changes the caption, and the frame's when this window is the one shown.
+    void SetCaption(std::string caption);
     CreationAttributes Attr;
 
     Window* Parent() const { return parent_; }
-    // Changes the caption, on the screen too once the window is made.
-    void SetTitle(std::string caption);
 
     // Child push buttons, in creation order. A button is a window object of its own whose
     // notifications go to this window; it has no handler tables.
@@ -89,6 +90,17 @@ class Window {
         (void)x, (void)y;
         return {};
     }
+
+    // Where the keyboard is on the client picture, for a window whose picture takes picks by
+    // keyboard as well as by mouse (a number's column, a cell); empty for any other window.
+    // The frame draws the mark over the picture on the screen while the client area holds
+    // the keyboard, which only the Tab key gives it; the surface never holds the mark.
+    virtual Rect KeyboardMark() const { return {}; }
+    // Redraws the mark where it now is (the surface is left alone).
+    void InvalidateKeyboardMark();
+
+    // What the client picture shows, in words, for a screen reader (its name is the caption).
+    virtual std::string AccessibleDescription() const { return {}; }
 
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);

@@ -1,26 +1,20 @@
 #include "platform/WindowHost.h"
 
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcut>
-#include <QTimer>
 #include <QToolTip>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "platform/Application.h"
 #include "platform/ClassicStyle.h"
-#include "platform/ScreenCopy.h"
+#include "platform/ClientAccessibility.h"
+#include "platform/Frame.h"
 #include "platform/SurfaceImage.h"
 #include "platform/Window.h"
 
@@ -28,20 +22,58 @@ namespace platform {
 
 namespace {
 
-// An owned window (a screen over its parent) is a dialog-type window to the window manager:
-// transient for its owner, kept above it, minimised with it. Only the buttons the style
-// names are asked for; a fixed size rules out maximising.
-Qt::WindowFlags FlagsForStyle(std::uint32_t style, bool owned) {
-    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        flags |= Qt::WindowTitleHint;
-    if (style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style & WS_MAXIMIZEBOX)
-        flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
+// Qt keeps the accessible object it made for a widget or menu item (a button makes one as it
+// takes its text, whether or not a screen reader listens) beyond the widget's deletion:
+// without this, every screen opened and closed would leave its buttons' objects behind until
+// the program ends. So the page's objects go with the page.
+void ForgetAccessibleObjects(QWidget* page) {
+    QList<QObject*> objects = page->findChildren<QObject*>();
+    objects.append(page);
+    for (QObject* object : objects) {
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+    }
+}
+
+// The virtual key of a key the window layer passes on, else 0.
+int VirtualKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return 0;
+    }
+}
+
+// The keyboard's mark: a dotted frame, black on white so that it shows on every colour.
+void DrawKeyboardMark(QPainter& painter, const Rect& r) {
+    const QRect box(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(box);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(box);
 }
 
 }  // namespace
@@ -85,6 +117,28 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     // image's format); nearest neighbour on a high-density screen, scaled by a whole factor.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(r, ImageOf(owner_->ClientSurface()), r);
+    if (hasFocus()) {
+        if (const Rect mark = owner_->KeyboardMark(); !mark.IsEmpty())
+            DrawKeyboardMark(painter, mark);
+    }
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    const int key = VirtualKey(*event);
+    if (key == 0 || owner_ == nullptr || owner_->IsClosed() ||
+        !Application::Instance().SendKey(owner_, key, nullptr)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ClientArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ClientArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -101,39 +155,15 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TopLevelWidget::TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), owner_(owner) {
-    setAcceptDrops(owner != nullptr && owner->AcceptsFileDrops());
-}
-
-namespace {
-
-// The path of the one local file a drag carries, or nothing.
-std::optional<std::string> DroppedFile(const QMimeData* mime) {
-    if (mime == nullptr || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
-        return std::nullopt;
-    return mime->urls().front().toLocalFile().toStdString();
-}
-
-}  // namespace
-
-void TopLevelWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (owner_ != nullptr && owner_->AcceptsFileDrops() && DroppedFile(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void TopLevelWidget::dropEvent(QDropEvent* event) {
-    const std::optional<std::string> path = DroppedFile(event->mimeData());
-    if (owner_ == nullptr || !owner_->AcceptsFileDrops() || !path)
-        return;
-    event->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, file = *path] {
-        if (owner_ != nullptr)
-            owner_->FileDropped(file);
-    });
-}
+PushButton::PushButton(Window* button, QWidget* parent)
+    : QPushButton(QString::fromStdString(button->Title), parent), button_(button) {}
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (const int key = VirtualKey(*event); key != 0 && key != VK_RETURN && key != VK_SPACE) {
+        if (!button_->IsClosed() &&
+            Application::Instance().SendKey(button_->Parent(), key, button_))
+            return;
+    }
     // Return and Enter press the focused button, as Space does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !event->isAutoRepeat()) {
@@ -143,76 +173,35 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-// The screen open over this window, if any, and the one over that, and so on: the window a
-// person sees in its place.
-static QWidget* TopmostScreenOver(QWidget* window) {
-    for (;;) {
-        QWidget* over = nullptr;
-        for (QObject* child : window->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget != nullptr && widget->isWindow() && widget->isVisible() &&
-                dynamic_cast<TopLevelWidget*>(widget) != nullptr)
-                over = widget;
-        }
-        if (over == nullptr)
-            return window;
-        window = over;
+WindowHost::WindowHost(Window* owner, WindowHost* parentHost) : owner_(owner) {
+    InstallClientAccessibility();
+    if (parentHost != nullptr && parentHost->frame_ != nullptr) {
+        frame_ = parentHost->frame_;
+    } else {
+        frame_ = new Frame(owner->Attr.style);
+        ownsFrame_ = true;
     }
-}
-
-void TopLevelWidget::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Activated while a screen covers it (from the window manager's window list, say): the
-    // keyboard would go to buttons nobody can see, so the screen on top takes it.
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    if (Application::Instance().OpenDialog() != nullptr)
-        return;
-    QWidget* top = TopmostScreenOver(this);
-    if (top == this)
-        return;
-    QTimer::singleShot(0, top, [top] {
-        top->raise();
-        top->activateWindow();
-    });
-}
-
-void TopLevelWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    // Only a window with a system menu can be closed by the user, and not while a modal
-    // dialog is open over the program.
-    Application& app = Application::Instance();
-    if (owner_ == nullptr || owner_->IsClosed() || app.OpenDialog() != nullptr)
-        return;
-    if ((owner_->Attr.style & WS_SYSMENU) == 0)
-        return;
-    owner_->CloseWindow();
-}
-
-WindowHost::WindowHost(Window* owner, QWidget* parentWidget) : owner_(owner) {
-    top_ = new TopLevelWidget(owner, parentWidget,
-                              FlagsForStyle(owner->Attr.style, parentWidget != nullptr));
-    auto* layout = new QVBoxLayout(top_);
+    page_ = new QWidget(frame_);
+    auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    client_ = new ClientArea(owner, top_);
+    client_ = new ClientArea(owner, page_);
+    // Only a picture that takes picks by keyboard takes the keyboard, and only from Tab.
+    client_->setFocusPolicy(owner->KeyboardMark().IsEmpty() ? Qt::NoFocus : Qt::TabFocus);
     layout->addWidget(client_);
-    AddShortcut(Qt::Key_F10, [this] { OpenMenuBar(); });
-    AddShortcut(QKeySequence::Copy, [this] {
-        if (!owner_->IsClosed())
-            CopyClientToClipboard(*owner_);
-    });
-    AddShortcut(QKeySequence::Save, [this] {
-        if (!owner_->IsClosed())
-            SaveClientAs(*owner_, top_);
-    });
 }
 
-void WindowHost::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
-    auto* shortcut = new QShortcut(keys, top_);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, std::move(action));
+void WindowHost::Show() {
+    frame_->AddPage(page_, owner_);
+    if (!ownsFrame_)
+        return;
+    // The frame stands where the main window's attributes say, by its outer corner, where the
+    // desktop lets a program place its window (X11; never Wayland). Qt places a window by its
+    // frame after move(), and a resize turns that back to the inside: so the size settles first.
+    frame_->layout()->activate();
+    frame_->move(owner_->Attr.x, owner_->Attr.y);
+    frame_->show();
 }
 
 WindowHost::~WindowHost() {
@@ -220,7 +209,7 @@ WindowHost::~WindowHost() {
 }
 
 QPushButton* WindowHost::AddButton(Window* button) {
-    auto* push = new PushButton(QString::fromStdString(button->Title), client_);
+    auto* push = new PushButton(button, client_);
     const Rect r = button->ButtonRect();
     push->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     push->setAutoDefault(false);
@@ -233,7 +222,7 @@ QPushButton* WindowHost::AddButton(Window* button) {
 }
 
 void WindowHost::BuildMenu(const MenuResource& menu) {
-    menuBar_ = new QMenuBar(top_);
+    menuBar_ = new QMenuBar(page_);
     menuBar_->setNativeMenuBar(false);
     // One bar, so the keyboard walks through every menu; a separator before the first
     // right-aligned popup puts it and the popups after it at the right end.
@@ -251,7 +240,7 @@ void WindowHost::BuildMenu(const MenuResource& menu) {
         QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
         AddItems(qmenu, popup.items);
     }
-    top_->layout()->setMenuBar(menuBar_);
+    page_->layout()->setMenuBar(menuBar_);
 }
 
 void WindowHost::OpenMenuBar() {
@@ -300,18 +289,24 @@ std::vector<QAction*> WindowHost::Actions(int id) const {
 }
 
 void WindowHost::Destroy() {
-    if (top_ == nullptr)
+    if (page_ == nullptr)
         return;
     client_->Detach();
-    top_->Detach();
     for (QPushButton* button : client_->findChildren<QPushButton*>())
         button->disconnect();
     for (const auto& item : order_)
         item.second->disconnect();
-    top_->hide();
+    frame_->RemovePage(page_);
+    page_->hide();
+    ForgetAccessibleObjects(page_);
     // The widgets may be in the middle of delivering the click that closed them.
-    top_->deleteLater();
-    top_ = nullptr;
+    page_->deleteLater();
+    if (ownsFrame_) {
+        frame_->hide();
+        frame_->deleteLater();
+    }
+    frame_ = nullptr;
+    page_ = nullptr;
     client_ = nullptr;
     menuBar_ = nullptr;
     order_.clear();

@@ -1,16 +1,15 @@
 #pragma once
-// The Qt widgets behind a window object: a fixed-size top-level widget with the menu bar
-// above a 638 x 440 client area that shows the backing surface, and the push buttons over
-// it; the keys a desktop program offers (F10 for the menu bar, Return on a button, Ctrl+C
-// and Ctrl+S to copy and save the client picture). Internal to the platform layer.
-#include <QKeySequence>
+// The Qt widgets behind a window object: a page of the program's one frame, with the menu
+// bar above a 638 x 440 client area that shows the backing surface, and the push buttons
+// over it; Return and Enter press a button. The frame binds the keys that act on the shown
+// page. Internal to the platform layer.
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <vector>
 
+#include "platform/Frame.h"
 #include "platform/Geometry.h"
 #include "platform/Resources.h"
 
@@ -23,51 +22,44 @@ class ClientArea : public QWidget {
     ClientArea(Window* owner, QWidget* parent);
     void Present(const Rect& r);  // repaints the changed part, shown from the surface itself
     void Detach() { owner_ = nullptr; }
+    Window* Owner() const { return owner_; }
 
   protected:
     bool event(QEvent* event) override;  // tooltips: the window object's ToolTipAt
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     Window* owner_;
 };
 
-// A push button that Return and Enter press as well as Space.
+// A push button that Return and Enter press as well as Space; the arrow and page keys go on
+// to its window.
 class PushButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    PushButton(Window* button, QWidget* parent);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-};
-
-// The window the window manager frames: closes only windows with a system menu, and hands
-// the keyboard on to the screen open over it, which a person sees instead of it.
-class TopLevelWidget : public QWidget {
-  public:
-    TopLevelWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags);
-    void Detach() { owner_ = nullptr; }
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // One local file dragged over a window that takes files is accepted; the drop hands its
-    // path to the window object after the drop has ended.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
-    Window* owner_;
+    Window* button_;
 };
 
 class WindowHost {
   public:
-    WindowHost(Window* owner, QWidget* parentWidget);
+    // The main window's host makes the frame; a screen's shows in the frame of `parentHost`.
+    WindowHost(Window* owner, WindowHost* parentHost);
     ~WindowHost();
 
-    TopLevelWidget* TopLevel() const { return top_; }
+    // The program's top-level window, the parent of its dialogs.
+    Frame* TopLevel() const { return frame_; }
+    // Shows the page in the frame, over the pages there; the main window's shows the frame.
+    void Show();
     ClientArea* Client() const { return client_; }
     QPushButton* AddButton(Window* button);
     void BuildMenu(const MenuResource& menu);
@@ -79,12 +71,13 @@ class WindowHost {
     void Destroy();
 
   private:
-    void AddShortcut(const QKeySequence& keys, std::function<void()> action);
     void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items);
     QAction* AddCommand(QMenu* menu, const MenuItemResource& item);
 
     Window* owner_;
-    TopLevelWidget* top_ = nullptr;
+    Frame* frame_ = nullptr;
+    bool ownsFrame_ = false;
+    QWidget* page_ = nullptr;
     ClientArea* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::pair<int, QAction*>> order_;  // command items in menu order

@@ -29,12 +29,17 @@ const platform::HandlerTable* AnalyzerWindow::Handlers() const {
     return &SharedCommandTable();
 }
 
+std::string AnalyzerWindow::AccessibleDescription() const {
+    return DescribeScreen(state_);
+}
+
 void AnalyzerWindow::InvalidateChartArea() {
     InvalidateRect(&kChartArea, false);
 }
 
 void AnalyzerWindow::OpenScreen(int state, std::span<const ButtonSpec> buttons) {
     State().ScreenState = state;
+    state_ = state;
     AddButtons(buttons);
     SetScreenAttributes(std::string(ScreenFor(state).menu));
 }

@@ -29,6 +29,8 @@ class AnalyzerWindow : public platform::Window {
     std::string_view ClassName() const override { return "AnalyzerWindow"; }
     void GetWindowClass(platform::WindowClass& wc) override;
     const platform::HandlerTable* Handlers() const override;
+    // The screen table's description of this window's screen.
+    std::string AccessibleDescription() const override;
 
     // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay.
     void InvalidateChartArea();
@@ -49,6 +51,9 @@ class AnalyzerWindow : public platform::Window {
     // Screens: a captioned pop-up without system menu or sizing, 640 x 480 at (0, 0).
     void SetScreenAttributes(std::string menuName);
     void AddButtons(std::span<const ButtonSpec> buttons);
+
+  private:
+    int state_ = 0;  // the ScreenState this window stands for: 0 the main window
 };
 
 constexpr platform::Rect kChartArea{3, 3, 637, 394};

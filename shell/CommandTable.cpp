@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/HelpCommands.h"
+#include "shell/KeyboardPicks.h"
 #include "shell/RandomSet.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
@@ -67,6 +68,7 @@ const platform::HandlerTable& SharedCommandTable() {
                       [](Window& self, const Message&) { Analyzer(self).RedrawSkipTable(); }),
             OnCommand(CM_ENTRY_CLICK,
                       [](Window& self, const Message&) { Analyzer(self).ProcessEntryClick(); }),
+            OnMessage(WM_KEYDOWN, DateSelectionKey),
             OnMessage(WM_DESTROY, DestroyWindow),
         });
     return table;

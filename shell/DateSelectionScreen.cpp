@@ -170,7 +170,7 @@ void DateSelectionScreen::RedrawDatePanel() {
 
     // Told apart without a pixel of the panel changing: the caption names a reconstructed
     // draw (the draw after the last, on the data-entry selection, has no source).
-    SetTitle(IsReconstructedDraw(s.DrawCursor) ? caption_ + kReconstructedDrawMark : caption_);
+    SetCaption(IsReconstructedDraw(s.DrawCursor) ? caption_ + kReconstructedDrawMark : caption_);
 }
 
 std::string ToolTipOfDraw(int drawIndex) {

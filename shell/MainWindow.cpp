@@ -68,7 +68,7 @@ MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
 }
 
 void MainWindow::ShowRecordInCaption() {
-    SetTitle(MainWindowCaption());
+    SetCaption(MainWindowCaption());
 }
 
 void ShowSavedRecordInCaption() {

@@ -28,7 +28,20 @@ std::array<ScreenFactory, screen::Count>& Factories() {
     static std::array<ScreenFactory, screen::Count> factories;
     return factories;
 }
+std::array<ScreenDescription, screen::Count>& Descriptions() {
+    static std::array<ScreenDescription, screen::Count> descriptions;
+    return descriptions;
+}
 }  // namespace
+
+void RegisterDescription(int state, ScreenDescription describe) {
+    Descriptions().at(static_cast<std::size_t>(state)) = std::move(describe);
+}
+
+std::string DescribeScreen(int state) {
+    const ScreenDescription& describe = Descriptions().at(static_cast<std::size_t>(state));
+    return describe ? describe() : std::string();
+}
 
 const ScreenEntry& ScreenFor(int state) {
     return ScreenTable.at(static_cast<std::size_t>(state));

@@ -33,6 +33,13 @@ void RegisterScreenClass(int state) {
         return new Screen(parent, std::move(caption));
     });
 }
+// What the screen of `state` shows, in words, for a screen reader: computed from the shared
+// state when asked. The layers register them beside their screens.
+using ScreenDescription = std::function<std::string()>;
+void RegisterDescription(int state, ScreenDescription describe);
+// Empty when none is registered.
+std::string DescribeScreen(int state);
+
 // Constructs the screen of `state` with the table's caption; null when none is registered.
 AnalyzerWindow* ConstructScreen(int state, platform::Window* parent);
 

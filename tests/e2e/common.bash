@@ -9,6 +9,7 @@ export XDG_DATA_HOME="$WORK/xdg-data"
 cd "$WORK"
 trap 'stop_held; rm -rf "$WORK"' EXIT
 failures=0
+X_OPTIONS=()
 # How long a wait may take before it is a failure: a safety net for a machine under heavy
 # load, never a figure a test's outcome rests on.
 WAIT_LIMIT="${TALLYRA_WAIT_LIMIT:-300}"
@@ -75,8 +76,20 @@ stop_held() {
     done
 }
 
-# start_x [WINDOW_MANAGER]: an X server of the test's own (Xvfb, 1024 x 768) on a free
-# display, with the window manager on it if one is named (openbox), both answering before it
+# state_is NAME LINE: asks the held run NAME for its state, waits for the answer, and tells
+# whether LINE is in it (a round trip through the program: no time is waited for).
+state_is() {
+    local name="$1" before
+    before=$(lines_in "$name" '^dialog_caption=')
+    send "$name" state
+    wait_for "the state of $name" eval "[ \"\$(lines_in '$name' '^dialog_caption=')\" -gt $before ]" ||
+        return 1
+    tac "$WORK/$name.out" | awk '/^dialog_caption=/ {on = 1} on {print} on && /^screen_state=/ {exit}' |
+        grep -qxF -- "$2"
+}
+
+# start_x [WINDOW_MANAGER]: an X server of the test's own (Xvfb, $X_SCREEN or 1024 x 768,
+# with the options in the array X_OPTIONS) on a free display, with the window manager on it if one is named (openbox), both answering before it
 # returns; DISPLAY is set. A server or window manager that dies while starting is the
 # harness's fault, not the program's: it is started again, up to three times. Prints SKIP and
 # ends the test when Xvfb cannot run here at all.
@@ -85,8 +98,8 @@ start_x() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     for attempt in 1 2 3; do
         rm -f "$WORK/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
-            >"$WORK/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp "${X_OPTIONS[@]}" \
+            3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         X_PID=$!
         wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! kill -0 $X_PID 2>/dev/null"
         if [ ! -s "$WORK/display" ]; then

@@ -1,7 +1,7 @@
-// What a desktop user meets in the window layer, offscreen: where screens open, which
-// window-manager buttons windows ask for, the keys (F10, Return and Enter on a button,
-// Ctrl+C, and Ctrl+C / Ctrl+S on an open dialog), dialog texts that fit their dialogs and the
-// default button drawn at its size.
+// What a desktop user meets in the window layer, offscreen: screens opening inside the one
+// frame and Exit showing what lay beneath, which window-manager buttons the frame asks for,
+// the keys (F10, Return and Enter on a button, Ctrl+C, and Ctrl+C / Ctrl+S on an open
+// dialog), dialog texts that fit their dialogs and the default button drawn at its size.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -71,33 +71,61 @@ class DesktopBehaviourTest : public ::testing::Test {
     static constexpr std::uint32_t kScreenStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION;
 };
 
-TEST_F(DesktopBehaviourTest, AScreenOpensWithItsClientAreaOverItsParentsAndTransientForIt) {
-    TestWindow* main = Open(nullptr, kMainStyle);
-    main->Host()->TopLevel()->move(40, 30);  // the user moved the main window
-    TestWindow* screen = Open(main, kScreenStyle);
-    QWidget* mainClient = main->Host()->Client();
-    QWidget* screenClient = screen->Host()->Client();
-    EXPECT_EQ(screenClient->mapToGlobal(QPoint(0, 0)), mainClient->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(screenClient->size(), QSize(Window::kClientWidth, Window::kClientHeight));
-    EXPECT_EQ(screen->Host()->TopLevel()->windowHandle()->transientParent(),
-              main->Host()->TopLevel()->windowHandle());
+std::vector<QWidget*> VisibleTopLevels() {
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown.push_back(widget);
+    }
+    return shown;
 }
 
-TEST_F(DesktopBehaviourTest, WindowsAskOnlyForTheButtonsTheirStyleNames) {
+TEST_F(DesktopBehaviourTest, ScreensOpenInsideTheOneFrameAndExitShowsWhatWasBeneath) {
     TestWindow* main = Open(nullptr, kMainStyle);
+    QWidget* frame = main->Host()->TopLevel();
+    const QSize frameSize = frame->size();
+    auto* mainButton = main->Host()->Client()->findChild<QPushButton*>();
     TestWindow* screen = Open(main, kScreenStyle);
-    const Qt::WindowFlags mainFlags = main->Host()->TopLevel()->windowFlags();
-    EXPECT_EQ(mainFlags & Qt::WindowType_Mask, Qt::Window);
-    EXPECT_TRUE(mainFlags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(mainFlags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(mainFlags & Qt::WindowMaximizeButtonHint);
-    const Qt::WindowFlags screenFlags = screen->Host()->TopLevel()->windowFlags();
-    EXPECT_EQ(screenFlags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_FALSE(screenFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-    // Fixed size: nothing to maximise to.
-    const QWidget* top = screen->Host()->TopLevel();
-    EXPECT_EQ(top->minimumSize(), top->maximumSize());
+    TestWindow* second = Open(screen, kScreenStyle);
+    second->SetCaption("second");
+    for (const TestWindow* window : {screen, second}) {
+        EXPECT_EQ(window->Host()->TopLevel(), frame);
+        EXPECT_EQ(window->Host()->Client()->mapTo(frame, QPoint(0, 0)),
+                  main->Host()->Client()->mapTo(frame, QPoint(0, 0)));
+    }
+    EXPECT_EQ(VisibleTopLevels(), std::vector<QWidget*>{frame});
+    EXPECT_EQ(frame->windowTitle(), "second");
+    EXPECT_TRUE(second->Host()->Client()->isVisible());
+    EXPECT_FALSE(screen->Host()->Client()->isVisible());
+    EXPECT_FALSE(main->Host()->Client()->isVisible());
+    EXPECT_EQ(frame->size(), frameSize);
+
+    second->CloseWindow();
+    EXPECT_EQ(frame->windowTitle(), "screen");
+    EXPECT_TRUE(screen->Host()->Client()->isVisible());
+    screen->CloseWindow();
+    EXPECT_EQ(frame->windowTitle(), "main");
+    EXPECT_TRUE(main->Host()->Client()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), mainButton) << "the keyboard is back where it was";
+    main->SetCaption("main - renamed");
+    EXPECT_EQ(frame->windowTitle(), "main - renamed");
+}
+
+TEST_F(DesktopBehaviourTest, TheFrameAsksOnlyForTheButtonsTheMainStyleNames) {
+    TestWindow* main = Open(nullptr, kMainStyle);
+    Open(main, kScreenStyle);
+    QWidget* frame = main->Host()->TopLevel();
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // Fixed size, the client area under the menu bar: nothing to maximise to.
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    const auto* bar = frame->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->height(), Window::kClientHeight + bar->height());
+    EXPECT_EQ(frame->width(), Window::kClientWidth);
 }
 
 TEST_F(DesktopBehaviourTest, TheRightAlignedHelpStandsInTheOneBarTheKeyboardWalks) {

@@ -2,6 +2,7 @@
 // commands and the precedence of the screens' own tables.
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -245,15 +246,29 @@ namespace {
 
 class CloseButtonTest : public ShellFixture {};
 
-TEST_F(CloseButtonTest, TheMainWindowClosesAtAnyStateButAScreenHasNoCloseButton) {
-    Press(1004);
-    platform::Window* screen = Active();
-    screen->Host()->TopLevel()->close();  // a screen has no system menu: nothing happens
-    Settle();
-    EXPECT_FALSE(screen->IsClosed());
-    main_->Host()->TopLevel()->close();
-    EXPECT_TRUE(main_->IsClosed());
-    EXPECT_TRUE(screen->IsClosed());
+// The frame's close button and Alt+F4 end the run at any screen: the screens go, then the
+// main window.
+TEST_F(CloseButtonTest, TheFrameClosesFromEveryLevel) {
+    const std::vector<std::vector<int>> openings{{}, {1004}, {1004, 1020}, {1006, 1020}};
+    for (const bool altF4 : {false, true}) {
+        for (const std::vector<int>& buttons : openings) {
+            TearDown();  // a fresh start for each case
+            SetUp();
+            for (const int id : buttons)
+                Press(id);
+            const std::size_t open = App().OpenWindows().size();
+            QWidget* frame = main_->Host()->TopLevel();
+            if (altF4)
+                QTest::keyClick(frame, Qt::Key_F4, Qt::AltModifier);
+            else
+                frame->close();
+            Settle();
+            EXPECT_TRUE(App().OpenWindows().empty())
+                << open << " windows open" << (altF4 ? ", Alt+F4" : ", the close button");
+            EXPECT_EQ(App().MainWindow(), nullptr);
+            main_ = nullptr;  // freed with every screen
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+# One window on every desktop: under weston (headless, Wayland), under Xvfb with openbox and
+# under Xvfb with no window manager, each of the 13 screens opens inside the one frame (the
+# whole screen captured holds exactly one program window, whose client pixels are the
+# snapshot's), and a help dialog stands over the frame as a second window. On Wayland the
+# program runs natively (an xdg toplevel of its own app id, with no X display at all). At
+# scale 2 (weston's output scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2
+# block.
+source "$(dirname "$0")/common.bash" "$1"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+PYTHON=/usr/bin/python3  # Debian's, with numpy and PIL
+PIXELS="$(dirname "$0")/screen_pixels.py"
+for tool in Xvfb openbox xdotool xwininfo xprop weston weston-screenshooter weston-debug; do
+    command -v "$tool" >/dev/null || { fail "$tool is missing (tools/install-deps installs it)"; finish; }
+done
+"$PYTHON" -c 'import numpy, PIL' 2>/dev/null ||
+    { fail "Debian's python3-numpy and python3-pil are missing (tools/install-deps installs them)"; finish; }
+
+# Under the sanitizers: whole stacks for leaks, so that those of Qt's Wayland platform and
+# Mesa's EGL (whose driver is unloaded before the report) meet their suppressions.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
+
+# The screens as the main window's buttons open them, and the second level from each date
+# screen: button, caption, second-level caption.
+screens=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
+         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
+         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
+         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
+         1007 "Archives - Trend Graph Select Date" "Trend Graph"
+         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
+
+# The main window's caption names the record in use, here the built-in one.
+MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
+
+# until_ok DESCRIPTION COMMAND...: waits until COMMAND succeeds (the program, its script held
+# open, answers meanwhile), naming the desktop when it never does.
+until_ok() {
+    local what="$1"
+    shift
+    wait_for "$DESKTOP: $what" "$@"
+}
+
+# --- the desktops: start, capture the whole screen, the program's windows, a window's
+# rectangle (LEFT TOP RIGHT BOTTOM)
+
+start_x11() {  # start_x11 WITH_WM
+    mkdir -p "$D/fb"
+    # No pointer: the server would draw it into the screen captured.
+    X_SCREEN="$SCREEN_SIZE"x24 X_OPTIONS=(-fbdir "$D/fb" -nocursor)
+    if [ "$1" = wm ]; then start_x openbox; else start_x; fi
+    SERVER_PIDS=("$X_PID" ${WM_PID:+"$WM_PID"})
+    unset WM_PID
+}
+capture_x11() { cp "$D/fb/Xvfb_screen0" "$D/capture.xwd" && echo "$D/capture.xwd"; }
+windows_x11() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | sort -u | wc -l; }
+rect_x11() {  # with the border and caption the window manager adds, when there is one
+    local id fl=0 fr=0 ft=0 fb=0
+    id=$(xdotool search --all --onlyvisible --pid "$APP" --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] || return 1
+    if xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '='; then
+        read -r fl fr ft fb <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    fi
+    xwininfo -id "$id" | awk -v fl="$fl" -v fr="$fr" -v ft="$ft" -v fb="$fb" '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^  Width/ {w=$NF} /^  Height/ {h=$NF}
+        END {print x - fl, y - ft, x + w + fr, y + h + fb}'
+}
+
+start_weston() {
+    export XDG_RUNTIME_DIR="$D/run"
+    mkdir -p "$XDG_RUNTIME_DIR" "$D/shots" && chmod 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --socket=tallyra-test --debug \
+        --width=1024 --height=768 --scale="$SCALE" --idle-time=0 >"$D/weston.log" 2>&1 &
+    SERVER_PIDS=($!)
+    until_ok "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-test" || return 1
+    export WAYLAND_DISPLAY=tallyra-test
+    # A Wayland session may offer an X display beside it; this one names none that exists,
+    # so a program that reached for X would fail.
+    export DISPLAY=no-such-host.invalid:0
+}
+capture_weston() {
+    rm -f "$D"/shots/*.png
+    (cd "$D/shots" && weston-screenshooter >/dev/null 2>&1) || return 1
+    local shot
+    shot=$(ls "$D"/shots/*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && echo "$shot"
+}
+scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
+windows_weston() { scene | grep -c "role xdg_toplevel, PID $APP,"; }
+rect_weston() {
+    scene | awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
+        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}'
+}
+
+# --- the checks, the same on every desktop
+
+# in_frame CAPTION: the screen is open, exactly one program window shows, and it shows the
+# frame exactly as the program draws it, the client area's pixels the snapshot's. Leaves the
+# client area's place in CLIENT_AT.
+in_frame() {
+    local caption="$1"  # seen by found, which runs inside this call
+    until_ok "$caption" state_is "$APP_NAME" "active_caption=$caption" || return 0
+    # The frame as the program draws it, taken again at each try: the window manager may
+    # still be activating the window (a focused button's frame comes and goes with it).
+    found() {
+        rm -f "$D/snap.png" "$D/frame.png"
+        send "$APP_NAME" "snapshot $D/snap.png" "screenshot $D/frame.png"
+        until_ok "the snapshot of $caption" test -s "$D/frame.png" || return 1
+        local shot
+        shot=$("capture_$KIND") || return 1
+        CLIENT_AT=$("$PYTHON" "$PIXELS" find "$shot" "$D/frame.png" "$D/snap.png" "$SCALE")
+    }
+    until_ok "$caption on the screen" found || return 0
+    local count
+    count=$("windows_$KIND")
+    [ "$count" = 1 ] || fail "$DESKTOP: $caption: $count program windows, expected 1"
+}
+
+# dialog_over CAPTION: a help dialog opened over the Regression Analyzer is the second
+# program window, and it covers part of the frame's client pixels while the rest still show.
+dialog_over() {
+    send "$APP_NAME" "menu 110"
+    two() { [ "$("windows_$KIND")" = 2 ]; }
+    until_ok "the help dialog's window" two || true
+    covers() {
+        local rect shot
+        rect=$("rect_$KIND" "$1") && [ -n "$rect" ] || return 1
+        shot=$("capture_$KIND") || return 1
+        # shellcheck disable=SC2086
+        "$PYTHON" "$PIXELS" covered "$shot" "$D/frame.png" $CLIENT_AT $rect
+    }
+    [ -n "${CLIENT_AT:-}" ] && until_ok "the help dialog over the frame" covers "$1" || true
+    send "$APP_NAME" "button 1"
+    one() { [ "$("windows_$KIND")" = 1 ]; }
+    until_ok "the help dialog to close" one || true
+}
+
+run_desktop() {  # run_desktop NAME KIND SCALE
+    DESKTOP="$1" KIND="$2" SCALE="$3"
+    D="$WORK/$DESKTOP"
+    mkdir -p "$D"
+    SCREEN_SIZE=$((1024 * SCALE))x$((768 * SCALE))
+    case "$DESKTOP" in
+        weston*) start_weston || return 0 ;;
+        openbox) start_x11 wm || return 0 ;;
+        bare-x*) start_x11 none || return 0 ;;
+    esac
+    if [ "$KIND" = x11 ] && [ "$SCALE" != 1 ]; then export QT_SCALE_FACTOR="$SCALE"; fi
+    APP_NAME="$DESKTOP/app"
+    start_held "$APP_NAME" --data-dir "$D/data"
+    APP=$HELD_PID
+
+    in_frame "$MAIN_CAPTION"
+    if [ "$KIND" = weston ]; then
+        scene | grep -qF "PID $APP, surface ID" ||
+            fail "weston: the program has no surface"
+        scene | grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" ||
+            fail "weston: the program is no Wayland toplevel of app id org.tallyra.Tallyra"
+    fi
+    for ((i = 0; i < ${#screens[@]}; i += 3)); do
+        local button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
+        send "$APP_NAME" "button $button"
+        in_frame "$caption"
+        # (A dialog's place is told in the compositor's units, not the capture's pixels.)
+        if [ "$button" = 1001 ] && [ "$SCALE" = 1 ]; then dialog_over "Regression Analyses Help"; fi
+        if [ -n "$second" ]; then
+            send "$APP_NAME" "button 1020"
+            in_frame "$second"
+            send "$APP_NAME" "button 1017"
+            until_ok "$caption again" state_is "$APP_NAME" "active_caption=$caption" || true
+        fi
+        send "$APP_NAME" "button 1013"
+        until_ok "the main window after $caption" \
+            state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
+    done
+    send "$APP_NAME" "quit"
+    release "$APP_NAME"
+    local status=0
+    wait "$APP" || status=$?
+    [ "$status" = 0 ] || fail "$DESKTOP: the program ended with $status: $(cat "$D/app.err")"
+    # The display server goes before the next one starts.
+    local i
+    for ((i = ${#SERVER_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${SERVER_PIDS[i]}" 2>/dev/null || true
+        wait "${SERVER_PIDS[i]}" 2>/dev/null || true
+    done
+    SERVER_PIDS=()
+    unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR
+}
+
+run_desktop weston weston 1
+run_desktop openbox x11 1
+run_desktop bare-x x11 1
+run_desktop weston-scale-2 weston 2
+run_desktop bare-x-scale-2 x11 2
+finish
