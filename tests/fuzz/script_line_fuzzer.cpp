@@ -32,7 +32,8 @@ void Check(std::string_view line, bool firstLine) {
     }
     const std::string& path = parsed.command->path;
     const bool takesPath = parsed.command->kind == platform::ScriptCommandKind::Snapshot ||
-                           parsed.command->kind == platform::ScriptCommandKind::Screenshot;
+                           parsed.command->kind == platform::ScriptCommandKind::Screenshot ||
+                           parsed.command->kind == platform::ScriptCommandKind::Drop;
     if (takesPath != !path.empty())
         std::abort();
     if (!path.empty() && (kWhiteSpace.find(path.front()) != std::string_view::npos ||
