@@ -96,6 +96,7 @@ state_is() {
 start_x() {
     local wm="${1:-}" attempt
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    take_x_lock
     for attempt in 1 2 3; do
         rm -f "$WORK/display"
         Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp "${X_OPTIONS[@]}" \
@@ -120,6 +121,16 @@ start_x() {
     done
     fail "no X server could be started: $(cat "$WORK/xvfb.log")"
     finish
+}
+
+# take_x_lock: X display numbers are the whole machine's: X servers started side by side (by
+# this suite's tests, or by a second copy of the suite) have been seen to end up unreachable
+# on the number they were given. So the tests that start one take turns, each holding this
+# lock until it ends.
+take_x_lock() {
+    [ -z "${X_LOCK_FD:-}" ] || return 0
+    exec {X_LOCK_FD}>"${TMPDIR:-/tmp}/tallyra-e2e-x-server.lock"
+    flock -w "$WAIT_LIMIT" "$X_LOCK_FD" || fail "waited ${WAIT_LIMIT} s for the X servers of other tests"
 }
 
 # start_window_manager NAME: NAME on $DISPLAY, answering (it names itself on the root
