@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "history/DrawCalendar.h"
+#include "history/FieldText.h"
 #include "history/SuccessiveDrawDates.h"
 
 namespace history {
@@ -91,27 +92,10 @@ bool IsColumnLine(const LineFields& fields) {
 // A message quotes at most this many characters of a field.
 constexpr std::size_t kExcerptLength = 32;
 
-// A field as a message shows it: one line of plain ASCII. Control bytes, bytes of 0x80 and
-// above and the backslash are written as escapes (\x01, \xC3, \\); the shown text is cut
-// after kExcerptLength characters, "..." marking the cut.
+// A field as a message shows it (Excerpt): one line of plain ASCII, cut after kExcerptLength
+// characters.
 std::string Shown(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece(1, c);
-        if (byte == '\\') {
-            piece = "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-        }
-        if (shown.size() + piece.size() > kExcerptLength) {
-            shown += "...";
-            break;
-        }
-        shown += piece;
-    }
-    return shown;
+    return Excerpt(text, kExcerptLength);
 }
 
 std::string Quoted(std::string_view text) {

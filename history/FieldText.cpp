@@ -4,11 +4,11 @@ namespace history {
 
 namespace {
 
-constexpr std::size_t kExcerptLength = 40;
+constexpr std::size_t kQuotedExcerptLength = 40;
 
 }  // namespace
 
-std::string QuotedExcerpt(std::string_view text) {
+std::string Excerpt(std::string_view text, std::size_t length) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string shown;
     for (const char c : text) {
@@ -19,13 +19,17 @@ std::string QuotedExcerpt(std::string_view text) {
         } else if (byte < 0x20 || byte >= 0x7F) {
             piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
         }
-        if (shown.size() + piece.size() > kExcerptLength) {
+        if (shown.size() + piece.size() > length) {
             shown += "...";
             break;
         }
         shown += piece;
     }
-    return '"' + shown + '"';
+    return shown;
+}
+
+std::string QuotedExcerpt(std::string_view text) {
+    return '"' + Excerpt(text, kQuotedExcerptLength) + '"';
 }
 
 }  // namespace history
