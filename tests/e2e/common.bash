@@ -96,11 +96,13 @@ state_is() {
 start_x() {
     local wm="${1:-}" attempt
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    take_x_lock
     for attempt in 1 2 3; do
         rm -f "$WORK/display"
-        Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp "${X_OPTIONS[@]}" \
-            3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+        # -noreset: by default the server resets when its last client goes (the check below
+        # that it answers, or the program's own display check), and refuses a client that
+        # comes meanwhile.
+        Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+            "${X_OPTIONS[@]}" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         X_PID=$!
         wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! kill -0 $X_PID 2>/dev/null"
         if [ ! -s "$WORK/display" ]; then
@@ -121,16 +123,6 @@ start_x() {
     done
     fail "no X server could be started: $(cat "$WORK/xvfb.log")"
     finish
-}
-
-# take_x_lock: X display numbers are the whole machine's: X servers started side by side (by
-# this suite's tests, or by a second copy of the suite) have been seen to end up unreachable
-# on the number they were given. So the tests that start one take turns, each holding this
-# lock until it ends.
-take_x_lock() {
-    [ -z "${X_LOCK_FD:-}" ] || return 0
-    exec {X_LOCK_FD}>"${TMPDIR:-/tmp}/tallyra-e2e-x-server.lock"
-    flock -w "$WAIT_LIMIT" "$X_LOCK_FD" || fail "waited ${WAIT_LIMIT} s for the X servers of other tests"
 }
 
 # start_window_manager NAME: NAME on $DISPLAY, answering (it names itself on the root
