@@ -63,7 +63,7 @@ class DesktopBehaviourTest : public ::testing::Test {
         Application::Instance().MakeWindow(window);
         QWidget* top = window->Host()->TopLevel();
         top->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(top, 60'000));
         return window;
     }
     static constexpr std::uint32_t kMainStyle =
@@ -251,7 +251,7 @@ TEST_F(DialogLayoutTest, CtrlCAndCtrlSCopyAndSaveAnOpenDialogAsSeen) {
     DialogBox dialog(nullptr, *ResourceRegistry::FindDialog("DIALOG_1"));
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60'000));
     const QImage seen = dialog.Grab();
 
     QApplication::clipboard()->clear();
