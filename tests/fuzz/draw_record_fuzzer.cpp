@@ -7,21 +7,12 @@
 #include <string_view>
 
 #include "history/DrawRecord.h"
+#include "tests/fuzz/PlainMessage.h"
 
 namespace {
 
 // A message is one line of printable ASCII, of a length a person reads.
 constexpr std::size_t kLongestMessage = 200;
-
-bool IsPlainMessage(std::string_view message) {
-    if (message.empty() || message.size() > kLongestMessage)
-        return false;
-    for (const char c : message) {
-        if (c < 0x20 || c > 0x7E)
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -29,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const history::ParseResult result = history::ParseDrawRecord(text);
     if (!result.record) {
-        if (!IsPlainMessage(result.error))
+        if (!IsPlainMessage(result.error, kLongestMessage))
             std::abort();
         return 0;
     }

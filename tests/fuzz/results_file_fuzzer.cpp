@@ -10,21 +10,12 @@
 #include "history/DrawRecord.h"
 #include "history/ResultsFile.h"
 #include "history/ResultsMerge.h"
+#include "tests/fuzz/PlainMessage.h"
 
 namespace {
 
 constexpr std::size_t kLongestMessage = 600;
 constexpr int kHeldDraws = 208;
-
-bool IsPlainMessage(std::string_view message) {
-    if (message.empty() || message.size() > kLongestMessage)
-        return false;
-    for (const char c : message) {
-        if (c < 0x20 || c > 0x7E)
-            return false;
-    }
-    return true;
-}
 
 const history::DrawRecord& HeldRecord() {
     static const history::DrawRecord record = [] {
@@ -48,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const history::ResultsReadResult read = history::ReadResultsFile(text);
     if (!read.file) {
-        if (!IsPlainMessage(read.error))
+        if (!IsPlainMessage(read.error, kLongestMessage))
             std::abort();
         return 0;
     }
@@ -58,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const history::MergeResult merged = history::MergeResults(HeldRecord(), *read.file);
     if (!merged.record) {
-        if (!IsPlainMessage(merged.error))
+        if (!IsPlainMessage(merged.error, kLongestMessage))
             std::abort();
         return 0;
     }

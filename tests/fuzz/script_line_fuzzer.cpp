@@ -7,26 +7,17 @@
 #include <string_view>
 
 #include "platform/ScriptLine.h"
+#include "tests/fuzz/PlainMessage.h"
 
 namespace {
 
 constexpr std::size_t kLongestMessage = 200;
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool IsPlainMessage(std::string_view message) {
-    if (message.empty() || message.size() > kLongestMessage)
-        return false;
-    for (const char c : message) {
-        if (c < 0x20 || c > 0x7E)
-            return false;
-    }
-    return true;
-}
-
 void Check(std::string_view line, bool firstLine) {
     const platform::ParsedScriptLine parsed = platform::ParseScriptLine(line, firstLine);
     if (!parsed.command) {
-        if (!IsPlainMessage(parsed.error))
+        if (!IsPlainMessage(parsed.error, kLongestMessage))
             std::abort();
         return;
     }
