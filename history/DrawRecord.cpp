@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/TextExcerpt.h"
 #include "history/DrawCalendar.h"
 #include "history/FieldText.h"
 #include "history/SuccessiveDrawDates.h"
@@ -92,10 +93,10 @@ bool IsColumnLine(const LineFields& fields) {
 // A message quotes at most this many characters of a field.
 constexpr std::size_t kExcerptLength = 32;
 
-// A field as a message shows it (Excerpt): one line of plain ASCII, cut after kExcerptLength
+// A field as a message shows it (base::Excerpt): one line of plain ASCII, cut after kExcerptLength
 // characters.
 std::string Shown(std::string_view text) {
-    return Excerpt(text, kExcerptLength);
+    return base::Excerpt(text, kExcerptLength);
 }
 
 std::string Quoted(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "base/TextExcerpt.h"
+
 namespace platform {
 
 namespace {
@@ -119,23 +121,7 @@ ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine) {
 }
 
 std::string ScriptExcerpt(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece(1, c);
-        if (byte == '\\') {
-            piece = "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-        }
-        if (shown.size() + piece.size() > kExcerptLength) {
-            shown += "...";
-            break;
-        }
-        shown += piece;
-    }
-    return shown;
+    return base::Excerpt(text, kExcerptLength);
 }
 
 }  // namespace platform
