@@ -135,9 +135,9 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     const std::optional<std::string> earlier = ReadFileText(previous, error);
     if (!earlier)
         return Fail(error);
-    const history::ParseResult parsed = history::ParseDrawRecord(*earlier);
-    if (!parsed.record)
-        return Fail(previous + ": " + parsed.error + "; it was not put back");
+    const base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(*earlier);
+    if (!parsed)
+        return Fail(previous + ": " + parsed.error() + "; it was not put back");
 
     std::error_code ec;
     if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
@@ -155,7 +155,7 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
             return Fail(error + "; nothing was put back");
     }
     std::cout << "Put back the record of " << previous << " as " << path << ": "
-              << DrawsText(parsed.record->draws.size()) << ". The record it replaced is now "
-              << previous << "; a second tallyra --undo-save puts that back." << std::endl;
+              << DrawsText(parsed->draws.size()) << ". The record it replaced is now " << previous
+              << "; a second tallyra --undo-save puts that back." << std::endl;
     return 0;
 }

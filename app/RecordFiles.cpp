@@ -53,17 +53,16 @@ std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, s
     } else {
         text = std::string(history::BuiltInRecordText());
     }
-    history::ParseResult parsed = history::ParseDrawRecord(text);
-    if (!parsed.record) {
-        error = origin + ": " + parsed.error;
+    base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(text);
+    if (!parsed) {
+        error = origin + ": " + parsed.error();
         return std::nullopt;
     }
-    if (const std::string problem = RecordSizeProblem(parsed.record->draws.size());
-        !problem.empty()) {
+    if (const std::string problem = RecordSizeProblem(parsed->draws.size()); !problem.empty()) {
         error = origin + ": too large to be a draw record: " + problem;
         return std::nullopt;
     }
-    return LoadedRecord{std::move(*parsed.record), origin, identity};
+    return LoadedRecord{std::move(*parsed), origin, identity};
 }
 
 std::string SavedRecordName(const std::optional<std::string>& history) {

@@ -110,9 +110,9 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     }
     // 2. Never put a file in place that the next start would refuse.
     const std::string text = history::FormatDrawRecord(record, header);
-    const history::ParseResult check = history::ParseDrawRecord(text);
-    if (!check.record || check.record->draws != record.draws) {
-        error = cannot + "the record to be written does not read back (" + check.error + ")";
+    const base::Result<history::DrawRecord> check = history::ParseDrawRecord(text);
+    if (!check || check->draws != record.draws) {
+        error = cannot + "the record to be written does not read back (" + check.error() + ")";
         return false;
     }
     if (text.size() > kMaximumRecordBytes) {

@@ -9,18 +9,18 @@ bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resu
     const std::optional<std::string> text = ReadFileText(resultsPath, error);
     if (!text)
         return false;
-    const history::ResultsReadResult read = history::ReadResultsFile(*text);
-    if (!read.file) {
-        error = resultsPath + ": " + read.error;
+    const base::Result<history::ResultsFile> read = history::ReadResultsFile(*text);
+    if (!read) {
+        error = resultsPath + ": " + read.error();
         return false;
     }
-    history::MergeResult merged = history::MergeResults(inUse, *read.file);
-    if (!merged.record) {
-        error = resultsPath + ": " + merged.error;
+    base::Result<history::MergedRecord> merged = history::MergeResults(inUse, *read);
+    if (!merged) {
+        error = resultsPath + ": " + merged.error();
         return false;
     }
-    plan.summary = history::SummaryLines(merged.summary);
-    plan.merged = std::move(*merged.record);
-    plan.changesRecord = merged.summary.ChangesRecord();
+    plan.summary = history::SummaryLines(merged->summary);
+    plan.merged = std::move(merged->record);
+    plan.changesRecord = merged->summary.ChangesRecord();
     return true;
 }

@@ -31,7 +31,7 @@ class ScratchFolder {
 };
 
 history::DrawRecord BuiltIn() {
-    return *history::ParseDrawRecord(history::BuiltInRecordText()).record;
+    return *history::ParseDrawRecord(history::BuiltInRecordText());
 }
 
 // A save as the data-entry screen makes it: draw 625 replaced by other numbers in the 625-draw

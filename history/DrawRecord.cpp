@@ -317,12 +317,8 @@ bool HasRoomForAnotherDraw(const DrawRecord& record) {
     return static_cast<std::int64_t>(record.draws.size()) < kMaximumDraws;
 }
 
-ParseResult Rejected(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
-ParseResult RejectedLine(std::int64_t line, const std::string& what) {
-    return Rejected("line " + std::to_string(line) + ": " + what);
+base::Failure RejectedLine(std::int64_t line, const std::string& what) {
+    return base::Fail("line " + std::to_string(line) + ": " + what);
 }
 
 std::string_view SourceWord(DrawSource source) {
@@ -343,7 +339,7 @@ std::string_view SourceWord(DrawSource source) {
 
 }  // namespace
 
-ParseResult ParseDrawRecord(std::string_view text) {
+base::Result<DrawRecord> ParseDrawRecord(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -407,13 +403,14 @@ ParseResult ParseDrawRecord(std::string_view text) {
     }
 
     if (record.draws.empty()) {
-        return Rejected("the file holds no draws");
+        return base::Fail("the file holds no draws");
     }
     if (record.draws.size() < static_cast<std::size_t>(kMinimumRecordDraws)) {
-        return Rejected("the record holds " + std::to_string(record.draws.size()) +
-                        " draws; at least " + std::to_string(kMinimumRecordDraws) + " are needed");
+        return base::Fail("the record holds " + std::to_string(record.draws.size()) +
+                          " draws; at least " + std::to_string(kMinimumRecordDraws) +
+                          " are needed");
     }
-    return {std::move(record), {}};
+    return record;
 }
 
 std::string FormatDrawRecord(const DrawRecord& record, std::string_view header) {

@@ -326,10 +326,6 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
     return draw;
 }
 
-ResultsReadResult Refused(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
 // The header row: the first line that names the columns, a title or a note above it (as a
 // lottery's page saved as CSV has) passed over. Leaves `reader` after it and sets the
 // separator it uses; otherwise `error` is what is wrong with the first line.
@@ -360,7 +356,7 @@ std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::strin
 
 }  // namespace
 
-ResultsReadResult ReadResultsFile(std::string_view text) {
+base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     RowReader reader(text);
@@ -368,7 +364,7 @@ ResultsReadResult ReadResultsFile(std::string_view text) {
     std::string error;
     const std::optional<Columns> columns = FindHeader(reader, separator, error);
     if (!columns)
-        return Refused(error);
+        return base::Fail(error);
     const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
                                                                          columns->numbers.end())) +
                                1;
@@ -382,26 +378,25 @@ ResultsReadResult ReadResultsFile(std::string_view text) {
         }
         Row row;
         if (!reader.Read(separator, row, error))
-            return Refused(error);
+            return base::Fail(error);
         if (IsEmptyRow(row))
             continue;
         const std::string where = "line " + std::to_string(row.line) + ": ";
         if (row.fields.size() < needed) {
-            return Refused(where + "expected at least " + std::to_string(needed) +
-                           " fields, found " + std::to_string(row.fields.size()));
+            return base::Fail(where + "expected at least " + std::to_string(needed) +
+                              " fields, found " + std::to_string(row.fields.size()));
         }
-        const std::optional<int> drawIndex =
-            DrawIndexOfWrittenDate(row.fields[columns->date], error);
+        const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
         if (!drawIndex)
-            return Refused(where + error);
+            return base::Fail(where + drawIndex.error());
         const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);
         if (!numbers)
-            return Refused(where + error);
+            return base::Fail(where + error);
         file.rows.push_back({row.line, *drawIndex, *numbers});
     }
     if (file.rows.empty())
-        return Refused("the file holds no draws");
-    return {std::move(file), {}};
+        return base::Fail("the file holds no draws");
+    return file;
 }
 
 }  // namespace history
