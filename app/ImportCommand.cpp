@@ -148,11 +148,13 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
         // leaves the record as it was.
         if (Exists(path)) {
             const std::optional<std::string> current = ReadFileText(path, error);
-            if (!current || !ReplaceFileContent(previous, *current, error))
+            if (!current)
                 return Fail(error + "; nothing was put back");
+            if (const base::Status kept = ReplaceFileContent(previous, *current); !kept)
+                return Fail(kept.error() + "; nothing was put back");
         }
-        if (!ReplaceFileContent(path, *earlier, error))
-            return Fail(error + "; nothing was put back");
+        if (const base::Status put = ReplaceFileContent(path, *earlier); !put)
+            return Fail(put.error() + "; nothing was put back");
     }
     std::cout << "Put back the record of " << previous << " as " << path << ": "
               << DrawsText(parsed->draws.size()) << ". The record it replaced is now " << previous

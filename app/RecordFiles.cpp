@@ -211,5 +211,7 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text, error);
-    return ReplaceFileContent(path, text, error);
+    const base::Status written = ReplaceFileContent(path, text);
+    error = written.error();
+    return written.ok();
 }

@@ -159,19 +159,21 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     previousOptions.followLink = false;
     const std::string_view replaced =
         found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
-    if (!ReplaceFileContent(previousPath, replaced, error, previousOptions)) {
-        error = "cannot keep the record it replaces: " + error;
+    if (const base::Status kept = ReplaceFileContent(previousPath, replaced, previousOptions);
+        !kept) {
+        error = "cannot keep the record it replaces: " + kept.error();
         return false;
     }
 
     // 6. The new record in place, and its identity the one expected next time.
     ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    if (!ReplaceFileContent(path_, text, error, options)) {
-        // The record is as it was; so, as far as it can be, is its previous version.
-        std::string ignored;
+    if (const base::Status written = ReplaceFileContent(path_, text, options); !written) {
+        error = written.error();
+        // The record is as it was; so, as far as it can be, is its previous version (the
+        // record's own failure is the one reported).
         if (hadPrevious) {
-            ReplaceFileContent(previousPath, olderPrevious, ignored, previousOptions);
+            (void)ReplaceFileContent(previousPath, olderPrevious, previousOptions);
         } else {
             std::error_code ec;
             std::filesystem::remove(previousPath, ec);
