@@ -3,7 +3,7 @@
 #include "app/FileIdentity.h"
 #include "app/RecordSizeRule.h"
 
-std::optional<std::string> ReadFileText(const std::string& path, std::string& error) {
+base::Result<std::string> ReadFileText(const std::string& path) {
     std::string text;
     FileIdentity identity;
     std::string why;
@@ -12,11 +12,9 @@ std::optional<std::string> ReadFileText(const std::string& path, std::string& er
         case ReadOutcome::Read:
             return text;
         case ReadOutcome::Missing:
-            error = path + ": cannot read the file: there is no such file";
-            break;
+            return base::Fail(path + ": cannot read the file: there is no such file");
         case ReadOutcome::Failed:
-            error = path + ": cannot read the file: " + why;
             break;
     }
-    return std::nullopt;
+    return base::Fail(path + ": cannot read the file: " + why);
 }

@@ -88,8 +88,10 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     std::optional<RecordInUse> dryRunRecord;
     if (options.dryRun) {
         std::string notice;
-        if (!options.history && !CheckDataFolder(dataDir, error))
-            return Fail(error);
+        if (!options.history) {
+            if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+                return Fail(fit.error());
+        }
         dryRunRecord = ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
         if (!dryRunRecord)
             return Fail(error);
@@ -132,9 +134,9 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     const std::string previous = PreviousPath(path);
     if (!Exists(previous))
         return Fail("there is no earlier record to put back: " + previous + " does not exist");
-    const std::optional<std::string> earlier = ReadFileText(previous, error);
+    const base::Result<std::string> earlier = ReadFileText(previous);
     if (!earlier)
-        return Fail(error);
+        return Fail(earlier.error());
     const base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(*earlier);
     if (!parsed)
         return Fail(previous + ": " + parsed.error() + "; it was not put back");
@@ -147,9 +149,9 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
         // whole-file replacements, the current record kept first, so a kill between them
         // leaves the record as it was.
         if (Exists(path)) {
-            const std::optional<std::string> current = ReadFileText(path, error);
+            const base::Result<std::string> current = ReadFileText(path);
             if (!current)
-                return Fail(error + "; nothing was put back");
+                return Fail(current.error() + "; nothing was put back");
             if (const base::Status kept = ReplaceFileContent(previous, *current); !kept)
                 return Fail(kept.error() + "; nothing was put back");
         }

@@ -6,8 +6,10 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
                                           const std::string& dataDir, std::string& notice,
                                           std::string& error, DamagedRecord damaged) {
     // The data folder is checked before anything in it is read or written.
-    if (!CheckDataFolder(dataDir, error))
+    if (const base::Status fit = CheckDataFolder(dataDir); !fit) {
+        error = fit.error();
         return Result::Failed;
+    }
     switch (instanceLock_.Acquire(dataDir, error)) {
         case platform::InstanceLock::Result::Acquired:
             break;
@@ -18,8 +20,10 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
             return Result::Failed;
     }
     // The lock made the folder when it was missing: it is checked again as made.
-    if (!CheckDataFolder(dataDir, error))
+    if (const base::Status fit = CheckDataFolder(dataDir); !fit) {
+        error = fit.error();
         return Result::Failed;
+    }
     // The record file is locked wherever it lies: a second copy on the same --history file
     // through another data folder is refused as one on the same folder is.
     const std::string recordPath = RecordFilePath(history, dataDir);

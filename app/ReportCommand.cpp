@@ -27,10 +27,14 @@ int RunReportCommand(const CommandLine& options) {
     std::string dataDir;
     if (options.dataDir)
         dataDir = *options.dataDir;
-    else if (!DefaultDataFolder(dataDir, error))
-        return Fail(error, kExitError);
-    if (!options.history && !CheckDataFolder(dataDir, error))
-        return Fail(error, kExitError);
+    else if (const base::Result<std::string> folder = DefaultDataFolder(); folder)
+        dataDir = *folder;
+    else
+        return Fail(folder.error(), kExitError);
+    if (!options.history) {
+        if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+            return Fail(fit.error(), kExitError);
+    }
     const std::optional<RecordInUse> inUse =
         ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
     if (!inUse) {

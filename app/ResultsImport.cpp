@@ -6,9 +6,11 @@
 
 bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
                        shell::ImportPlan& plan, std::string& error) {
-    const std::optional<std::string> text = ReadFileText(resultsPath, error);
-    if (!text)
+    const base::Result<std::string> text = ReadFileText(resultsPath);
+    if (!text) {
+        error = text.error();
         return false;
+    }
     const base::Result<history::ResultsFile> read = history::ReadResultsFile(*text);
     if (!read) {
         error = resultsPath + ": " + read.error();

@@ -78,15 +78,19 @@ int main(int argc, char** argv) {
     std::string dataDir;
     if (options.dataDir)
         dataDir = *options.dataDir;
-    else if (!DefaultDataFolder(dataDir, error))
-        return Fail(error, kExitError);
+    else if (const base::Result<std::string> folder = DefaultDataFolder(); folder)
+        dataDir = *folder;
+    else
+        return Fail(folder.error(), kExitError);
     if (options.importFile)
         return RunImportCommand(options, dataDir);  // no display
     if (options.undoSave)
         return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
-        if (!options.history && !CheckDataFolder(dataDir, error))
-            return Fail(error, kExitError);
+        if (!options.history) {
+            if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+                return Fail(fit.error(), kExitError);
+        }
         const std::optional<RecordInUse> inUse =
             ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
         if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
@@ -95,9 +99,11 @@ int main(int argc, char** argv) {
     }
 
     int scriptFd = STDIN_FILENO;
-    if (options.script && *options.script != "-" &&
-        !OpenScriptFile(*options.script, scriptFd, error)) {
-        return Fail(error, kExitUsage);
+    if (options.script && *options.script != "-") {
+        const base::Result<int> opened = OpenScriptFile(*options.script);
+        if (!opened)
+            return Fail(opened.error(), kExitUsage);
+        scriptFd = *opened;
     }
     // In a Wayland session the program runs on Wayland itself, not through the X server a
     // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
