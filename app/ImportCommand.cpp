@@ -92,17 +92,21 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
             if (const base::Status fit = CheckDataFolder(dataDir); !fit)
                 return Fail(fit.error());
         }
-        dryRunRecord = ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
-        if (!dryRunRecord)
-            return Fail(error);
+        base::Result<RecordInUse> chosen =
+            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice);
+        if (!chosen)
+            return Fail(chosen.error());
+        dryRunRecord = std::move(*chosen);
     } else if (!OpenForChange(session, options, dataDir, error)) {
         return Fail(error);
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
-    shell::ImportPlan plan;
-    if (!PlanResultsImport(inUse.loaded.record, *options.importFile, plan, error))
-        return Fail(error + "; nothing was imported");
+    const base::Result<shell::ImportPlan> planned =
+        PlanResultsImport(inUse.loaded.record, *options.importFile);
+    if (!planned)
+        return Fail(planned.error() + "; nothing was imported");
+    const shell::ImportPlan& plan = *planned;
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
     for (const std::string& line : plan.summary)
@@ -117,8 +121,8 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
         return 0;
     }
     RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
-    if (!store.SaveImport(plan, error))
-        return Fail(error + "; nothing was imported");
+    if (const base::Status saved = store.SaveImport(plan); !saved)
+        return Fail(saved.error() + "; nothing was imported");
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
               << "; tallyra --undo-save puts it back." << std::endl;

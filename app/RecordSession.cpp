@@ -38,8 +38,13 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
             return Result::Failed;
     }
     // Under the locks: no other copy writes the record while it is read.
-    record_ = ChooseRecord(history, dataDir, damaged, notice, error);
-    return record_ ? Result::Open : Result::Failed;
+    base::Result<RecordInUse> chosen = ChooseRecord(history, dataDir, damaged, notice);
+    if (!chosen) {
+        error = chosen.error();
+        return Result::Failed;
+    }
+    record_ = std::move(*chosen);
+    return Result::Open;
 }
 
 RecordWriter RecordSession::Writer() const {

@@ -30,8 +30,8 @@ class LockedFile {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    // Opens and locks the file at `path`; true with no file open when there is none.
-    bool Open(const std::string& path, LinkRule links, std::string& error) {
+    // Opens and locks the file at `path`; no file open when there is none.
+    base::Status Open(const std::string& path, LinkRule links) {
         const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
         int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
         if (links == LinkRule::Refuse)
@@ -40,21 +40,18 @@ class LockedFile {
             const int fd = ::open(path.c_str(), flags);
             if (fd < 0) {
                 if (errno == ENOENT)
-                    return true;
-                error = errno == ELOOP ? "it is a symbolic link, which is not followed"
-                                       : SystemErrorText(errno);
-                return false;
+                    return base::Ok();
+                return base::Fail(errno == ELOOP ? "it is a symbolic link, which is not followed"
+                                                 : SystemErrorText(errno));
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int lockError = errno;
                 ::close(fd);
                 if (lockError != EWOULDBLOCK) {
-                    error = SystemErrorText(lockError);
-                    return false;
+                    return base::Fail(SystemErrorText(lockError));
                 }
                 if (std::chrono::steady_clock::now() > deadline) {
-                    error = "another program holds a lock on it";
-                    return false;
+                    return base::Fail("another program holds a lock on it");
                 }
                 std::this_thread::sleep_for(kLockRetry);
                 continue;
@@ -68,7 +65,7 @@ class LockedFile {
             if (::fstat(fd, &opened) == 0 && namedStatus == 0 && opened.st_dev == named.st_dev &&
                 opened.st_ino == named.st_ino) {
                 fd_ = fd;
-                return true;
+                return base::Ok();
             }
             ::close(fd);
         }
@@ -100,50 +97,43 @@ std::string ChangedText(const FileIdentity& expected, const FileIdentity& found)
 RecordWriter::RecordWriter(std::string path, LinkRule links, FileIdentity loaded)
     : path_(std::move(path)), links_(links), expected_(loaded) {}
 
-bool RecordWriter::Write(const history::DrawRecord& record, std::string_view header,
-                         std::string& error) {
+base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_view header) {
     const std::string cannot = "cannot write " + path_ + ": ";
     // 1. The size rule.
     if (const std::string problem = RecordSizeProblem(record.draws.size()); !problem.empty()) {
-        error = cannot + problem;
-        return false;
+        return base::Fail(cannot + problem);
     }
     // 2. Never put a file in place that the next start would refuse.
     const std::string text = history::FormatDrawRecord(record, header);
     const base::Result<history::DrawRecord> check = history::ParseDrawRecord(text);
     if (!check || check->draws != record.draws) {
-        error = cannot + "the record to be written does not read back (" + check.error() + ")";
-        return false;
+        return base::Fail(cannot + "the record to be written does not read back (" + check.error() +
+                          ")");
     }
     if (text.size() > kMaximumRecordBytes) {
-        error = cannot + "the record would be larger than the " +
-                std::to_string(kMaximumRecordBytes / (1024 * 1024)) + " MiB a start reads";
-        return false;
+        return base::Fail(cannot + "the record would be larger than the " +
+                          std::to_string(kMaximumRecordBytes / (1024 * 1024)) +
+                          " MiB a start reads");
     }
 
     // 3. and 4. Under the current file's lock: no link, and still the file expected.
     LockedFile current;
-    if (!current.Open(path_, links_, error)) {
-        error = cannot + error;
-        return false;
-    }
+    if (const base::Status locked = current.Open(path_, links_); !locked)
+        return base::Fail(cannot + locked.error());
     std::string onDisk;
     FileIdentity found;
     std::string why;
     const ReadOutcome read =
         ReadFileWithIdentity(path_, links_, kMaximumRecordBytes, onDisk, found, why);
     if (read == ReadOutcome::Failed) {
-        error = cannot + why;
-        return false;
+        return base::Fail(cannot + why);
     }
     if (!found.exists && expected_.exists && FolderIsGone(path_)) {
-        error = cannot + SystemErrorText(ENOENT);
-        return false;
+        return base::Fail(cannot + SystemErrorText(ENOENT));
     }
     if (!(found == expected_)) {
-        error = cannot + ChangedText(expected_, found) +
-                ". Start Tallyra again to work on the record as it is now";
-        return false;
+        return base::Fail(cannot + ChangedText(expected_, found) +
+                          ". Start Tallyra again to work on the record as it is now");
     }
 
     // 5. The record being replaced kept as FILE.previous, for --undo-save: the file as it is,
@@ -160,16 +150,13 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     const std::string_view replaced =
         found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
     if (const base::Status kept = ReplaceFileContent(previousPath, replaced, previousOptions);
-        !kept) {
-        error = "cannot keep the record it replaces: " + kept.error();
-        return false;
-    }
+        !kept)
+        return base::Fail("cannot keep the record it replaces: " + kept.error());
 
     // 6. The new record in place, and its identity the one expected next time.
     ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    if (const base::Status written = ReplaceFileContent(path_, text, options); !written) {
-        error = written.error();
+    if (base::Status written = ReplaceFileContent(path_, text, options); !written) {
         // The record is as it was; so, as far as it can be, is its previous version (the
         // record's own failure is the one reported).
         if (hadPrevious) {
@@ -178,10 +165,10 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
             std::error_code ec;
             std::filesystem::remove(previousPath, ec);
         }
-        return false;
+        return written;
     }
     expected_ = IdentityOf(text);
-    return true;
+    return base::Ok();
 }
 
 std::string PreviousPath(const std::string& recordPath) {

@@ -35,10 +35,10 @@ int RunReportCommand(const CommandLine& options) {
         if (const base::Status fit = CheckDataFolder(dataDir); !fit)
             return Fail(fit.error(), kExitError);
     }
-    const std::optional<RecordInUse> inUse =
-        ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+    const base::Result<RecordInUse> inUse =
+        ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice);
     if (!inUse) {
-        return Fail(error, kExitError);
+        return Fail(inUse.error(), kExitError);
     }
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;

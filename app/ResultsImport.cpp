@@ -4,25 +4,20 @@
 #include "history/ResultsFile.h"
 #include "history/ResultsMerge.h"
 
-bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                       shell::ImportPlan& plan, std::string& error) {
+base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
+                                                  const std::string& resultsPath) {
     const base::Result<std::string> text = ReadFileText(resultsPath);
-    if (!text) {
-        error = text.error();
-        return false;
-    }
+    if (!text)
+        return base::Fail(text.error());
     const base::Result<history::ResultsFile> read = history::ReadResultsFile(*text);
-    if (!read) {
-        error = resultsPath + ": " + read.error();
-        return false;
-    }
+    if (!read)
+        return base::Fail(resultsPath + ": " + read.error());
     base::Result<history::MergedRecord> merged = history::MergeResults(inUse, *read);
-    if (!merged) {
-        error = resultsPath + ": " + merged.error();
-        return false;
-    }
+    if (!merged)
+        return base::Fail(resultsPath + ": " + merged.error());
+    shell::ImportPlan plan;
     plan.summary = history::SummaryLines(merged->summary);
     plan.merged = std::move(merged->record);
     plan.changesRecord = merged->summary.ChangesRecord();
-    return true;
+    return plan;
 }

@@ -91,10 +91,13 @@ int main(int argc, char** argv) {
             if (const base::Status fit = CheckDataFolder(dataDir); !fit)
                 return Fail(fit.error(), kExitError);
         }
-        const std::optional<RecordInUse> inUse =
-            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
-        if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
-            return Fail(error, kExitError);
+        const base::Result<RecordInUse> inUse =
+            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice);
+        if (!inUse)
+            return Fail(inUse.error(), kExitError);
+        if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
+            !exported)
+            return Fail(exported.error(), kExitError);
         return 0;
     }
 

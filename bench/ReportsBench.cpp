@@ -78,10 +78,9 @@ class PlainRead {
 };
 
 LoadedRecord Load(const std::string& path) {
-    std::string error;
-    std::optional<LoadedRecord> loaded = LoadRecord(path, error);
+    base::Result<LoadedRecord> loaded = LoadRecord(path);
     if (!loaded) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         std::abort();
     }
     return std::move(*loaded);

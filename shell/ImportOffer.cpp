@@ -103,13 +103,17 @@ void OfferImport(MainWindow& main, const std::string& path) {
     history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
     inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);
 
-    ImportPlan plan;
-    std::string error;
-    if (store == nullptr || !store->PlanImport(inUse, path, plan, error)) {
+    if (store == nullptr) {
         Tell(main, {name + " cannot be imported, and nothing was changed:",
-                    store == nullptr ? "results files cannot be imported in this run" : error});
+                    "results files cannot be imported in this run"});
         return;
     }
+    const base::Result<ImportPlan> planned = store->PlanImport(inUse, path);
+    if (!planned) {
+        Tell(main, {name + " cannot be imported, and nothing was changed:", planned.error()});
+        return;
+    }
+    const ImportPlan& plan = *planned;
     std::vector<std::string> lines = {"Results file " + name + ":"};
     const std::vector<std::string> summary = Shortened(plan.summary);
     lines.insert(lines.end(), summary.begin(), summary.end());
@@ -122,9 +126,9 @@ void OfferImport(MainWindow& main, const std::string& path) {
     if (Show(main, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
                                  kCancelButton)) != kImportButton)
         return;
-    if (!store->SaveImport(plan, error)) {
+    if (const base::Status saved = store->SaveImport(plan); !saved) {
         store->ReportFailure("The results of " + name +
-                             " were not imported, and nothing was changed: " + error);
+                             " were not imported, and nothing was changed: " + saved.error());
         return;
     }
     s.History = history::DrawHistory(plan.merged.draws);
