@@ -23,7 +23,7 @@ int Fail(const std::string& message, int code) {
 
 int RunReportCommand(const CommandLine& options) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
-    std::string error, notice;
+    std::string notice;
     std::string dataDir;
     if (options.dataDir)
         dataDir = *options.dataDir;
@@ -46,10 +46,10 @@ int RunReportCommand(const CommandLine& options) {
         report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
     } else {
         const history::DrawHistory stores(loaded->record.draws);
-        std::optional<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin, error);
+        base::Result<reports::Report> built =
+            reports::BuildReport(*options.report, stores, loaded->origin);
         if (!built) {
-            return Fail(error, kExitUsage);
+            return Fail(built.error(), kExitUsage);
         }
         report = std::move(*built);
     }

@@ -111,9 +111,8 @@ void BM_Report(benchmark::State& state, reports::ReportRequest request) {
         [&] {
             const LoadedRecord loaded = Load(file.Path());
             const history::DrawHistory stores(loaded.record.draws);
-            std::string error;
-            const std::optional<reports::Report> report =
-                reports::BuildReport(request, stores, loaded.origin, error);
+            const base::Result<reports::Report> report =
+                reports::BuildReport(request, stores, loaded.origin);
             benchmark::DoNotOptimize(
                 reports::WriteReport(report.value(), reports::OutputFormat::Text));
         },
