@@ -36,19 +36,21 @@ bool Exists(const std::string& path) {
 // Opens the record in use for a change, under the data folder's lock and the record's, so
 // that no running copy saves an older record over the change. A damaged record is refused,
 // not set aside: the change is not made on another record than the one the user has.
-bool OpenForChange(RecordSession& session, const CommandLine& options, const std::string& dataDir,
-                   std::string& error) {
+base::Status OpenForChange(RecordSession& session, const CommandLine& options,
+                           const std::string& dataDir) {
     std::string notice;
+    std::string error;
     switch (session.Open(options.history, dataDir, notice, error, DamagedRecord::Refuse)) {
         case RecordSession::Result::Open:
-            return true;
+            return base::Ok();
         case RecordSession::Result::HeldByAnother:
-            error += "; close it first, so that it does not save its own record over the change";
-            return false;
+            return base::Fail(
+                error +
+                "; close it first, so that it does not save its own record over the change");
         case RecordSession::Result::Failed:
-            return false;
+            break;
     }
-    return false;
+    return base::Fail(error);
 }
 
 std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse) {
@@ -82,7 +84,6 @@ bool ExchangeFiles(const std::string& a, const std::string& b) {
 }  // namespace
 
 int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
-    std::string error;
     // A dry run takes no lock and makes nothing, not even the data folder.
     RecordSession session;
     std::optional<RecordInUse> dryRunRecord;
@@ -97,8 +98,8 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
         if (!chosen)
             return Fail(chosen.error());
         dryRunRecord = std::move(*chosen);
-    } else if (!OpenForChange(session, options, dataDir, error)) {
-        return Fail(error);
+    } else if (const base::Status opened = OpenForChange(session, options, dataDir); !opened) {
+        return Fail(opened.error());
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
@@ -130,10 +131,9 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
-    std::string error;
     RecordSession session;
-    if (!OpenForChange(session, options, dataDir, error))
-        return Fail(error);
+    if (const base::Status opened = OpenForChange(session, options, dataDir); !opened)
+        return Fail(opened.error());
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
     if (!Exists(previous))
