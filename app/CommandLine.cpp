@@ -371,21 +371,21 @@ std::string CheckReportOptions(const Parser& parser, const ReportKindInfo& info)
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     Parser parser;
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
     try {
         parser.app.parse(reversed);
     } catch (const CLI::ParseError& error) {
-        return {std::nullopt, Describe(error)};
+        return base::Fail(Describe(error));
     }
     const std::vector<std::string> extras = parser.app.remaining();
     if (!extras.empty()) {
         const std::string& word = extras.front();
         if (word.size() > 1 && word.front() == '-') {
-            return {std::nullopt, "unknown option '" + word + "'"};
+            return base::Fail("unknown option '" + word + "'");
         }
-        return {std::nullopt, "unexpected word '" + word + "' (every value follows its option)"};
+        return base::Fail("unexpected word '" + word + "' (every value follows its option)");
     }
 
     const Values& values = parser.values;
@@ -410,10 +410,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         options.format = OutputFormat::Json;
 
     if (options.script && options.exportHistory) {
-        return {std::nullopt, "--export-history cannot be combined with --script"};
+        return base::Fail("--export-history cannot be combined with --script");
     }
     if (options.dryRun && !options.importFile) {
-        return {std::nullopt, "--dry-run is used only with --import"};
+        return base::Fail("--dry-run is used only with --import");
     }
     // The record commands run on their own: each changes or shows the record and exits.
     for (const auto& [given, name] : {std::pair{options.importFile.has_value(), "--import"},
@@ -423,35 +423,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         for (const CLI::Option* other : {parser.script, parser.exportHistory, parser.report,
                                          parser.ticket, parser.undoSave, parser.importFile}) {
             if (Given(other) && other->get_name() != name) {
-                return {std::nullopt,
-                        std::string(name) + " cannot be combined with " + other->get_name()};
+                return base::Fail(std::string(name) + " cannot be combined with " +
+                                  other->get_name());
             }
         }
     }
     const bool reportGiven = Given(parser.report);
     const bool ticketGiven = Given(parser.ticket);
     if (reportGiven && ticketGiven) {
-        return {std::nullopt, "--report cannot be combined with --check-ticket"};
+        return base::Fail("--report cannot be combined with --check-ticket");
     }
     if ((reportGiven || ticketGiven) && (options.script || options.exportHistory)) {
-        return {std::nullopt, std::string(reportGiven ? "--report" : "--check-ticket") +
-                                  " cannot be combined with " +
-                                  (options.script ? "--script" : "--export-history")};
+        return base::Fail(std::string(reportGiven ? "--report" : "--check-ticket") +
+                          " cannot be combined with " +
+                          (options.script ? "--script" : "--export-history"));
     }
     if (!reportGiven) {
         for (const CLI::Option* option : {parser.number, parser.period, parser.to, parser.from}) {
             if (Given(option)) {
-                return {std::nullopt, option->get_name() + " is used only with --report"};
+                return base::Fail(option->get_name() + " is used only with --report");
             }
         }
         if (Given(parser.format) && !ticketGiven) {
-            return {std::nullopt, "--format is used only with --report or --check-ticket"};
+            return base::Fail("--format is used only with --report or --check-ticket");
         }
     }
     if (reportGiven) {
         const ReportKindInfo& info = reports::InfoOf(*reports::ReportKindNamed(values.report));
         if (std::string error = CheckReportOptions(parser, info); !error.empty()) {
-            return {std::nullopt, error};
+            return base::Fail(error);
         }
         reports::ReportRequest request;
         request.kind = info.kind;
@@ -464,7 +464,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         std::string error;
         options.ticket = ParseTicket(values.ticket, error);
     }
-    return {options, ""};
+    return options;
 }
 
 std::string UsageText() {

@@ -57,11 +57,11 @@ int FailOnDesktop(const std::string& message, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedCommandLine parsed =
+    const base::Result<CommandLine> parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options)
-        return Fail(parsed.error + " (see tallyra --help)", kExitUsage);
-    const CommandLine& options = *parsed.options;
+    if (!parsed)
+        return Fail(parsed.error() + " (see tallyra --help)", kExitUsage);
+    const CommandLine& options = *parsed;
     if (options.help) {
         std::cout << UsageText();
         return 0;
