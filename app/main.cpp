@@ -171,8 +171,7 @@ int main(int argc, char** argv) {
     // A second start on this data folder brings this copy to the front (without the socket
     // the program runs on; a second start then ends silently).
     platform::RunningCopy runningCopy;
-    std::string socketError;
-    runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
+    (void)runningCopy.Listen(dataDir, platform::BringProgramToFront);
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
     if (!notice.empty())

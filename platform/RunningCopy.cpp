@@ -36,18 +36,16 @@ void Raise(QWidget* top) {
 RunningCopy::RunningCopy() = default;
 RunningCopy::~RunningCopy() = default;
 
-bool RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront,
-                         std::string& error) {
+base::Status RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront) {
     bringToFront_ = std::move(bringToFront);
     const QString path = SocketPath(dataDir);
     QLocalServer::removeServer(path);  // left by a copy that ended; we hold the lock
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(path)) {
-        error =
-            "cannot listen on " + path.toStdString() + ": " + server_->errorString().toStdString();
+        const std::string reason = server_->errorString().toStdString();
         server_.reset();
-        return false;
+        return base::Fail("cannot listen on " + path.toStdString() + ": " + reason);
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
@@ -62,7 +60,7 @@ bool RunningCopy::Listen(const std::string& dataDir, std::function<void()> bring
             });
         }
     });
-    return true;
+    return base::Ok();
 }
 
 bool RunningCopy::AskToComeToFront(const std::string& dataDir, int deadlineMs) {
