@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
     const auto fail = [onDesktop](const std::string& message) {
         return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
     };
-    if (!platform::SystemFont::Load(error))
-        return fail(error);
+    if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
+        return fail(loaded.error());
     QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
     font.setPixelSize(platform::SystemFont::PixelSize());
     font.setBold(true);
