@@ -4,17 +4,11 @@
 #include "app/RecordSizeRule.h"
 
 base::Result<std::string> ReadFileText(const std::string& path) {
-    std::string text;
-    FileIdentity identity;
-    std::string why;
-    switch (
-        ReadFileWithIdentity(path, LinkRule::Follow, kMaximumRecordBytes, text, identity, why)) {
-        case ReadOutcome::Read:
-            return text;
-        case ReadOutcome::Missing:
-            return base::Fail(path + ": cannot read the file: there is no such file");
-        case ReadOutcome::Failed:
-            break;
-    }
-    return base::Fail(path + ": cannot read the file: " + why);
+    base::Result<FileContent> read =
+        ReadFileWithIdentity(path, LinkRule::Follow, kMaximumRecordBytes);
+    if (!read)
+        return base::Fail(path + ": cannot read the file: " + read.error());
+    if (!read->identity.exists)
+        return base::Fail(path + ": cannot read the file: there is no such file");
+    return std::move(read->text);
 }

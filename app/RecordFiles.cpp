@@ -38,15 +38,13 @@ base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path, Li
     FileIdentity identity;
     if (path) {
         origin = *path;
-        std::string why;
-        switch (ReadFileWithIdentity(*path, links, kMaximumRecordBytes, text, identity, why)) {
-            case ReadOutcome::Read:
-                break;
-            case ReadOutcome::Missing:
-                return base::Fail(*path + ": cannot read the file: there is no such file");
-            case ReadOutcome::Failed:
-                return base::Fail(*path + ": cannot read the file: " + why);
-        }
+        base::Result<FileContent> read = ReadFileWithIdentity(*path, links, kMaximumRecordBytes);
+        if (!read)
+            return base::Fail(*path + ": cannot read the file: " + read.error());
+        if (!read->identity.exists)
+            return base::Fail(*path + ": cannot read the file: there is no such file");
+        text = std::move(read->text);
+        identity = read->identity;
     } else {
         text = std::string(history::BuiltInRecordText());
     }

@@ -120,14 +120,12 @@ base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_
     LockedFile current;
     if (const base::Status locked = current.Open(path_, links_); !locked)
         return base::Fail(cannot + locked.error());
-    std::string onDisk;
-    FileIdentity found;
-    std::string why;
-    const ReadOutcome read =
-        ReadFileWithIdentity(path_, links_, kMaximumRecordBytes, onDisk, found, why);
-    if (read == ReadOutcome::Failed) {
-        return base::Fail(cannot + why);
+    base::Result<FileContent> read = ReadFileWithIdentity(path_, links_, kMaximumRecordBytes);
+    if (!read) {
+        return base::Fail(cannot + read.error());
     }
+    const std::string& onDisk = read->text;
+    const FileIdentity& found = read->identity;
     if (!found.exists && expected_.exists && FolderIsGone(path_)) {
         return base::Fail(cannot + SystemErrorText(ENOENT));
     }
@@ -140,11 +138,9 @@ base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_
     //    or the built-in record that the first save of a data folder replaces. The previous
     //    version is never reached through a link.
     const std::string previousPath = PreviousPath(path_);
-    std::string olderPrevious;
-    FileIdentity olderIdentity;
-    const bool hadPrevious =
-        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes, olderPrevious,
-                             olderIdentity, why) == ReadOutcome::Read;
+    const base::Result<FileContent> older =
+        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes);
+    const bool hadPrevious = older && older->identity.exists;
     ReplaceOptions previousOptions;
     previousOptions.followLink = false;
     const std::string_view replaced =
@@ -160,7 +156,7 @@ base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_
         // The record is as it was; so, as far as it can be, is its previous version (the
         // record's own failure is the one reported).
         if (hadPrevious) {
-            (void)ReplaceFileContent(previousPath, olderPrevious, previousOptions);
+            (void)ReplaceFileContent(previousPath, older->text, previousOptions);
         } else {
             std::error_code ec;
             std::filesystem::remove(previousPath, ec);
