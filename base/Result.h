@@ -42,6 +42,11 @@ class [[nodiscard]] Result {
     // Why it failed; empty when it did not.
     const std::string& error() const { return error_; }
 
+    // A result holding `value` (never a failed one), as std::optional compares.
+    friend bool operator==(const Result& result, const T& value) {
+        return result.ok() && *result == value;
+    }
+
   private:
     std::optional<T> value_;
     std::string error_;

@@ -42,6 +42,12 @@ TEST(Result, AnEmptyValueOrAnEmptyReasonKeepsItsSide) {
     EXPECT_FALSE(unexplained.ok());
 }
 
+TEST(Result, EqualsAValueOnlyWhenItHoldsThatValue) {
+    EXPECT_TRUE(Half(8) == 4);
+    EXPECT_FALSE(Half(8) == 3);
+    EXPECT_FALSE(Half(7) == 0) << "a failed result equals no value";
+}
+
 TEST(Result, AValueThatOnlyMovesIsTakenOut) {
     base::Result<std::unique_ptr<int>> held = std::make_unique<int>(3);
     ASSERT_TRUE(held);
