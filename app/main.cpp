@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     // A second start on this data folder brings this copy to the front (without the socket
     // the program runs on; a second start then ends silently).
     platform::RunningCopy runningCopy;
-    (void)runningCopy.Listen(dataDir, platform::BringProgramToFront);
+    std::string socketError;
+    runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
     if (!notice.empty())

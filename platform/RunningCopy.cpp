@@ -36,16 +36,18 @@ void Raise(QWidget* top) {
 RunningCopy::RunningCopy() = default;
 RunningCopy::~RunningCopy() = default;
 
-base::Status RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront) {
+bool RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront,
+                         std::string& error) {
     bringToFront_ = std::move(bringToFront);
     const QString path = SocketPath(dataDir);
     QLocalServer::removeServer(path);  // left by a copy that ended; we hold the lock
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(path)) {
-        const std::string reason = server_->errorString().toStdString();
+        error =
+            "cannot listen on " + path.toStdString() + ": " + server_->errorString().toStdString();
         server_.reset();
-        return base::Fail("cannot listen on " + path.toStdString() + ": " + reason);
+        return false;
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
@@ -60,7 +62,7 @@ base::Status RunningCopy::Listen(const std::string& dataDir, std::function<void(
             });
         }
     });
-    return base::Ok();
+    return true;
 }
 
 bool RunningCopy::AskToComeToFront(const std::string& dataDir, int deadlineMs) {
