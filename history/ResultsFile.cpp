@@ -78,9 +78,9 @@ class RowReader {
         SkipLineEnd();
     }
 
-    // One row at `separator`; false with `error` set when a quoted field is not closed.
-    bool Read(char separator, Row& row, std::string& error) {
-        row = Row{line_, {""}};
+    // One row at `separator`, or why not: a quoted field is not closed.
+    base::Result<Row> Read(char separator) {
+        Row row{line_, {""}};
         bool quotedField = false;
         while (position_ < text_.size()) {
             const char c = text_[position_];
@@ -97,15 +97,15 @@ class RowReader {
                 row.fields.back().clear();
                 quotedField = true;
                 if (!ReadQuotedExcerpt(row.fields.back())) {
-                    error = "line " + std::to_string(row.line) + ": a quoted field is not closed";
-                    return false;
+                    return base::Fail("line " + std::to_string(row.line) +
+                                      ": a quoted field is not closed");
                 }
             } else {
                 row.fields.back() += c;
             }
         }
         Finish(row);
-        return true;
+        return row;
     }
 
   private:
@@ -202,7 +202,7 @@ std::string ListOf(const std::vector<std::string>& names) {
     return list.empty() ? "no names" : list;
 }
 
-std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
+base::Result<Columns> ReadHeader(const Row& header) {
     Columns columns;
     columns.names = header.fields;
     std::optional<std::size_t> date;
@@ -224,11 +224,11 @@ std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
     }
     const std::string where = "line " + std::to_string(header.line) + ": ";
     if (!date) {
-        error = where +
-                "the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
-                "names " +
-                ListOf(header.fields);
-        return std::nullopt;
+        return base::Fail(
+            where +
+            "the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
+            "names " +
+            ListOf(header.fields));
     }
     columns.date = *date;
     const auto givenCount = std::count_if(six.begin(), six.end(), [](const auto& c) { return c; });
@@ -239,17 +239,16 @@ std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
             others.push_back(*single);
     } else if (givenCount > 0) {
         const auto missing = std::find_if(six.begin(), six.end(), [](const auto& c) { return !c; });
-        error = where + "the header row names no column for number " +
-                std::to_string(missing - six.begin() + 1) + " of six";
-        return std::nullopt;
+        return base::Fail(where + "the header row names no column for number " +
+                          std::to_string(missing - six.begin() + 1) + " of six");
     } else if (single) {
         columns.numbers.push_back(*single);
     } else {
-        error = where +
-                "the header row names no column of numbers (such as \"Winning Numbers\" or "
-                "\"Ball 1\" to \"Ball 6\"); it names " +
-                ListOf(header.fields);
-        return std::nullopt;
+        return base::Fail(
+            where +
+            "the header row names no column of numbers (such as \"Winning Numbers\" or "
+            "\"Ball 1\" to \"Ball 6\"); it names " +
+            ListOf(header.fields));
     }
     std::sort(others.begin(), others.end());
     for (const std::size_t i : others) {
@@ -328,8 +327,9 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
 
 // The header row: the first line that names the columns, a title or a note above it (as a
 // lottery's page saved as CSV has) passed over. Leaves `reader` after it and sets the
-// separator it uses; otherwise `error` is what is wrong with the first line.
-std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::string& error) {
+// separator it uses; otherwise what is wrong with the first line.
+base::Result<Columns> FindHeader(RowReader& reader, char& separator) {
+    std::string firstError;
     for (int candidates = 0; candidates < kMostLinesAboveHeader; ++candidates) {
         while (!reader.AtEnd() &&
                (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
@@ -338,20 +338,17 @@ std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::strin
         if (reader.AtEnd())
             break;
         separator = SeparatorOf(reader.PeekLine());
-        std::string why;
-        Row header;
-        if (!reader.Read(separator, header, why)) {
-            error = error.empty() ? why : error;
-            return std::nullopt;
-        }
-        if (std::optional<Columns> columns = ReadHeader(header, why))
+        const base::Result<Row> header = reader.Read(separator);
+        if (!header)
+            return base::Fail(firstError.empty() ? header.error() : firstError);
+        base::Result<Columns> columns = ReadHeader(*header);
+        if (columns)
             return columns;
-        if (error.empty())
-            error = why;
+        if (firstError.empty())
+            firstError = columns.error();
     }
-    if (error.empty())
-        error = "the file holds no header row and no draws";
-    return std::nullopt;
+    return base::Fail(firstError.empty() ? "the file holds no header row and no draws"
+                                         : firstError);
 }
 
 }  // namespace
@@ -361,10 +358,9 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
         text.remove_prefix(kByteOrderMark.size());
     RowReader reader(text);
     char separator = ',';
-    std::string error;
-    const std::optional<Columns> columns = FindHeader(reader, separator, error);
+    const base::Result<Columns> columns = FindHeader(reader, separator);
     if (!columns)
-        return base::Fail(error);
+        return base::Fail(columns.error());
     const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
                                                                          columns->numbers.end())) +
                                1;
@@ -376,9 +372,10 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
             reader.SkipLine();
             continue;
         }
-        Row row;
-        if (!reader.Read(separator, row, error))
-            return base::Fail(error);
+        const base::Result<Row> read = reader.Read(separator);
+        if (!read)
+            return base::Fail(read.error());
+        const Row& row = *read;
         if (IsEmptyRow(row))
             continue;
         const std::string where = "line " + std::to_string(row.line) + ": ";
@@ -389,6 +386,7 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
         const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
         if (!drawIndex)
             return base::Fail(where + drawIndex.error());
+        std::string error;
         const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);
         if (!numbers)
             return base::Fail(where + error);
