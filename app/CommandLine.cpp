@@ -344,29 +344,30 @@ bool Given(const CLI::Option* option) {
 }
 
 // The report's own options: what its kind takes, nothing it does not.
-std::string CheckReportOptions(const Parser& parser, const ReportKindInfo& info) {
+base::Status CheckReportOptions(const Parser& parser, const ReportKindInfo& info) {
     const std::string report = "--report " + std::string(info.name);
     if (info.takesNumber != Given(parser.number)) {
-        return info.takesNumber ? report + " needs --number N" : report + " takes no --number";
+        return base::Fail(info.takesNumber ? report + " needs --number N"
+                                           : report + " takes no --number");
     }
     if (Given(parser.period)) {
         if (info.highestPeriod == 0) {
-            return report + " takes no --period";
+            return base::Fail(report + " takes no --period");
         }
         if (parser.values.period < 1 || parser.values.period > info.highestPeriod) {
-            return report + " takes --period 1.." + std::to_string(info.highestPeriod);
+            return base::Fail(report + " takes --period 1.." + std::to_string(info.highestPeriod));
         }
     }
     for (const CLI::Option* dateOption : {parser.to, parser.from}) {
         const std::string name = dateOption->get_name();
         if (Given(dateOption) && info.dateOption != name) {
-            return report + " takes no " + name;
+            return base::Fail(report + " takes no " + name);
         }
         if (!Given(dateOption) && info.dateOption == name) {
-            return report + " needs " + name + " DATE";
+            return base::Fail(report + " needs " + name + " DATE");
         }
     }
-    return "";
+    return base::Ok();
 }
 
 }  // namespace
@@ -450,8 +451,8 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
     }
     if (reportGiven) {
         const ReportKindInfo& info = reports::InfoOf(*reports::ReportKindNamed(values.report));
-        if (std::string error = CheckReportOptions(parser, info); !error.empty()) {
-            return base::Fail(error);
+        if (const base::Status fits = CheckReportOptions(parser, info); !fits) {
+            return base::Fail(fits.error());
         }
         reports::ReportRequest request;
         request.kind = info.kind;
