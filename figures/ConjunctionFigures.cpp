@@ -1,4 +1,4 @@
-#include "analyses/figures/ConjunctionFigures.h"
+#include "figures/ConjunctionFigures.h"
 
 #include <algorithm>
 

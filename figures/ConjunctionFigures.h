@@ -14,7 +14,7 @@
 //     355 - (count - lowest) x scale (the stub at the lowest count, which has no guide).
 #include <vector>
 
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "history/DrawHistory.h"
 
 namespace figures {

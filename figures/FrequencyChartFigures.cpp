@@ -1,4 +1,4 @@
-#include "analyses/figures/FrequencyChartFigures.h"
+#include "figures/FrequencyChartFigures.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -20,7 +20,7 @@
 //   count stands on the highest bar's top.
 #include <vector>
 
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "history/DrawHistory.h"
 
 namespace figures {

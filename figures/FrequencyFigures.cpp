@@ -1,4 +1,4 @@
-#include "analyses/figures/FrequencyFigures.h"
+#include "figures/FrequencyFigures.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 //     which alone has no guide.
 #include <vector>
 
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "history/DrawHistory.h"
 
 namespace figures {

@@ -1,4 +1,4 @@
-#include "analyses/figures/OverdueFigures.h"
+#include "figures/OverdueFigures.h"
 
 #include <algorithm>
 

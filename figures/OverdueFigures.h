@@ -22,7 +22,7 @@
 #include <array>
 #include <cstdint>
 
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "history/DrawHistory.h"
 
 namespace figures {

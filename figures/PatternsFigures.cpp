@@ -1,4 +1,4 @@
-#include "analyses/figures/PatternsFigures.h"
+#include "figures/PatternsFigures.h"
 
 namespace figures {
 

@@ -1,4 +1,4 @@
-#include "analyses/figures/RandomSetFigures.h"
+#include "figures/RandomSetFigures.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "analyses/figures/RegressionFigures.h"
+#include "figures/RegressionFigures.h"
 
 #include <algorithm>
 #include <cmath>

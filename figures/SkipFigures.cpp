@@ -1,4 +1,4 @@
-#include "analyses/figures/SkipFigures.h"
+#include "figures/SkipFigures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "analyses/figures/TrendFigures.h"
+#include "figures/TrendFigures.h"
 
 #include <algorithm>
 
