@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AtomicFile.h"
-#include "app/DataFolder.h"
-#include "app/FileText.h"
-#include "app/RecordFileStore.h"
-#include "app/RecordFiles.h"
 #include "app/RecordSession.h"
-#include "app/RecordWriter.h"
-#include "app/ResultsImport.h"
-#include "app/SystemErrorText.h"
+#include "base/AtomicFile.h"
+#include "base/SystemErrorText.h"
+#include "store/DataFolder.h"
+#include "store/FileText.h"
+#include "store/RecordFileStore.h"
+#include "store/RecordFiles.h"
+#include "store/RecordWriter.h"
+#include "store/ResultsImport.h"
 
 namespace {
 
@@ -148,10 +148,10 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
         // leaves the record as it was.
         if (Exists(path)) {
             const std::optional<std::string> current = ReadFileText(path, error);
-            if (!current || !ReplaceFileContent(previous, *current, error))
+            if (!current || !base::ReplaceFileContent(previous, *current, error))
                 return Fail(error + "; nothing was put back");
         }
-        if (!ReplaceFileContent(path, *earlier, error))
+        if (!base::ReplaceFileContent(path, *earlier, error))
             return Fail(error + "; nothing was put back");
     }
     std::cout << "Put back the record of " << previous << " as " << path << ": "

@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "app/DataFolder.h"
-#include "app/RecordFiles.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
 #include "reports/TicketCheck.h"
+#include "store/DataFolder.h"
+#include "store/RecordFiles.h"
 
 namespace {
 

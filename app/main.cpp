@@ -11,11 +11,8 @@
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
-#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/ImportCommand.h"
-#include "app/RecordFileStore.h"
-#include "app/RecordFiles.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
@@ -32,6 +29,9 @@
 #include "shell/ScriptState.h"
 #include "shell/SharedState.h"
 #include "shell/StartUp.h"
+#include "store/DataFolder.h"
+#include "store/RecordFileStore.h"
+#include "store/RecordFiles.h"
 
 namespace {
 

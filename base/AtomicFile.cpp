@@ -1,6 +1,6 @@
-#include "platform/AtomicFile.h"
+#include "base/AtomicFile.h"
 
-#include "platform/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <random>
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -181,4 +181,4 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     return true;
 }
 
-}  // namespace platform
+}  // namespace base

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 // Replaces `path` (created when missing) with `content`. A symbolic link is followed: the
 // file it points to is replaced and the link kept. Only a regular file is replaced: a
@@ -43,4 +43,4 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
 // save runs.
 std::string TemporaryPrefixFor(const std::string& path);
 
-}  // namespace platform
+}  // namespace base

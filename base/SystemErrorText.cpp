@@ -1,9 +1,9 @@
-#include "platform/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace platform {
+namespace base {
 
 std::string SystemErrorText(int errorNumber) {
     switch (errorNumber) {
@@ -35,4 +35,4 @@ std::string SystemErrorText(int errorNumber) {
     }
 }
 
-}  // namespace platform
+}  // namespace base

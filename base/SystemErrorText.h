@@ -3,8 +3,8 @@
 // full" says what happened where strerror's terse texts (or Qt's "Unknown error") do not.
 #include <string>
 
-namespace platform {
+namespace base {
 
 std::string SystemErrorText(int errorNumber);
 
-}  // namespace platform
+}  // namespace base

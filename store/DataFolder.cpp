@@ -1,4 +1,4 @@
-#include "app/DataFolder.h"
+#include "store/DataFolder.h"
 
 #include <grp.h>
 #include <pwd.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ bool CheckDataFolder(const std::string& folder, std::string& error) {
     if (::stat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT)
             return true;
-        error = "cannot use the data folder " + folder + ": " + SystemErrorText(errno);
+        error = "cannot use the data folder " + folder + ": " + base::SystemErrorText(errno);
         return false;
     }
     const std::string refused = "the data folder " + folder + " is not used: ";

@@ -1,4 +1,4 @@
-#include "app/FileIdentity.h"
+#include "store/FileIdentity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
     if (fd < 0) {
         if (errno == ENOENT)
             return ReadOutcome::Missing;
-        error = errno == ELOOP ? "it is a symbolic link" : SystemErrorText(errno);
+        error = errno == ELOOP ? "it is a symbolic link" : base::SystemErrorText(errno);
         return ReadOutcome::Failed;
     }
     struct stat before {};
@@ -94,7 +94,7 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
     bool read = false;
     for (int attempt = 0; attempt < kReadAttempts && !read; ++attempt) {
         if (::fstat(fd, &before) != 0) {
-            error = SystemErrorText(errno);
+            error = base::SystemErrorText(errno);
             break;
         }
         if (!S_ISREG(before.st_mode)) {
@@ -109,7 +109,7 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
         if (::lseek(fd, 0, SEEK_SET) != 0 ||
             !ReadAll(fd, static_cast<std::size_t>(before.st_size), text) ||
             ::fstat(fd, &after) != 0) {
-            error = "cannot read the file: " + SystemErrorText(errno);
+            error = "cannot read the file: " + base::SystemErrorText(errno);
             break;
         }
         read = SameStat(before, after) && text.size() == static_cast<std::size_t>(after.st_size);

@@ -1,7 +1,7 @@
-#include "app/FileText.h"
+#include "store/FileText.h"
 
-#include "app/FileIdentity.h"
-#include "app/RecordSizeRule.h"
+#include "store/FileIdentity.h"
+#include "store/RecordSizeRule.h"
 
 std::optional<std::string> ReadFileText(const std::string& path, std::string& error) {
     std::string text;

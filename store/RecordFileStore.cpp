@@ -1,8 +1,8 @@
-#include "app/RecordFileStore.h"
+#include "store/RecordFileStore.h"
 
 #include <utility>
 
-#include "app/ResultsImport.h"
+#include "store/ResultsImport.h"
 
 namespace {
 

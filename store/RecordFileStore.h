@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/RecordWriter.h"
 #include "history/DrawRecord.h"
 #include "shell/RecordStore.h"
+#include "store/RecordWriter.h"
 
 class RecordFileStore : public shell::RecordStore {
   public:

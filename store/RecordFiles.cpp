@@ -1,4 +1,4 @@
-#include "app/RecordFiles.h"
+#include "store/RecordFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +14,9 @@
 
 #include <sys/stat.h>
 
-#include "app/AtomicFile.h"
-#include "app/RecordSizeRule.h"
-#include "app/SystemErrorText.h"
+#include "base/AtomicFile.h"
+#include "base/SystemErrorText.h"
+#include "store/RecordSizeRule.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ std::string DamagedName(const std::string& path) {
 // Removes what a save cut short by a kill or a crash left beside `path`: temporary files
 // that never became the record.
 void RemoveLeftovers(const std::string& path) {
-    const std::filesystem::path prefix(TemporaryPrefixFor(path));
+    const std::filesystem::path prefix(base::TemporaryPrefixFor(path));
     const std::string start = prefix.filename().string();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), ec)) {
@@ -138,7 +138,7 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
     struct stat named {};
     const bool exists = ::lstat(saved.c_str(), &named) == 0;
     if (!exists && errno != ENOENT) {
-        error = "cannot look into the data folder " + dataDir + ": " + SystemErrorText(errno);
+        error = "cannot look into the data folder " + dataDir + ": " + base::SystemErrorText(errno);
         return std::nullopt;
     }
     if (exists && S_ISLNK(named.st_mode)) {
@@ -185,7 +185,7 @@ bool WriteToStandardOutput(std::string_view text, std::string& error) {
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0) {
-            error = "cannot write to standard output: " + SystemErrorText(errno);
+            error = "cannot write to standard output: " + base::SystemErrorText(errno);
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
@@ -212,5 +212,5 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text, error);
-    return ReplaceFileContent(path, text, error);
+    return base::ReplaceFileContent(path, text, error);
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FileIdentity.h"
 #include "history/DrawRecord.h"
+#include "store/FileIdentity.h"
 
 struct LoadedRecord {
     history::DrawRecord record;

@@ -1,4 +1,4 @@
-#include "app/RecordLock.h"
+#include "store/RecordLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "app/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
     if (folderFd < 0) {
         if (errno == ENOENT || errno == EACCES)
             return Result::NotLockable;
-        error = cannotLock + SystemErrorText(errno);
+        error = cannotLock + base::SystemErrorText(errno);
         return Result::Failed;
     }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -85,7 +85,7 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
             }
             ::close(folderFd);
             error = cannotLock + (openError == ELOOP ? "a symbolic link stands in its place"
-                                                     : SystemErrorText(openError));
+                                                     : base::SystemErrorText(openError));
             return Result::Failed;
         }
         struct stat opened {};
@@ -101,7 +101,7 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
             ::close(folderFd);
             if (lockError == EWOULDBLOCK)
                 return Result::HeldByAnother;
-            error = cannotLock + SystemErrorText(lockError);
+            error = cannotLock + base::SystemErrorText(lockError);
             return Result::Failed;
         }
         // Still the file at the path? A copy that ended may have removed it meanwhile.

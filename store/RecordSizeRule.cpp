@@ -1,4 +1,4 @@
-#include "app/RecordSizeRule.h"
+#include "store/RecordSizeRule.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/RecordWriter.h"
+#include "store/RecordWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,10 +11,10 @@
 #include <thread>
 #include <utility>
 
-#include "app/AtomicFile.h"
-#include "app/RecordSizeRule.h"
-#include "app/SystemErrorText.h"
+#include "base/AtomicFile.h"
+#include "base/SystemErrorText.h"
 #include "history/DrawRecord.h"
+#include "store/RecordSizeRule.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ class LockedFile {
                 if (errno == ENOENT)
                     return true;
                 error = errno == ELOOP ? "it is a symbolic link, which is not followed"
-                                       : SystemErrorText(errno);
+                                       : base::SystemErrorText(errno);
                 return false;
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int lockError = errno;
                 ::close(fd);
                 if (lockError != EWOULDBLOCK) {
-                    error = SystemErrorText(lockError);
+                    error = base::SystemErrorText(lockError);
                     return false;
                 }
                 if (std::chrono::steady_clock::now() > deadline) {
@@ -137,7 +137,7 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
         return false;
     }
     if (!found.exists && expected_.exists && FolderIsGone(path_)) {
-        error = cannot + SystemErrorText(ENOENT);
+        error = cannot + base::SystemErrorText(ENOENT);
         return false;
     }
     if (!(found == expected_)) {
@@ -155,23 +155,23 @@ bool RecordWriter::Write(const history::DrawRecord& record, std::string_view hea
     const bool hadPrevious =
         ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes, olderPrevious,
                              olderIdentity, why) == ReadOutcome::Read;
-    ReplaceOptions previousOptions;
+    base::ReplaceOptions previousOptions;
     previousOptions.followLink = false;
     const std::string_view replaced =
         found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
-    if (!ReplaceFileContent(previousPath, replaced, error, previousOptions)) {
+    if (!base::ReplaceFileContent(previousPath, replaced, error, previousOptions)) {
         error = "cannot keep the record it replaces: " + error;
         return false;
     }
 
     // 6. The new record in place, and its identity the one expected next time.
-    ReplaceOptions options;
+    base::ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    if (!ReplaceFileContent(path_, text, error, options)) {
+    if (!base::ReplaceFileContent(path_, text, error, options)) {
         // The record is as it was; so, as far as it can be, is its previous version.
         std::string ignored;
         if (hadPrevious) {
-            ReplaceFileContent(previousPath, olderPrevious, ignored, previousOptions);
+            base::ReplaceFileContent(previousPath, olderPrevious, ignored, previousOptions);
         } else {
             std::error_code ec;
             std::filesystem::remove(previousPath, ec);

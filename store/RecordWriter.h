@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/FileIdentity.h"
 #include "history/DrawRecord.h"
+#include "store/FileIdentity.h"
 
 class RecordWriter {
   public:

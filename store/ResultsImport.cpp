@@ -1,8 +1,8 @@
-#include "app/ResultsImport.h"
+#include "store/ResultsImport.h"
 
-#include "app/FileText.h"
 #include "history/ResultsFile.h"
 #include "history/ResultsMerge.h"
+#include "store/FileText.h"
 
 bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
                        shell::ImportPlan& plan, std::string& error) {
