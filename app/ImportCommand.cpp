@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ExitCodes.h"
 #include "app/RecordSession.h"
 #include "base/AtomicFile.h"
 #include "base/SystemErrorText.h"
-#include "store/DataFolder.h"
 #include "store/FileText.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
@@ -19,13 +19,6 @@
 #include "store/ResultsImport.h"
 
 namespace {
-
-constexpr int kExitError = 1;
-
-int Fail(const std::string& message) {
-    std::cerr << "tallyra: " << message << std::endl;
-    return kExitError;
-}
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -87,57 +80,55 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
     std::optional<RecordInUse> dryRunRecord;
     if (options.dryRun) {
-        std::string notice;
-        if (!options.history && !CheckDataFolder(dataDir, error))
-            return Fail(error);
-        dryRunRecord = ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+        dryRunRecord = ReadRecordInUse(options.history, dataDir, error);
         if (!dryRunRecord)
-            return Fail(error);
+            return Fail(error, kExitError);
     } else if (!OpenForChange(session, options, dataDir, error)) {
-        return Fail(error);
+        return Fail(error, kExitError);
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
     shell::ImportPlan plan;
     if (!PlanResultsImport(inUse.loaded.record, *options.importFile, plan, error))
-        return Fail(error + "; nothing was imported");
+        return Fail(error + "; nothing was imported", kExitError);
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
     for (const std::string& line : plan.summary)
         std::cout << line << '\n';
     if (options.dryRun) {
         std::cout << "Dry run: nothing was written." << std::endl;
-        return 0;
+        return kExitDone;
     }
     if (!plan.changesRecord) {
         std::cout << "Nothing to save: the record already holds every draw of the file."
                   << std::endl;
-        return 0;
+        return kExitDone;
     }
     RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (!store.SaveImport(plan, error))
-        return Fail(error + "; nothing was imported");
+        return Fail(error + "; nothing was imported", kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
               << "; tallyra --undo-save puts it back." << std::endl;
-    return 0;
+    return kExitDone;
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     std::string error;
     RecordSession session;
     if (!OpenForChange(session, options, dataDir, error))
-        return Fail(error);
+        return Fail(error, kExitError);
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
     if (!Exists(previous))
-        return Fail("there is no earlier record to put back: " + previous + " does not exist");
+        return Fail("there is no earlier record to put back: " + previous + " does not exist",
+                    kExitError);
     const std::optional<std::string> earlier = ReadFileText(previous, error);
     if (!earlier)
-        return Fail(error);
+        return Fail(error, kExitError);
     const history::ParseResult parsed = history::ParseDrawRecord(*earlier);
     if (!parsed.record)
-        return Fail(previous + ": " + parsed.error + "; it was not put back");
+        return Fail(previous + ": " + parsed.error + "; it was not put back", kExitError);
 
     std::error_code ec;
     if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
@@ -149,13 +140,13 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
         if (Exists(path)) {
             const std::optional<std::string> current = ReadFileText(path, error);
             if (!current || !base::ReplaceFileContent(previous, *current, error))
-                return Fail(error + "; nothing was put back");
+                return Fail(error + "; nothing was put back", kExitError);
         }
         if (!base::ReplaceFileContent(path, *earlier, error))
-            return Fail(error + "; nothing was put back");
+            return Fail(error + "; nothing was put back", kExitError);
     }
     std::cout << "Put back the record of " << previous << " as " << path << ": "
               << DrawsText(parsed.record->draws.size()) << ". The record it replaced is now "
               << previous << "; a second tallyra --undo-save puts that back." << std::endl;
-    return 0;
+    return kExitDone;
 }

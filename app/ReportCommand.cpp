@@ -2,40 +2,19 @@
 
 #include <iostream>
 
+#include "app/ExitCodes.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
 #include "reports/TicketCheck.h"
-#include "store/DataFolder.h"
 #include "store/RecordFiles.h"
 
-namespace {
-
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-
-int Fail(const std::string& message, int code) {
-    std::cerr << "tallyra: " << message << std::endl;
-    return code;
-}
-
-}  // namespace
-
-int RunReportCommand(const CommandLine& options) {
+int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
-    std::string error, notice;
-    std::string dataDir;
-    if (options.dataDir)
-        dataDir = *options.dataDir;
-    else if (!DefaultDataFolder(dataDir, error))
+    std::string error;
+    const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
+    if (!inUse)
         return Fail(error, kExitError);
-    if (!options.history && !CheckDataFolder(dataDir, error))
-        return Fail(error, kExitError);
-    const std::optional<RecordInUse> inUse =
-        ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
-    if (!inUse) {
-        return Fail(error, kExitError);
-    }
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
     if (options.ticket) {
@@ -53,5 +32,5 @@ int RunReportCommand(const CommandLine& options) {
     if (!std::cout) {
         return Fail("cannot write the report to standard output", kExitError);
     }
-    return 0;
+    return kExitDone;
 }

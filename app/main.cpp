@@ -12,6 +12,7 @@
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/ExitCodes.h"
 #include "app/ImportCommand.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitAlreadyRunning = 3;  // a second copy's script never ran
-
-int Fail(const std::string& message, int code) {
-    std::cerr << "tallyra: " << message << std::endl;
-    return code;
-}
-
 // A failure at start-up in a desktop session: also in a message box, since a person who
 // started the program from a menu sees no standard error.
 int FailOnDesktop(const std::string& message, int code) {
@@ -64,34 +56,28 @@ int main(int argc, char** argv) {
     const CommandLine& options = *parsed.options;
     if (options.help) {
         std::cout << UsageText();
-        return 0;
+        return kExitDone;
     }
     if (options.version) {
         std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
-        return 0;
+        return kExitDone;
     }
-    if (options.report || options.ticket)
-        return RunReportCommand(options);  // no display, no instance lock
-
     std::string error;
     std::string notice;
     std::string dataDir;
-    if (options.dataDir)
-        dataDir = *options.dataDir;
-    else if (!DefaultDataFolder(dataDir, error))
+    if (!DataFolderInUse(options.dataDir, dataDir, error))
         return Fail(error, kExitError);
+    if (options.report || options.ticket)
+        return RunReportCommand(options, dataDir);  // no display, no instance lock
     if (options.importFile)
         return RunImportCommand(options, dataDir);  // no display
     if (options.undoSave)
         return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
-        if (!options.history && !CheckDataFolder(dataDir, error))
-            return Fail(error, kExitError);
-        const std::optional<RecordInUse> inUse =
-            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice, error);
+        const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
         if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
             return Fail(error, kExitError);
-        return 0;
+        return kExitDone;
     }
 
     int scriptFd = STDIN_FILENO;
@@ -152,7 +138,7 @@ int main(int argc, char** argv) {
             // front, but a script's caller must learn that the script never ran.
             if (!options.script) {
                 platform::RunningCopy::AskToComeToFront(dataDir);
-                return 0;
+                return kExitDone;
             }
             return Fail(error + "; the script was not run", kExitAlreadyRunning);
         case RecordSession::Result::Failed:

@@ -72,6 +72,14 @@ bool DefaultDataFolder(std::string& folder, std::string& error) {
     return true;
 }
 
+bool DataFolderInUse(const std::optional<std::string>& given, std::string& folder,
+                     std::string& error) {
+    if (!given)
+        return DefaultDataFolder(folder, error);
+    folder = *given;
+    return true;
+}
+
 bool CheckDataFolder(const std::string& folder, std::string& error) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {

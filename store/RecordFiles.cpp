@@ -16,6 +16,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/SystemErrorText.h"
+#include "store/DataFolder.h"
 #include "store/RecordSizeRule.h"
 
 namespace {
@@ -213,4 +214,12 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
     if (path == kStandardOutput)
         return WriteToStandardOutput(text, error);
     return base::ReplaceFileContent(path, text, error);
+}
+
+std::optional<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
+                                           const std::string& dataDir, std::string& error) {
+    if (!history && !CheckDataFolder(dataDir, error))
+        return std::nullopt;
+    std::string notice;  // a record that is refused, not set aside, tells of nothing set aside
+    return ChooseRecord(history, dataDir, DamagedRecord::Refuse, notice, error);
 }

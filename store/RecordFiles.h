@@ -63,3 +63,9 @@ enum class DamagedRecord {
 std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
                                         const std::string& dataDir, DamagedRecord damaged,
                                         std::string& notice, std::string& error);
+
+// The record in use for a run that only reads it (a report, an export, a dry run): the data
+// folder checked first unless a --history file is given, and a damaged DATA_DIR/draws.csv
+// refused and left alone. Takes no lock and makes nothing, not even the data folder.
+std::optional<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
+                                           const std::string& dataDir, std::string& error);
