@@ -176,6 +176,6 @@ int main(int argc, char** argv) {
     }
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
-        return 128 + signal;
+        return kExitAfterSignal + signal;
     return code;
 }
