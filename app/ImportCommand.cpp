@@ -1,30 +1,18 @@
 #include "app/ImportCommand.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
+#include <cstddef>
 #include <iostream>
+#include <optional>
 
 #include "app/ExitCodes.h"
 #include "app/RecordSession.h"
-#include "base/AtomicFile.h"
-#include "base/SystemErrorText.h"
-#include "store/FileText.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RecordUndo.h"
 #include "store/RecordWriter.h"
 #include "store/ResultsImport.h"
 
 namespace {
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() !=
-           std::filesystem::file_type::not_found;
-}
 
 // Opens the record in use for a change, under the data folder's lock and the record's, so
 // that no running copy saves an older record over the change. A damaged record is refused,
@@ -54,22 +42,6 @@ std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse
 
 std::string DrawsText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " draw" : " draws");
-}
-
-// Swaps the names of two files in one step where the file system can; false when it
-// cannot (nothing changed then).
-bool ExchangeFiles(const std::string& a, const std::string& b) {
-    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
-        return false;
-    const std::filesystem::path folder = std::filesystem::path(b).has_parent_path()
-                                             ? std::filesystem::path(b).parent_path()
-                                             : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 }  // namespace
@@ -120,33 +92,11 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
         return Fail(error, kExitError);
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
-    if (!Exists(previous))
-        return Fail("there is no earlier record to put back: " + previous + " does not exist",
-                    kExitError);
-    const std::optional<std::string> earlier = ReadFileText(previous, error);
-    if (!earlier)
+    std::size_t draws = 0;
+    if (!PutBackPreviousRecord(path, draws, error))
         return Fail(error, kExitError);
-    const history::ParseResult parsed = history::ParseDrawRecord(*earlier);
-    if (!parsed.record)
-        return Fail(previous + ": " + parsed.error + "; it was not put back", kExitError);
-
-    std::error_code ec;
-    if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
-        // One step: the file and its previous version have swapped names.
-    } else {
-        // Where names cannot be swapped (or the record is reached through a link): two
-        // whole-file replacements, the current record kept first, so a kill between them
-        // leaves the record as it was.
-        if (Exists(path)) {
-            const std::optional<std::string> current = ReadFileText(path, error);
-            if (!current || !base::ReplaceFileContent(previous, *current, error))
-                return Fail(error + "; nothing was put back", kExitError);
-        }
-        if (!base::ReplaceFileContent(path, *earlier, error))
-            return Fail(error + "; nothing was put back", kExitError);
-    }
-    std::cout << "Put back the record of " << previous << " as " << path << ": "
-              << DrawsText(parsed.record->draws.size()) << ". The record it replaced is now "
-              << previous << "; a second tallyra --undo-save puts that back." << std::endl;
+    std::cout << "Put back the record of " << previous << " as " << path << ": " << DrawsText(draws)
+              << ". The record it replaced is now " << previous
+              << "; a second tallyra --undo-save puts that back." << std::endl;
     return kExitDone;
 }
