@@ -4,7 +4,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/ExitCodes.h"
+#include "app/Fail.h"
 #include "app/RecordSession.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
@@ -54,49 +54,49 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     if (options.dryRun) {
         dryRunRecord = ReadRecordInUse(options.history, dataDir, error);
         if (!dryRunRecord)
-            return Fail(error, kExitError);
+            return Fail(error, base::kExitError);
     } else if (!OpenForChange(session, options, dataDir, error)) {
-        return Fail(error, kExitError);
+        return Fail(error, base::kExitError);
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
     shell::ImportPlan plan;
     if (!PlanResultsImport(inUse.loaded.record, *options.importFile, plan, error))
-        return Fail(error + "; nothing was imported", kExitError);
+        return Fail(error + "; nothing was imported", base::kExitError);
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
     for (const std::string& line : plan.summary)
         std::cout << line << '\n';
     if (options.dryRun) {
         std::cout << "Dry run: nothing was written." << std::endl;
-        return kExitDone;
+        return base::kExitDone;
     }
     if (!plan.changesRecord) {
         std::cout << "Nothing to save: the record already holds every draw of the file."
                   << std::endl;
-        return kExitDone;
+        return base::kExitDone;
     }
     RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (!store.SaveImport(plan, error))
-        return Fail(error + "; nothing was imported", kExitError);
+        return Fail(error + "; nothing was imported", base::kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
               << "; tallyra --undo-save puts it back." << std::endl;
-    return kExitDone;
+    return base::kExitDone;
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     std::string error;
     RecordSession session;
     if (!OpenForChange(session, options, dataDir, error))
-        return Fail(error, kExitError);
+        return Fail(error, base::kExitError);
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
     std::size_t draws = 0;
     if (!PutBackPreviousRecord(path, draws, error))
-        return Fail(error, kExitError);
+        return Fail(error, base::kExitError);
     std::cout << "Put back the record of " << previous << " as " << path << ": " << DrawsText(draws)
               << ". The record it replaced is now " << previous
               << "; a second tallyra --undo-save puts that back." << std::endl;
-    return kExitDone;
+    return base::kExitDone;
 }

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/ExitCodes.h"
+#include "app/Fail.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
@@ -14,7 +14,7 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     std::string error;
     const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
     if (!inUse)
-        return Fail(error, kExitError);
+        return Fail(error, base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
     if (options.ticket) {
@@ -24,13 +24,13 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
         std::optional<reports::Report> built =
             reports::BuildReport(*options.report, stores, loaded->origin, error);
         if (!built) {
-            return Fail(error, kExitUsage);
+            return Fail(error, base::kExitUsage);
         }
         report = std::move(*built);
     }
     std::cout << reports::WriteReport(report, options.format) << std::flush;
     if (!std::cout) {
-        return Fail("cannot write the report to standard output", kExitError);
+        return Fail("cannot write the report to standard output", base::kExitError);
     }
-    return kExitDone;
+    return base::kExitDone;
 }

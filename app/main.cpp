@@ -12,7 +12,7 @@
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
-#include "app/ExitCodes.h"
+#include "app/Fail.h"
 #include "app/ImportCommand.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
@@ -52,21 +52,21 @@ int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options)
-        return Fail(parsed.error + " (see tallyra --help)", kExitUsage);
+        return Fail(parsed.error + " (see tallyra --help)", base::kExitUsage);
     const CommandLine& options = *parsed.options;
     if (options.help) {
         std::cout << UsageText();
-        return kExitDone;
+        return base::kExitDone;
     }
     if (options.version) {
         std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
-        return kExitDone;
+        return base::kExitDone;
     }
     std::string error;
     std::string notice;
     std::string dataDir;
     if (!DataFolderInUse(options.dataDir, dataDir, error))
-        return Fail(error, kExitError);
+        return Fail(error, base::kExitError);
     if (options.report || options.ticket)
         return RunReportCommand(options, dataDir);  // no display, no instance lock
     if (options.importFile)
@@ -76,14 +76,14 @@ int main(int argc, char** argv) {
     if (options.exportHistory) {
         const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
         if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
-            return Fail(error, kExitError);
-        return kExitDone;
+            return Fail(error, base::kExitError);
+        return base::kExitDone;
     }
 
     int scriptFd = STDIN_FILENO;
     if (options.script && *options.script != "-" &&
         !OpenScriptFile(*options.script, scriptFd, error)) {
-        return Fail(error, kExitUsage);
+        return Fail(error, base::kExitUsage);
     }
     // In a Wayland session the program runs on Wayland itself, not through the X server a
     // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
                               "use --script FILE for headless use"
                             : "Tallyra needs a desktop session (the display " + displayName +
                                   " cannot be opened); use --script FILE for headless use",
-                        kExitError);
+                        base::kExitError);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     const bool onDesktop =
         !options.script && platformName != "offscreen" && platformName != "minimal";
     const auto fail = [onDesktop](const std::string& message) {
-        return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
+        return onDesktop ? FailOnDesktop(message, base::kExitError)
+                         : Fail(message, base::kExitError);
     };
     if (!platform::SystemFont::Load(error))
         return fail(error);
@@ -138,9 +139,9 @@ int main(int argc, char** argv) {
             // front, but a script's caller must learn that the script never ran.
             if (!options.script) {
                 platform::RunningCopy::AskToComeToFront(dataDir);
-                return kExitDone;
+                return base::kExitDone;
             }
-            return Fail(error + "; the script was not run", kExitAlreadyRunning);
+            return Fail(error + "; the script was not run", base::kExitAlreadyRunning);
         case RecordSession::Result::Failed:
             return fail(error);
     }
@@ -176,6 +177,6 @@ int main(int argc, char** argv) {
     }
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
-        return kExitAfterSignal + signal;
+        return base::kExitAfterSignal + signal;
     return code;
 }

@@ -1,4 +1,4 @@
-#include "app/ExitCodes.h"
+#include "app/Fail.h"
 
 #include <iostream>
 
