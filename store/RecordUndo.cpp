@@ -38,8 +38,7 @@ bool ExchangeFiles(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool PutBackPreviousRecord(const std::string& recordPath, std::size_t& draws, std::string& error) {
-    const std::string& path = recordPath;
+bool PutBackPreviousRecord(const std::string& path, std::size_t& draws, std::string& error) {
     const std::string previous = PreviousPath(path);
     if (!Exists(previous)) {
         error = "there is no earlier record to put back: " + previous + " does not exist";
