@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/ConjunctionFigures.h"
+#include "figures/ConjunctionFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/FrequencyChartFigures.h"
+#include "figures/FrequencyChartFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"

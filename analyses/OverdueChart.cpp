@@ -3,7 +3,7 @@
 #include <array>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/OverdueFigures.h"
+#include "figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/PatternsFigures.h"
+#include "figures/PatternsFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"

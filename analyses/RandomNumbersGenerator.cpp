@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analyses/figures/RandomSetFigures.h"
+#include "figures/RandomSetFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/RegressionFigures.h"
+#include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"

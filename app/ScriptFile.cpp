@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "app/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ std::string Refused(const std::string& path, const std::string& reason) {
 bool OpenScriptFile(const std::string& path, int& fd, std::string& error) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        error = Refused(path, errno == ENOENT ? "there is no such file" : SystemErrorText(errno));
+        error =
+            Refused(path, errno == ENOENT ? "there is no such file" : base::SystemErrorText(errno));
         return false;
     }
     if (S_ISDIR(status.st_mode)) {
@@ -31,7 +32,7 @@ bool OpenScriptFile(const std::string& path, int& fd, std::string& error) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        error = Refused(path, SystemErrorText(errno));
+        error = Refused(path, base::SystemErrorText(errno));
         return false;
     }
     return true;
