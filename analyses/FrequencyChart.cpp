@@ -19,7 +19,7 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
-    {1017, "Exit", 383, 396, 250, 40},
+    {shell::child::ExitSecondLevel, "Exit", 383, 396, 250, 40},
 }};
 
 struct PlacedText {

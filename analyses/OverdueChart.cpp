@@ -19,7 +19,7 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
-    {1013, "Exit", 7, 395, 625, 40},
+    {shell::child::Exit, "Exit", 7, 395, 625, 40},
 }};
 constexpr int kRatingLabels = 10;  // the axis reads 0..10
 constexpr int kUnitPixels = 33;    // one rating unit of the axis

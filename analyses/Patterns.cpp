@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -20,7 +21,8 @@ namespace {
 using platform::HDC;
 namespace color = shell::color;
 
-constexpr std::array<shell::ButtonSpec, 1> kButtons{{{1013, "Exit", 7, 395, 625, 40}}};
+constexpr std::array<shell::ButtonSpec, 1> kButtons{
+    {{shell::child::Exit, "Exit", 7, 395, 625, 40}}};
 constexpr int kNoClick = -1;
 constexpr int kBandTop = 24;  // clicks in y 24..352 pick a number's row
 constexpr int kBandBottom = 352;

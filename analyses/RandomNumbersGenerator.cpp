@@ -17,8 +17,8 @@ using namespace platform;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
-    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
-    {1013, "Exit", 417, 386, 215, 50},
+    {shell::child::GenerateRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50},
+    {shell::child::Exit, "Exit", 417, 386, 215, 50},
 }};
 
 struct BoxColors {

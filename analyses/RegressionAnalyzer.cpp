@@ -20,9 +20,9 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {1015, "Number DOWN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1013, "Exit", 423, 395, 209, 40},
+    {shell::child::NumberDown, "Number DOWN", 7, 395, 208, 40},
+    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
+    {shell::child::Exit, "Exit", 423, 395, 209, 40},
 }};
 
 struct PlacedText {

@@ -20,9 +20,9 @@ using namespace platform;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {1015, "Number DN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1017, "Exit", 423, 395, 209, 40},
+    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
+    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
+    {shell::child::ExitSecondLevel, "Exit", 423, 395, 209, 40},
 }};
 
 constexpr int kZeroY = figures::kTrendStartY;

@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
@@ -25,8 +26,8 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
-    {1000, "Save New Data and Exit", 353, 140, 279, 80},
-    {1017, "Exit without Saving", 353, 356, 279, 80},
+    {shell::child::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
+    {shell::child::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 }};
 
 // A position right of the grid: the refresh that ends a paint selects nothing.

@@ -20,27 +20,27 @@ using namespace platform;
 // The two archive selections differ only in the caption of the button that opens their chart.
 constexpr std::array<ButtonSpec, 8> ArchiveButtons(const char* openCaption) {
     return {{
-        {1020, openCaption, 318, 310, 310, 60},
-        {1013, "Exit", 318, 370, 310, 60},
-        {1021, "1 Draw Back", 10, 310, 150, 40},
-        {1023, "8 Draws Back", 10, 350, 150, 40},
-        {1025, "First Entered Draw", 10, 390, 150, 40},
-        {1022, "1 Draw Ahead", 160, 310, 150, 40},
-        {1024, "8 Draws Ahead", 160, 350, 150, 40},
-        {1026, "Last Entered Draw", 160, 390, 150, 40},
+        {child::OpenSecondLevel, openCaption, 318, 310, 310, 60},
+        {child::Exit, "Exit", 318, 370, 310, 60},
+        {child::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+        {child::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+        {child::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+        {child::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+        {child::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+        {child::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
     }};
 }
 constexpr auto kFrequencyChartButtons = ArchiveButtons("View Chart");
 constexpr auto kTrendGraphButtons = ArchiveButtons("View Graph");
 
 constexpr std::array<ButtonSpec, 7> kEntryButtons{{
-    {1020, "Enter/Change Data", 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 10, 390, 300, 40},
+    {child::OpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60},
+    {child::Exit, "Exit", 318, 370, 310, 60},
+    {child::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {child::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {child::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {child::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {child::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
 }};
 
 // The part of the right panel that shows the chosen draw: the heading, the date line and
