@@ -36,17 +36,15 @@ constexpr int kMarkRight = 634;
 constexpr int kTickTop = 357;
 constexpr int kTickBottom = 363;
 
-struct PlacedText {
-    int x;
-    int y;
-    std::string_view text;
+struct Caption {
+    shell::PlacedText placed;
     platform::COLORREF color;
 };
-constexpr std::array<PlacedText, 4> kCaptions{{
-    {7, 370, "<-Two Years Back", color::Navy},
-    {569, 370, "Present->", color::Navy},
-    {270, 370, "Two Year Draws", color::Blue},
-    {480, 5, "Indicated Number:", color::Maroon},
+constexpr std::array<Caption, 4> kCaptions{{
+    {{7, 370, "<-Two Years Back"}, color::Navy},
+    {{569, 370, "Present->"}, color::Navy},
+    {{270, 370, "Two Year Draws"}, color::Blue},
+    {{480, 5, "Indicated Number:"}, color::Maroon},
 }};
 constexpr platform::Point kIndicatedAt{604, 5};
 
@@ -96,9 +94,9 @@ void DrawTimeTicks(HDC dc) {
 }
 
 void DrawCaptions(HDC dc) {
-    for (const PlacedText& t : kCaptions) {
-        platform::SetTextColor(dc, t.color);
-        platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+    for (const Caption& caption : kCaptions) {
+        platform::SetTextColor(dc, caption.color);
+        shell::Write(dc, caption.placed);
     }
 }
 
@@ -110,7 +108,7 @@ std::string IndicatedText(int number) {
 
 void DrawIndicatedNumber(HDC dc, int number) {
     platform::SetTextColor(dc, color::Yellow);
-    platform::TextOut(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
+    shell::Write(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
 }
 
 // Every mark in its colour, over what is there: the old number's marks turn purple again.
