@@ -29,6 +29,7 @@ class AnalyzerWindow : public platform::Window {
 
     std::string_view ClassName() const override { return "AnalyzerWindow"; }
     void GetWindowClass(platform::WindowClass& wc) override;
+    // The shared command table (defined beside it, in CommandTable.cpp).
     const platform::HandlerTable* Handlers() const override;
     // The screen table's description of this window's screen.
     std::string AccessibleDescription() const override;

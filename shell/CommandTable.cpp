@@ -75,4 +75,10 @@ const platform::HandlerTable& SharedCommandTable() {
     return table;
 }
 
+// Every window of the class answers from the shared table; three screens put a table of their
+// own before it.
+const platform::HandlerTable* AnalyzerWindow::Handlers() const {
+    return &SharedCommandTable();
+}
+
 }  // namespace shell

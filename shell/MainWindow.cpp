@@ -85,7 +85,8 @@ bool MainWindow::AcceptsFileDrops() const {
 }
 
 void MainWindow::FileDropped(const std::string& path) {
-    OfferImport(*this, path);
+    if (OfferImport(*this, path))
+        ShowSavedRecordInCaption();
 }
 
 void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {
