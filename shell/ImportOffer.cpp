@@ -7,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/SystemFont.h"
-#include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
@@ -83,21 +82,21 @@ DialogResource SummaryDialog(const std::vector<std::string>& lines,
     return dialog;
 }
 
-int Show(MainWindow& main, DialogResource dialog) {
+int Show(platform::Window& owner, DialogResource dialog) {
     platform::ResourceRegistry::AddDialog(std::move(dialog));
-    return platform::Application::Instance().DialogBox(&main, kImportDialogName);
+    return platform::Application::Instance().DialogBox(&owner, kImportDialogName);
 }
 
-void Tell(MainWindow& main, const std::vector<std::string>& lines) {
-    Show(main, SummaryDialog(lines, {{kImportButton, "OK"}}, kImportButton));
+void Tell(platform::Window& owner, const std::vector<std::string>& lines) {
+    Show(owner, SummaryDialog(lines, {{kImportButton, "OK"}}, kImportButton));
 }
 
 }  // namespace
 
-void OfferImport(MainWindow& main, const std::string& path) {
+bool OfferImport(platform::Window& owner, const std::string& path) {
     SharedState& s = State();
     if (s.ScreenState != screen::Main)
-        return;
+        return false;
     const std::string name = std::filesystem::path(path).filename().string();
     RecordStore* store = CurrentRecordStore();
     history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
@@ -106,30 +105,30 @@ void OfferImport(MainWindow& main, const std::string& path) {
     ImportPlan plan;
     std::string error;
     if (store == nullptr || !store->PlanImport(inUse, path, plan, error)) {
-        Tell(main, {name + " cannot be imported, and nothing was changed:",
-                    store == nullptr ? "results files cannot be imported in this run" : error});
-        return;
+        Tell(owner, {name + " cannot be imported, and nothing was changed:",
+                     store == nullptr ? "results files cannot be imported in this run" : error});
+        return false;
     }
     std::vector<std::string> lines = {"Results file " + name + ":"};
     const std::vector<std::string> summary = Shortened(plan.summary);
     lines.insert(lines.end(), summary.begin(), summary.end());
     if (!plan.changesRecord) {
         lines.push_back("The record already holds every draw of the file: nothing to import.");
-        Tell(main, lines);
-        return;
+        Tell(owner, lines);
+        return false;
     }
     lines.push_back("Import these draws into the record in use and save it?");
-    if (Show(main, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
-                                 kCancelButton)) != kImportButton)
-        return;
+    if (Show(owner, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
+                                  kCancelButton)) != kImportButton)
+        return false;
     if (!store->SaveImport(plan, error)) {
         store->ReportFailure("The results of " + name +
                              " were not imported, and nothing was changed: " + error);
-        return;
+        return false;
     }
     s.History = history::DrawHistory(plan.merged.draws);
     s.DrawSources = plan.merged.sources;
-    ShowSavedRecordInCaption();
+    return true;
 }
 
 }  // namespace shell
