@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/ConjunctionFigures.h"
+#include "figures/ConjunctionFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -20,6 +20,8 @@ namespace {
 
 using platform::HDC;
 namespace color = shell::color;
+using shell::PlacedText;
+using shell::Write;
 
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
@@ -28,11 +30,6 @@ constexpr int kColumnWidth = 12;
 constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
 constexpr int kKeyPickY = 200;      // where a pick by keyboard clicks in the column
 
-struct PlacedText {
-    int x;
-    int y;
-    std::string_view text;
-};
 constexpr platform::Point kTitleAt{230, 5};
 constexpr platform::Point kNumberAt{480, 5};
 constexpr platform::Point kDrawnAt{558, 5};
@@ -87,10 +84,6 @@ void KeyDown(platform::Window& self, const platform::Message& msg) {
     }
 }
 
-void Write(HDC dc, const PlacedText& t) {
-    platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
-}
-
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
     Write(dc, {kTitleAt.x, kTitleAt.y, PeriodTitle(period)});
@@ -98,8 +91,8 @@ void DrawTitle(HDC dc, int period) {
 
 void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
     platform::SetTextColor(dc, color::Yellow);
-    platform::TextOut(dc, kNumberAt.x, kNumberAt.y, shell::RightAligned(f.tested, 2), 2);
-    platform::TextOut(dc, kDrawnAt.x, kDrawnAt.y, shell::RightAligned(f.drawn, 3), 3);
+    Write(dc, kNumberAt.x, kNumberAt.y, shell::RightAligned(f.tested, 2), 2);
+    Write(dc, kDrawnAt.x, kDrawnAt.y, shell::RightAligned(f.drawn, 3), 3);
     platform::SetTextColor(dc, color::Purple);
     Write(dc, kNumberCaption);
     Write(dc, kDrawnCaption);

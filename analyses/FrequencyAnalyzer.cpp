@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/FrequencyFigures.h"
+#include "figures/FrequencyFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -30,8 +30,7 @@ constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRo
 // No title for a period outside 1..5.
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
-    const std::string_view title = PeriodTitle(period);
-    platform::TextOut(dc, kTitleAt.x, kTitleAt.y, title, static_cast<int>(title.size()));
+    shell::Write(dc, kTitleAt.x, kTitleAt.y, PeriodTitle(period));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/FrequencyChartFigures.h"
+#include "figures/FrequencyChartFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -17,16 +17,13 @@ namespace {
 
 using platform::HDC;
 namespace color = shell::color;
+using shell::PlacedText;
+using shell::Write;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
-    {1017, "Exit", 383, 396, 250, 40},
+    {shell::child::ExitSecondLevel, "Exit", 383, 396, 250, 40},
 }};
 
-struct PlacedText {
-    int x;
-    int y;
-    std::string_view text;
-};
 constexpr std::array<PlacedText, 3> kCaptions{{
     {50, 5, "Number of Times Numbers Drawn"},
     {5, 395, "From:"},
@@ -42,18 +39,13 @@ constexpr ValueScaleStyle kScale{.labelX = 3,
                                  .baseLabelY = 355};
 constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRowOffset = 0};
 
-void Write(HDC dc, const PlacedText& t) {
-    platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
-}
-
 void DrawFromTo(HDC dc, const std::string& endDrawText) {
     platform::SetTextColor(dc, color::Navy);
     for (const PlacedText& t : kCaptions)
         Write(dc, t);
     platform::SetTextColor(dc, color::Blue);
     Write(dc, kFirstDrawDate);
-    platform::TextOut(dc, kEndDrawAt.x, kEndDrawAt.y, endDrawText,
-                      static_cast<int>(endDrawText.size()));
+    Write(dc, kEndDrawAt.x, kEndDrawAt.y, endDrawText);
 }
 
 }  // namespace

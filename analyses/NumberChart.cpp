@@ -43,21 +43,21 @@ void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& tic
     for (const figures::ScaleTick& tick : ticks) {
         const int y = figures::kBarBase - tick.offset;
         if (tick.labelled)
-            platform::TextOut(dc, style.labelX, y - kValueLabelAboveTick,
-                              shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
+            shell::Write(dc, style.labelX, y - kValueLabelAboveTick,
+                         shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
         shell::DrawPenLine(dc, tick.labelled ? style.longTickX : style.shortTickX, y,
                            style.tickEndX, y, platform::PS_SOLID, 1, shell::color::Purple);
     }
-    platform::TextOut(dc, style.labelX, style.baseLabelY,
-                      shell::RightAligned(lowest, style.labelWidth), style.labelWidth);
+    shell::Write(dc, style.labelX, style.baseLabelY, shell::RightAligned(lowest, style.labelWidth),
+                 style.labelWidth);
 }
 
 void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
     for (int n = 1; n <= figures::kNumbers; ++n) {
         platform::SetTextColor(dc, n == colors.highlighted ? colors.highlight : colors.normal);
         const shell::VerticalLabel label = shell::VerticalNumberLabel(n);
-        platform::TextOut(dc, LabelX(n), kLabelUpperY, label.upper, 1);
-        platform::TextOut(dc, LabelX(n), kLabelLowerY, label.lower, 1);
+        shell::Write(dc, LabelX(n), kLabelUpperY, label.upper, 1);
+        shell::Write(dc, LabelX(n), kLabelLowerY, label.lower, 1);
     }
 }
 

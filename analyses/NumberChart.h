@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "platform/Gdi.h"
 
 namespace analyses {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "analyses/NumberChart.h"
-#include "analyses/figures/OverdueFigures.h"
+#include "figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -19,7 +19,7 @@ using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
-    {1013, "Exit", 7, 395, 625, 40},
+    {shell::child::Exit, "Exit", 7, 395, 625, 40},
 }};
 constexpr int kRatingLabels = 10;  // the axis reads 0..10
 constexpr int kUnitPixels = 33;    // one rating unit of the axis
@@ -34,7 +34,7 @@ constexpr NumberBarStyle kBars{.bar = color::Maroon, .guideStartX = 45, .guideRo
 void DrawRatingAxisLabels(HDC dc) {
     platform::SetTextColor(dc, color::DarkBlue);
     for (int i = 0; i <= kRatingLabels; ++i) {
-        platform::TextOut(dc, kLabelX, kLabelBaseY - kUnitPixels * i, shell::RightAligned(i, 2), 2);
+        shell::Write(dc, kLabelX, kLabelBaseY - kUnitPixels * i, shell::RightAligned(i, 2), 2);
         if (i >= 1) {
             const int y = kTickBaseY - kUnitPixels * i;
             shell::DrawPenLine(dc, kTickX1, y, kTickX2, y, platform::PS_SOLID, 1, color::Blue);

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/PatternsFigures.h"
+#include "figures/PatternsFigures.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -20,7 +21,8 @@ namespace {
 using platform::HDC;
 namespace color = shell::color;
 
-constexpr std::array<shell::ButtonSpec, 1> kButtons{{{1013, "Exit", 7, 395, 625, 40}}};
+constexpr std::array<shell::ButtonSpec, 1> kButtons{
+    {{shell::child::Exit, "Exit", 7, 395, 625, 40}}};
 constexpr int kNoClick = -1;
 constexpr int kBandTop = 24;  // clicks in y 24..352 pick a number's row
 constexpr int kBandBottom = 352;
@@ -34,17 +36,15 @@ constexpr int kMarkRight = 634;
 constexpr int kTickTop = 357;
 constexpr int kTickBottom = 363;
 
-struct PlacedText {
-    int x;
-    int y;
-    std::string_view text;
+struct Caption {
+    shell::PlacedText placed;
     platform::COLORREF color;
 };
-constexpr std::array<PlacedText, 4> kCaptions{{
-    {7, 370, "<-Two Years Back", color::Navy},
-    {569, 370, "Present->", color::Navy},
-    {270, 370, "Two Year Draws", color::Blue},
-    {480, 5, "Indicated Number:", color::Maroon},
+constexpr std::array<Caption, 4> kCaptions{{
+    {{7, 370, "<-Two Years Back"}, color::Navy},
+    {{569, 370, "Present->"}, color::Navy},
+    {{270, 370, "Two Year Draws"}, color::Blue},
+    {{480, 5, "Indicated Number:"}, color::Maroon},
 }};
 constexpr platform::Point kIndicatedAt{604, 5};
 
@@ -94,9 +94,9 @@ void DrawTimeTicks(HDC dc) {
 }
 
 void DrawCaptions(HDC dc) {
-    for (const PlacedText& t : kCaptions) {
-        platform::SetTextColor(dc, t.color);
-        platform::TextOut(dc, t.x, t.y, t.text, static_cast<int>(t.text.size()));
+    for (const Caption& caption : kCaptions) {
+        platform::SetTextColor(dc, caption.color);
+        shell::Write(dc, caption.placed);
     }
 }
 
@@ -108,7 +108,7 @@ std::string IndicatedText(int number) {
 
 void DrawIndicatedNumber(HDC dc, int number) {
     platform::SetTextColor(dc, color::Yellow);
-    platform::TextOut(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
+    shell::Write(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
 }
 
 // Every mark in its colour, over what is there: the old number's marks turn purple again.

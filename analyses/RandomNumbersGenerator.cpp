@@ -1,8 +1,9 @@
 #include "analyses/RandomNumbersGenerator.h"
 
 #include <array>
+#include <vector>
 
-#include "analyses/figures/RandomSetFigures.h"
+#include "figures/RandomSetFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -13,13 +14,17 @@ namespace analyses {
 
 namespace {
 
-using namespace platform;
+using platform::COLORREF;
+using platform::HDC;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
-    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
-    {1013, "Exit", 417, 386, 215, 50},
+    {shell::child::GenerateRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50},
+    {shell::child::Exit, "Exit", 417, 386, 215, 50},
 }};
+
+constexpr platform::Rect kFrame{1, 1, 636, 438};
+constexpr int kFramePenWidth = 3;
 
 struct BoxColors {
     COLORREF outline;
@@ -35,6 +40,43 @@ constexpr std::array<BoxColors, 6> kBoxColors{{
     {color::Blue, color::Red},
 }};
 constexpr int kBoxPenWidth = 5;
+constexpr int kDigitPenWidth = 1;
+
+// One number's box and the blocks of its digits, by position in the sorted set.
+struct NumberBox {
+    figures::BoxRect box;
+    std::vector<figures::Block> blocks;
+};
+using NumberBoxes = std::array<NumberBox, kBoxColors.size()>;
+
+NumberBoxes BoxesFor(const figures::RandomNumbers& set) {
+    NumberBoxes boxes;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const int position = static_cast<int>(k);
+        boxes[k] = {figures::RandomBox(position), figures::NumberBlocks(position, set[k])};
+    }
+    return boxes;
+}
+
+void DrawFrame(HDC dc) {
+    shell::DrawFrame(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
+                     color::Magenta);
+}
+
+// The box outlined and wiped, then each block as a run of one-pixel vertical lines, all with
+// the digit pen.
+void DrawNumberBox(HDC dc, const NumberBox& number, const BoxColors& colors) {
+    const shell::ScopedPen digitPen(dc, platform::PS_SOLID, kDigitPenWidth, colors.digits);
+    const figures::BoxRect& box = number.box;
+    shell::DrawFilledBox(dc, box.left, box.top, box.right, box.bottom, kBoxPenWidth,
+                         colors.outline);
+    for (const figures::Block& block : number.blocks) {
+        for (int x = block.firstX; x <= block.lastX; ++x) {
+            platform::MoveTo(dc, x, block.top);
+            platform::LineTo(dc, x, block.bottom);
+        }
+    }
+}
 
 }  // namespace
 
@@ -43,31 +85,14 @@ RandomNumbersGenerator::RandomNumbersGenerator(platform::Window* parent, std::st
     OpenScreen(shell::screen::RandomGenerator, kButtons);
 }
 
-void RandomNumbersGenerator::Paint(HDC dc, bool, const Rect&) {
-    DrawSet(dc);
-}
-
-void RandomNumbersGenerator::DrawSet(HDC dc) {
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Magenta);
+void RandomNumbersGenerator::Paint(HDC dc, bool, const platform::Rect&) {
     figures::RandomNumbers& set = shell::State().RandomSet;
     figures::SortRandomSet(set);
-    for (int k = 0; k < static_cast<int>(set.size()); ++k) {
-        const BoxColors colors = kBoxColors[static_cast<std::size_t>(k)];
-        HPEN digitPen = CreatePen(PS_SOLID, 1, colors.digits);
-        HGDIOBJ oldPen = SelectObject(dc, digitPen);
-        const figures::BoxRect box = figures::RandomBox(k);
-        shell::DrawFilledBox(dc, box.left, box.top, box.right, box.bottom, kBoxPenWidth,
-                             colors.outline);
-        for (const figures::Block& block :
-             figures::NumberBlocks(k, set[static_cast<std::size_t>(k)])) {
-            for (int x = block.firstX; x <= block.lastX; ++x) {
-                MoveTo(dc, x, block.top);
-                LineTo(dc, x, block.bottom);
-            }
-        }
-        SelectObject(dc, oldPen);
-        DeleteObject(digitPen);
-    }
+    const NumberBoxes boxes = BoxesFor(set);
+
+    DrawFrame(dc);
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        DrawNumberBox(dc, boxes[k], kBoxColors[k]);
 }
 
 }  // namespace analyses

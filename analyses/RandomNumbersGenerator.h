@@ -10,10 +10,8 @@ namespace analyses {
 class RandomNumbersGenerator : public shell::AnalyzerWindow {
   public:
     RandomNumbersGenerator(platform::Window* parent, std::string caption);
+    // Sorts the shared random set in place, then draws it.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
-
-    // The whole picture on any device context; sorts the shared random set in place.
-    static void DrawSet(platform::HDC dc);
 };
 
 }  // namespace analyses

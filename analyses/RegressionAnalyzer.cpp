@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/RegressionFigures.h"
+#include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -18,18 +18,15 @@ namespace {
 
 using platform::HDC;
 namespace color = shell::color;
+using shell::PlacedText;
+using shell::Write;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {1015, "Number DOWN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1013, "Exit", 423, 395, 209, 40},
+    {shell::child::NumberDown, "Number DOWN", 7, 395, 208, 40},
+    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
+    {shell::child::Exit, "Exit", 423, 395, 209, 40},
 }};
 
-struct PlacedText {
-    int x;
-    int y;
-    std::string_view text;
-};
 constexpr PlacedText kChartTitle{230, 375, "Frequency and Regression Chart"};
 constexpr std::array<PlacedText, 4> kCaptions{{
     {10, 3, "Tested Time-Period"},
@@ -78,19 +75,12 @@ int RowX(int row) {
     return 3 * row + 6;
 }
 
-void Write(HDC dc, int x, int y, std::string_view text, int count) {
-    platform::TextOut(dc, x, y, text, count);
-}
-void Write(HDC dc, int x, int y, std::string_view text) {
-    Write(dc, x, y, text, static_cast<int>(text.size()));
-}
-
 void DrawCaptions(HDC dc) {
     platform::SetTextColor(dc, color::Maroon);
-    Write(dc, kChartTitle.x, kChartTitle.y, kChartTitle.text);
+    Write(dc, kChartTitle);
     platform::SetTextColor(dc, color::Navy);
     for (const PlacedText& t : kCaptions)
-        Write(dc, t.x, t.y, t.text);
+        Write(dc, t);
 }
 
 void DrawTimeTicks(HDC dc) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/SkipFigures.h"
+#include "figures/SkipFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -16,17 +16,41 @@ namespace analyses {
 
 namespace {
 
-using namespace platform;
+using platform::HDC;
+using shell::PlacedText;
+using shell::Write;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {1015, "Number DN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1013, "Exit", 423, 395, 209, 40},
+    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
+    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
+    {shell::child::Exit, "Exit", 423, 395, 209, 40},
 }};
 
-constexpr int kTableSide = 10;  // rows of tens, columns of units
-constexpr int kAllDrawsPeriod = 6;
+constexpr platform::Rect kFrame{1, 1, 636, 438};
+constexpr int kFramePenWidth = 3;
+
+// The table: row r (0..9) holds the gaps 10r .. 10r + 9, column j (0..9) the units. Columns
+// are 40 pixels apart, rows 30.
+constexpr int kTableSide = 10;
+constexpr int kColumnPitch = 40;
+constexpr int kRowPitch = 30;
+
+// The headers: column j's digit at x 156 + 40j; row r's tens (none for row 0) at y 70 + 30r,
+// the line of its counts.
+constexpr int kFirstColumnHeaderX = 156;
+constexpr int kColumnHeaderY = 40;
+constexpr int kRowHeaderX = 111;
+constexpr int kFirstRowY = 70;
+
+// The thin rules between the rows and between the columns, after row and column 1..9.
+constexpr int kFirstRowRuleY = 63;
+constexpr int kRowRuleLeft = 102;
+constexpr int kRowRuleRight = 536;
+constexpr int kFirstColumnRuleX = 139;
+constexpr int kColumnRuleTop = 36;
+constexpr int kColumnRuleBottom = 360;
+constexpr int kRulePenWidth = 2;
 
 struct Segment {
     int x1, y1, x2, y2;
@@ -40,9 +64,102 @@ constexpr std::array<Segment, 6> kHeavyBorders{{
     {138, 35, 138, 363},
     {539, 35, 539, 363},
 }};
+constexpr int kBorderPenWidth = 5;
 
-void Text(HDC dc, int x, int y, std::string_view text) {
-    TextOut(dc, x, y, text, static_cast<int>(text.size()));
+// A count's cell in row r, column j: the box (147 + 40j, 73 + 30r)..(172 + 40j, 83 + 30r)
+// wiped, then the count, if any, in three characters from x 147 + 40j on the row's line.
+constexpr int kFirstCellX = 147;
+constexpr int kCellWidth = 25;
+constexpr int kFirstCellTop = 73;
+constexpr int kCellHeight = 10;
+constexpr int kCellPenWidth = 1;
+constexpr int kCountWidth = 3;  // a count of four digits or more shows its first three
+
+// The line above the table.
+constexpr PlacedText kTestedNumberCaption{500, 7, "Tested Number:"};
+constexpr platform::Point kTestedNumberAt{610, 7};
+constexpr std::string_view kTestedNumberTail = "  ";
+constexpr platform::Point kDrawCountAt{200, 7};            // only for the all-draws period
+constexpr std::string_view kDrawCountWipe = "          ";  // as wide as the longest count
+constexpr platform::Point kPeriodLabelAt{240, 7};
+constexpr int kAllDrawsPeriod = 6;
+
+int ColumnX(int first, int column) {
+    return first + kColumnPitch * column;
+}
+int RowY(int first, int row) {
+    return first + kRowPitch * row;
+}
+
+// The fixed picture: the frame, the headers, the rules, the heavy borders and the caption.
+
+void DrawFrame(HDC dc) {
+    shell::DrawFrame(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
+                     color::Red);
+}
+
+void DrawHeaders(HDC dc) {
+    platform::SetTextColor(dc, color::Black);
+    for (int i = 0; i < kTableSide; ++i)
+        Write(dc, ColumnX(kFirstColumnHeaderX, i), kColumnHeaderY, std::to_string(i));
+    for (int r = 1; r < kTableSide; ++r)
+        Write(dc, kRowHeaderX, RowY(kFirstRowY, r), std::to_string(kTableSide * r));
+}
+
+void DrawRules(HDC dc) {
+    for (int i = 1; i < kTableSide; ++i) {
+        const int y = RowY(kFirstRowRuleY, i);
+        const int x = ColumnX(kFirstColumnRuleX, i);
+        shell::DrawPenLine(dc, kRowRuleLeft, y, kRowRuleRight, y, platform::PS_SOLID, kRulePenWidth,
+                           color::Blue);
+        shell::DrawPenLine(dc, x, kColumnRuleTop, x, kColumnRuleBottom, platform::PS_SOLID,
+                           kRulePenWidth, color::Blue);
+    }
+}
+
+void DrawHeavyBorders(HDC dc) {
+    for (const Segment& b : kHeavyBorders)
+        shell::DrawPenLine(dc, b.x1, b.y1, b.x2, b.y2, platform::PS_SOLID, kBorderPenWidth,
+                           color::Red);
+}
+
+void DrawCaption(HDC dc) {
+    platform::SetTextColor(dc, color::Navy);
+    Write(dc, kTestedNumberCaption);
+}
+
+// The parts the table redraw rewrites: the tested number, the counts and the period.
+
+void DrawTestedNumber(HDC dc, int number) {
+    platform::SetTextColor(dc, color::Yellow);
+    Write(dc, kTestedNumberAt.x, kTestedNumberAt.y,
+          shell::RightAligned(number, 2) + std::string(kTestedNumberTail));
+}
+
+void DrawCounts(HDC dc, const figures::SkipHistogram& histogram) {
+    platform::SetTextColor(dc, color::Purple);
+    for (int r = 0; r < kTableSide; ++r) {
+        for (int j = 0; j < kTableSide; ++j) {
+            const int x = ColumnX(kFirstCellX, j);
+            const int top = RowY(kFirstCellTop, r);
+            shell::DrawFilledBox(dc, x, top, x + kCellWidth, top + kCellHeight, kCellPenWidth,
+                                 color::LightGrey);
+            const int count = histogram[static_cast<std::size_t>(kTableSide * r + j)];
+            if (count > 0)
+                Write(dc, x, RowY(kFirstRowY, r), shell::RightAligned(count, kCountWidth),
+                      kCountWidth);
+        }
+    }
+}
+
+void DrawPeriod(HDC dc, int period, int totalDraws) {
+    platform::SetTextColor(dc, color::Blue);
+    Write(dc, kDrawCountAt.x, kDrawCountAt.y, kDrawCountWipe);
+    Write(dc, kPeriodLabelAt.x, kPeriodLabelAt.y, figures::SkipPeriodLabel(period));
+    if (period == kAllDrawsPeriod) {
+        platform::SetTextColor(dc, color::Yellow);
+        Write(dc, kDrawCountAt.x, kDrawCountAt.y, std::to_string(totalDraws));
+    }
 }
 
 }  // namespace
@@ -54,66 +171,28 @@ SkippingHabitTable::SkippingHabitTable(platform::Window* parent, std::string cap
     OpenScreen(shell::screen::SkippingHabitTable, kButtons);
 }
 
-void SkippingHabitTable::Paint(HDC dc, bool, const Rect&) {
-    DrawGrid(dc);
+void SkippingHabitTable::Paint(HDC dc, bool, const platform::Rect&) {
+    platform::SetBkColor(dc, color::LightGrey);
+    DrawFrame(dc);
+    DrawHeaders(dc);
+    DrawRules(dc);
+    DrawHeavyBorders(dc);
+    DrawCaption(dc);
     RedrawSkipTable();
 }
 
 void SkippingHabitTable::RedrawSkipTable() {
-    HDC dc = GetDC();
-    DrawTable(dc);
-    ReleaseDC(dc);
-}
-
-void SkippingHabitTable::DrawGrid(HDC dc) {
-    SetBkColor(dc, color::LightGrey);
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
-
-    SetTextColor(dc, color::Black);
-    for (int i = 0; i < kTableSide; ++i) {
-        Text(dc, 156 + 40 * i, 40, std::to_string(i));
-        if (i == 0)
-            continue;  // row 0 has no header
-        Text(dc, 111, 70 + 30 * i, std::to_string(10 * i));
-        shell::DrawPenLine(dc, 102, 63 + 30 * i, 536, 63 + 30 * i, PS_SOLID, 2, color::Blue);
-        shell::DrawPenLine(dc, 139 + 40 * i, 36, 139 + 40 * i, 360, PS_SOLID, 2, color::Blue);
-    }
-    for (const Segment& b : kHeavyBorders)
-        shell::DrawPenLine(dc, b.x1, b.y1, b.x2, b.y2, PS_SOLID, 5, color::Red);
-
-    SetTextColor(dc, color::Navy);
-    Text(dc, 500, 7, "Tested Number:");
-}
-
-void SkippingHabitTable::DrawTable(HDC dc) {
     const shell::SharedState& s = shell::State();
     const int total = s.History.TotalDraws;
-    SetBkColor(dc, color::LightGrey);
     const figures::SkipHistogram histogram = figures::CountSkips(
         s.History.DrawArchive, s.TestedNumber, figures::SkipWindowLength(s.TimePeriod, total));
 
-    SetTextColor(dc, color::Yellow);
-    Text(dc, 610, 7, shell::RightAligned(s.TestedNumber, 2) + "  ");
-
-    SetTextColor(dc, color::Purple);
-    for (int r = 0; r < kTableSide; ++r) {
-        for (int j = 0; j < kTableSide; ++j) {
-            const int x = 147 + 40 * j;
-            shell::DrawFilledBox(dc, x, 73 + 30 * r, 172 + 40 * j, 83 + 30 * r, 1,
-                                 color::LightGrey);
-            const int count = histogram[static_cast<std::size_t>(kTableSide * r + j)];
-            if (count > 0)  // a count of four digits or more shows its first three
-                TextOut(dc, x, 70 + 30 * r, shell::RightAligned(count, 3), 3);
-        }
-    }
-
-    SetTextColor(dc, color::Blue);
-    Text(dc, 200, 7, "          ");  // wipes the draw count of the all-draws period
-    Text(dc, 240, 7, figures::SkipPeriodLabel(s.TimePeriod));
-    if (s.TimePeriod == kAllDrawsPeriod) {
-        SetTextColor(dc, color::Yellow);
-        Text(dc, 200, 7, std::to_string(total));
-    }
+    HDC dc = GetDC();
+    platform::SetBkColor(dc, color::LightGrey);
+    DrawTestedNumber(dc, s.TestedNumber);
+    DrawCounts(dc, histogram);
+    DrawPeriod(dc, s.TimePeriod, total);
+    ReleaseDC(dc);
 }
 
 }  // namespace analyses

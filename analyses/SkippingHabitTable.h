@@ -13,11 +13,6 @@ class SkippingHabitTable : public shell::AnalyzerWindow {
     SkippingHabitTable(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
     void RedrawSkipTable() override;
-
-    // The two drawing steps on any device context: the frame, headers and grid; and the
-    // table's contents for the shared selections, each cell wiped and rewritten.
-    static void DrawGrid(platform::HDC dc);
-    static void DrawTable(platform::HDC dc);
 };
 
 }  // namespace analyses

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/figures/TrendFigures.h"
+#include "figures/TrendFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -16,47 +16,90 @@ namespace analyses {
 
 namespace {
 
-using namespace platform;
+using platform::HDC;
+using shell::PlacedText;
+using shell::Write;
 namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {1015, "Number DN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1017, "Exit", 423, 395, 209, 40},
+    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
+    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
+    {shell::child::ExitSecondLevel, "Exit", 423, 395, 209, 40},
 }};
 
+constexpr platform::Rect kFrame{1, 1, 637, 439};
+constexpr int kFramePenWidth = 3;
+
+// The header: captions in navy, the figures in purple, the tested number in blue.
+constexpr std::array<PlacedText, 3> kCaptions{{
+    {500, 5, "Tested Number:"},
+    {94, 5, "From:"},
+    {111, 20, "To:"},
+}};
+constexpr platform::Point kCountAt{10, 5};
+constexpr platform::Point kFromDateAt{140, 5};
+constexpr platform::Point kToDateAt{140, 20};
+constexpr platform::Point kTestedNumberAt{610, 5};
+
+// The zero line, solid, and nine dotted grid lines 18 pixels apart on each side of it,
+// labelled "+ k" above and "- k" below at the right end.
 constexpr int kZeroY = figures::kTrendStartY;
-constexpr int kGridLines = 9;  // each side of the zero line
+constexpr int kZeroLeft = 10;
+constexpr int kGridLeft = 8;
+constexpr int kLinesRight = 610;
+constexpr int kGridLines = 9;
 constexpr int kGridPitch = 18;
+constexpr int kLabelBaseY = 212;  // the zero label's line; grid labels step from it
+constexpr platform::Point kZeroLabelAt{624, kLabelBaseY};
+constexpr int kAboveLabelX = 613;
+constexpr int kBelowLabelX = 616;
+
 constexpr int kTrendPenWidth = 4;
 
-void Text(HDC dc, int x, int y, std::string_view text) {
-    TextOut(dc, x, y, text, static_cast<int>(text.size()));
+void DrawFrame(HDC dc) {
+    shell::DrawFilledBox(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
+                         color::Red);
+}
+
+void DrawHeader(HDC dc, const figures::TrendFigures& trend, const std::string& fromDate,
+                int number) {
+    platform::SetTextColor(dc, color::Navy);
+    for (const PlacedText& t : kCaptions)
+        Write(dc, t);
+
+    platform::SetTextColor(dc, color::Purple);
+    Write(dc, kCountAt.x, kCountAt.y, trend.countText);
+    Write(dc, kFromDateAt.x, kFromDateAt.y, fromDate);
+    Write(dc, kToDateAt.x, kToDateAt.y, trend.endDateText);
+
+    platform::SetTextColor(dc, color::Blue);
+    Write(dc, kTestedNumberAt.x, kTestedNumberAt.y, shell::RightAligned(number, 2));
 }
 
 void DrawZeroLineAndGrid(HDC dc) {
-    SetTextColor(dc, color::Blue);
-    shell::DrawPenLine(dc, 10, kZeroY, 610, kZeroY, PS_SOLID, 1, color::Blue);
-    Text(dc, 624, 212, "0");
+    platform::SetTextColor(dc, color::Blue);
+    shell::DrawPenLine(dc, kZeroLeft, kZeroY, kLinesRight, kZeroY, platform::PS_SOLID, 1,
+                       color::Blue);
+    Write(dc, kZeroLabelAt.x, kZeroLabelAt.y, "0");
     for (int k = 1; k <= kGridLines; ++k) {
         const int below = kZeroY + kGridPitch * k;
         const int above = kZeroY - kGridPitch * k;
-        shell::DrawPenLine(dc, 8, below, 610, below, PS_DOT, 1, color::Yellow);
-        shell::DrawPenLine(dc, 8, above, 610, above, PS_DOT, 1, color::Yellow);
+        shell::DrawPenLine(dc, kGridLeft, below, kLinesRight, below, platform::PS_DOT, 1,
+                           color::Yellow);
+        shell::DrawPenLine(dc, kGridLeft, above, kLinesRight, above, platform::PS_DOT, 1,
+                           color::Yellow);
         const std::string steps = shell::RightAligned(k, 2);
-        Text(dc, 613, 212 - kGridPitch * k, "+" + steps);
-        Text(dc, 616, 212 + kGridPitch * k, "-" + steps);
+        Write(dc, kAboveLabelX, kLabelBaseY - kGridPitch * k, "+" + steps);
+        Write(dc, kBelowLabelX, kLabelBaseY + kGridPitch * k, "-" + steps);
     }
 }
 
+// One pen for the whole line, from the start on the zero line through every point.
 void DrawTrendLine(HDC dc, const figures::TrendFigures& trend) {
-    HPEN pen = CreatePen(PS_SOLID, kTrendPenWidth, color::Red);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    MoveTo(dc, figures::kTrendStartX, figures::kTrendStartY);
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, kTrendPenWidth, color::Red);
+    platform::MoveTo(dc, figures::kTrendStartX, figures::kTrendStartY);
     for (const figures::TrendPoint& p : trend.points)
-        LineTo(dc, p.x, p.y);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
+        platform::LineTo(dc, p.x, p.y);
 }
 
 }  // namespace
@@ -66,31 +109,14 @@ TrendGraph::TrendGraph(platform::Window* parent, std::string caption)
     OpenScreen(shell::screen::TrendGraph, kButtons);
 }
 
-void TrendGraph::Paint(HDC dc, bool, const Rect&) {
-    DrawGraph(dc);
-}
-
-void TrendGraph::DrawGraph(HDC dc) {
+void TrendGraph::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
     const figures::TrendFigures trend =
         figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
 
-    SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
-
-    SetTextColor(dc, color::Navy);
-    Text(dc, 500, 5, "Tested Number:");
-    Text(dc, 94, 5, "From:");
-    Text(dc, 111, 20, "To:");
-
-    SetTextColor(dc, color::Purple);
-    Text(dc, 10, 5, trend.countText);
-    Text(dc, 140, 5, s.SelectedDateText);
-    Text(dc, 140, 20, trend.endDateText);
-
-    SetTextColor(dc, color::Blue);
-    Text(dc, 610, 5, shell::RightAligned(s.TestedNumber, 2));
-
+    platform::SetBkColor(dc, color::LightGrey);
+    DrawFrame(dc);
+    DrawHeader(dc, trend, s.SelectedDateText, s.TestedNumber);
     DrawZeroLineAndGrid(dc);
     DrawTrendLine(dc, trend);
 }

@@ -10,9 +10,6 @@ class TrendGraph : public shell::AnalyzerWindow {
   public:
     TrendGraph(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
-
-    // The whole picture for the shared selections, on any device context.
-    static void DrawGraph(platform::HDC dc);
 };
 
 }  // namespace analyses

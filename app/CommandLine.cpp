@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/RecordSizeRule.h"
+#include "store/RecordSizeRule.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,37 +1,18 @@
 #include "app/ImportCommand.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
+#include <cstddef>
 #include <iostream>
+#include <optional>
 
-#include "app/AtomicFile.h"
-#include "app/DataFolder.h"
-#include "app/FileText.h"
-#include "app/RecordFileStore.h"
-#include "app/RecordFiles.h"
+#include "app/Fail.h"
 #include "app/RecordSession.h"
-#include "app/RecordWriter.h"
-#include "app/ResultsImport.h"
-#include "app/SystemErrorText.h"
+#include "store/RecordFileStore.h"
+#include "store/RecordFiles.h"
+#include "store/RecordUndo.h"
+#include "store/RecordWriter.h"
+#include "store/ResultsImport.h"
 
 namespace {
-
-constexpr int kExitError = 1;
-
-int Fail(const std::string& message) {
-    std::cerr << "tallyra: " << message << std::endl;
-    return kExitError;
-}
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() !=
-           std::filesystem::file_type::not_found;
-}
 
 // Opens the record in use for a change, under the data folder's lock and the record's, so
 // that no running copy saves an older record over the change. A damaged record is refused,
@@ -65,22 +46,6 @@ std::string DrawsText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
 
-// Swaps the names of two files in one step where the file system can; false when it
-// cannot (nothing changed then).
-bool ExchangeFiles(const std::string& a, const std::string& b) {
-    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
-        return false;
-    const std::filesystem::path folder = std::filesystem::path(b).has_parent_path()
-                                             ? std::filesystem::path(b).parent_path()
-                                             : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
@@ -88,25 +53,19 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
     std::optional<RecordInUse> dryRunRecord;
     if (options.dryRun) {
-        std::string notice;
-        if (!options.history) {
-            if (const base::Status fit = CheckDataFolder(dataDir); !fit)
-                return Fail(fit.error());
-        }
-        base::Result<RecordInUse> chosen =
-            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice);
+        base::Result<RecordInUse> chosen = ReadRecordInUse(options.history, dataDir);
         if (!chosen)
-            return Fail(chosen.error());
+            return Fail(chosen.error(), base::kExitError);
         dryRunRecord = std::move(*chosen);
     } else if (const base::Status opened = OpenForChange(session, options, dataDir); !opened) {
-        return Fail(opened.error());
+        return Fail(opened.error(), base::kExitError);
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
     const base::Result<shell::ImportPlan> planned =
         PlanResultsImport(inUse.loaded.record, *options.importFile);
     if (!planned)
-        return Fail(planned.error() + "; nothing was imported");
+        return Fail(planned.error() + "; nothing was imported", base::kExitError);
     const shell::ImportPlan& plan = *planned;
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
@@ -114,56 +73,33 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
         std::cout << line << '\n';
     if (options.dryRun) {
         std::cout << "Dry run: nothing was written." << std::endl;
-        return 0;
+        return base::kExitDone;
     }
     if (!plan.changesRecord) {
         std::cout << "Nothing to save: the record already holds every draw of the file."
                   << std::endl;
-        return 0;
+        return base::kExitDone;
     }
     RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (const base::Status saved = store.SaveImport(plan); !saved)
-        return Fail(saved.error() + "; nothing was imported");
+        return Fail(saved.error() + "; nothing was imported", base::kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
               << "; tallyra --undo-save puts it back." << std::endl;
-    return 0;
+    return base::kExitDone;
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
     if (const base::Status opened = OpenForChange(session, options, dataDir); !opened)
-        return Fail(opened.error());
+        return Fail(opened.error(), base::kExitError);
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
-    if (!Exists(previous))
-        return Fail("there is no earlier record to put back: " + previous + " does not exist");
-    const base::Result<std::string> earlier = ReadFileText(previous);
-    if (!earlier)
-        return Fail(earlier.error());
-    const base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(*earlier);
-    if (!parsed)
-        return Fail(previous + ": " + parsed.error() + "; it was not put back");
-
-    std::error_code ec;
-    if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
-        // One step: the file and its previous version have swapped names.
-    } else {
-        // Where names cannot be swapped (or the record is reached through a link): two
-        // whole-file replacements, the current record kept first, so a kill between them
-        // leaves the record as it was.
-        if (Exists(path)) {
-            const base::Result<std::string> current = ReadFileText(path);
-            if (!current)
-                return Fail(current.error() + "; nothing was put back");
-            if (const base::Status kept = ReplaceFileContent(previous, *current); !kept)
-                return Fail(kept.error() + "; nothing was put back");
-        }
-        if (const base::Status put = ReplaceFileContent(path, *earlier); !put)
-            return Fail(put.error() + "; nothing was put back");
-    }
+    const base::Result<std::size_t> draws = PutBackPreviousRecord(path);
+    if (!draws)
+        return Fail(draws.error(), base::kExitError);
     std::cout << "Put back the record of " << previous << " as " << path << ": "
-              << DrawsText(parsed->draws.size()) << ". The record it replaced is now " << previous
+              << DrawsText(*draws) << ". The record it replaced is now " << previous
               << "; a second tallyra --undo-save puts that back." << std::endl;
-    return 0;
+    return base::kExitDone;
 }

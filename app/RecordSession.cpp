@@ -1,6 +1,6 @@
 #include "app/RecordSession.h"
 
-#include "app/DataFolder.h"
+#include "store/DataFolder.h"
 
 RecordSession::Result RecordSession::Open(const std::optional<std::string>& history,
                                           const std::string& dataDir, std::string& notice,

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/RecordFiles.h"
-#include "app/RecordLock.h"
-#include "app/RecordWriter.h"
 #include "platform/InstanceLock.h"
+#include "store/RecordFiles.h"
+#include "store/RecordLock.h"
+#include "store/RecordWriter.h"
 
 class RecordSession {
   public:

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "app/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ base::Failure Refused(const std::string& path, const std::string& reason) {
 base::Result<int> OpenScriptFile(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        return Refused(path, errno == ENOENT ? "there is no such file" : SystemErrorText(errno));
+        return Refused(path,
+                       errno == ENOENT ? "there is no such file" : base::SystemErrorText(errno));
     }
     if (S_ISDIR(status.st_mode)) {
         return Refused(path, "it is a folder");
@@ -30,7 +31,7 @@ base::Result<int> OpenScriptFile(const std::string& path) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        return Refused(path, SystemErrorText(errno));
+        return Refused(path, base::SystemErrorText(errno));
     }
     return fd;
 }

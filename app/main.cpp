@@ -11,11 +11,9 @@
 
 #include "analyses/AnalysisScreens.h"
 #include "app/CommandLine.h"
-#include "app/DataFolder.h"
 #include "app/Display.h"
+#include "app/Fail.h"
 #include "app/ImportCommand.h"
-#include "app/RecordFileStore.h"
-#include "app/RecordFiles.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
@@ -32,17 +30,11 @@
 #include "shell/ScriptState.h"
 #include "shell/SharedState.h"
 #include "shell/StartUp.h"
+#include "store/DataFolder.h"
+#include "store/RecordFileStore.h"
+#include "store/RecordFiles.h"
 
 namespace {
-
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitAlreadyRunning = 3;  // a second copy's script never ran
-
-int Fail(const std::string& message, int code) {
-    std::cerr << "tallyra: " << message << std::endl;
-    return code;
-}
 
 // A failure at start-up in a desktop session: also in a message box, since a person who
 // started the program from a menu sees no standard error.
@@ -60,52 +52,44 @@ int main(int argc, char** argv) {
     const base::Result<CommandLine> parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed)
-        return Fail(parsed.error() + " (see tallyra --help)", kExitUsage);
+        return Fail(parsed.error() + " (see tallyra --help)", base::kExitUsage);
     const CommandLine& options = *parsed;
     if (options.help) {
         std::cout << UsageText();
-        return 0;
+        return base::kExitDone;
     }
     if (options.version) {
         std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
-        return 0;
+        return base::kExitDone;
     }
-    if (options.report || options.ticket)
-        return RunReportCommand(options);  // no display, no instance lock
-
     std::string error;
     std::string notice;
     std::string dataDir;
-    if (options.dataDir)
-        dataDir = *options.dataDir;
-    else if (const base::Result<std::string> folder = DefaultDataFolder(); folder)
+    if (const base::Result<std::string> folder = DataFolderInUse(options.dataDir); folder)
         dataDir = *folder;
     else
-        return Fail(folder.error(), kExitError);
+        return Fail(folder.error(), base::kExitError);
+    if (options.report || options.ticket)
+        return RunReportCommand(options, dataDir);  // no display, no instance lock
     if (options.importFile)
         return RunImportCommand(options, dataDir);  // no display
     if (options.undoSave)
         return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
-        if (!options.history) {
-            if (const base::Status fit = CheckDataFolder(dataDir); !fit)
-                return Fail(fit.error(), kExitError);
-        }
-        const base::Result<RecordInUse> inUse =
-            ChooseRecord(options.history, dataDir, DamagedRecord::Refuse, notice);
+        const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
         if (!inUse)
-            return Fail(inUse.error(), kExitError);
+            return Fail(inUse.error(), base::kExitError);
         if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
             !exported)
-            return Fail(exported.error(), kExitError);
-        return 0;
+            return Fail(exported.error(), base::kExitError);
+        return base::kExitDone;
     }
 
     int scriptFd = STDIN_FILENO;
     if (options.script && *options.script != "-") {
         const base::Result<int> opened = OpenScriptFile(*options.script);
         if (!opened)
-            return Fail(opened.error(), kExitUsage);
+            return Fail(opened.error(), base::kExitUsage);
         scriptFd = *opened;
     }
     // In a Wayland session the program runs on Wayland itself, not through the X server a
@@ -123,7 +107,7 @@ int main(int argc, char** argv) {
                               "use --script FILE for headless use"
                             : "Tallyra needs a desktop session (the display " + displayName +
                                   " cannot be opened); use --script FILE for headless use",
-                        kExitError);
+                        base::kExitError);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -142,7 +126,8 @@ int main(int argc, char** argv) {
     const bool onDesktop =
         !options.script && platformName != "offscreen" && platformName != "minimal";
     const auto fail = [onDesktop](const std::string& message) {
-        return onDesktop ? FailOnDesktop(message, kExitError) : Fail(message, kExitError);
+        return onDesktop ? FailOnDesktop(message, base::kExitError)
+                         : Fail(message, base::kExitError);
     };
     if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
         return fail(loaded.error());
@@ -161,9 +146,9 @@ int main(int argc, char** argv) {
             // front, but a script's caller must learn that the script never ran.
             if (!options.script) {
                 platform::RunningCopy::AskToComeToFront(dataDir);
-                return 0;
+                return base::kExitDone;
             }
-            return Fail(error + "; the script was not run", kExitAlreadyRunning);
+            return Fail(error + "; the script was not run", base::kExitAlreadyRunning);
         case RecordSession::Result::Failed:
             return fail(error);
     }
@@ -199,6 +184,6 @@ int main(int argc, char** argv) {
     }
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
-        return 128 + signal;
+        return base::kExitAfterSignal + signal;
     return code;
 }

@@ -4,8 +4,8 @@
 // buttons over it are Qt's own widgets and left out), opened with the
 // built-in record from the main window's buttons. Beside each, in the same iterations, memset of
 // the surface's own pixels (638 x 440 x 4 bytes); medians of both, and "x_yardstick", the repaint
-// over the memset. The Frequency Chart and the Trend Graph are also measured on a generated record
-// of 10,000 draws.
+// over the memset. The Frequency Chart, the Trend Graph and the Skipping Habit Table (over every
+// draw) are also measured on a generated record of 10,000 draws.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -66,7 +66,8 @@ void Start(history::DrawHistory history) {
     platform::Application::Instance().FlushPaints();
 }
 
-// Presses button `id` of the topmost open window that has one.
+// Presses button `id` of the topmost open window that has one; with no such button, chooses
+// menu command `id` of the active window.
 void Press(int id) {
     auto& app = platform::Application::Instance();
     const auto open = app.OpenWindows();
@@ -76,6 +77,10 @@ void Press(int id) {
             app.FlushPaints();
             return;
         }
+    }
+    if (platform::Window* active = app.ActiveWindow()) {
+        app.SendCommand(active, id);
+        app.FlushPaints();
     }
 }
 
@@ -129,6 +134,7 @@ REPAINT(ArchivesDates, 0, 1007);
 REPAINT(TrendGraph, 0, 1007, 1020);
 REPAINT(TrendGraph10000, 10000, 1007, 1020);
 REPAINT(SkippingHabitTable, 0, 1008);
+REPAINT(SkippingHabitTableAllDraws10000, 10000, 1008, 106);
 REPAINT(RandomNumbersGenerator, 0, 1009);
 
 }  // namespace

@@ -14,12 +14,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/RecordFiles.h"
 #include "bench/BesideYardstick.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
+#include "store/RecordFiles.h"
 
 namespace {
 

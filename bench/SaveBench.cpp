@@ -9,10 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/AtomicFile.h"
-#include "app/RecordFileStore.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
+#include "store/RecordFileStore.h"
 
 namespace {
 

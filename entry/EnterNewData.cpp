@@ -8,6 +8,7 @@
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
@@ -23,20 +24,16 @@ namespace {
 
 using platform::HDC;
 namespace color = shell::color;
+using shell::PlacedText;
+using shell::Write;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
-    {1000, "Save New Data and Exit", 353, 140, 279, 80},
-    {1017, "Exit without Saving", 353, 356, 279, 80},
+    {shell::child::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
+    {shell::child::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 }};
 
 // A position right of the grid: the refresh that ends a paint selects nothing.
 constexpr int kOffGridX = 1000;
-
-struct PlacedText {
-    int x;
-    int y;
-    const char* text;
-};
 
 constexpr std::array<PlacedText, 4> kInstructions{{
     {373, 260, "Use  Left Mouse Button  to  Select  or"},
@@ -46,10 +43,7 @@ constexpr std::array<PlacedText, 4> kInstructions{{
 }};
 constexpr PlacedText kValidMessage{62, 114, "    Data is VALID and CAN be Saved   "};
 constexpr PlacedText kInvalidMessage{65, 114, "Data is INVALID and CAN'T be Saved"};
-
-void Text(HDC dc, int x, int y, const std::string& text) {
-    platform::TextOut(dc, x, y, text, static_cast<int>(text.size()));
-}
+constexpr platform::Point kDateAt{80, 33};  // the chosen draw's date
 
 void Frame(HDC dc, const Corners& c, int width, platform::COLORREF colour) {
     shell::DrawFrame(dc, c.x1, c.y1, c.x2, c.y2, width, colour);
@@ -129,10 +123,10 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
     shell::DrawFilledBox(dc, 355, 244, 630, 332, 5, color::Red);
     s.ClickX = kOffGridX;
     for (const PlacedText& t : kInstructions)
-        Text(dc, t.x, t.y, t.text);
+        Write(dc, t);
 
     platform::SetTextColor(dc, color::Yellow);
-    Text(dc, 80, 33, s.SelectedDateText);
+    Write(dc, kDateAt.x, kDateAt.y, s.SelectedDateText);
 
     for (int slot = 1; slot <= kSlots; ++slot) {
         const Corners box = SlotBox(slot);
@@ -143,7 +137,7 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
     for (int a = 1; a <= kGridNumbers; ++a) {
         Frame(dc, CellFrame(a), 3, color::DarkBlue);
         const TextPosition label = LabelPosition(a);
-        Text(dc, label.x, label.y, shell::RightAligned(a, 2));
+        Write(dc, label.x, label.y, shell::RightAligned(a, 2));
     }
 
     ProcessEntryClick();
@@ -162,7 +156,7 @@ void EnterNewData::ProcessEntryClick() {
     platform::SetTextColor(dc, color::Blue);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const TextPosition at = SlotTextPosition(slot);
-        Text(dc, at.x, at.y, SlotText(s.EntryNumbers[static_cast<std::size_t>(slot)]));
+        Write(dc, at.x, at.y, SlotText(s.EntryNumbers[static_cast<std::size_t>(slot)]));
     }
 
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -173,7 +167,7 @@ void EnterNewData::ProcessEntryClick() {
     entryInvalid_ = IsIncomplete(s.EntryNumbers);
     const PlacedText& message = entryInvalid_ ? kInvalidMessage : kValidMessage;
     platform::SetTextColor(dc, entryInvalid_ ? color::Red : color::Blue);
-    Text(dc, message.x, message.y, message.text);
+    Write(dc, message);
     ReleaseDC(dc);
 }
 

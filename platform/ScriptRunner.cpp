@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "base/ExitCodes.h"
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
 #include "platform/ScriptInput.h"
@@ -21,8 +22,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMalformedExit = 2;
-constexpr int kFailedExit = 1;
 constexpr int kCaptionHeight = 18;
 
 }  // namespace
@@ -49,7 +48,7 @@ void ScriptRunner::Step() {
             input_->WhenReadable([this] { Step(); });
             return;
         case ScriptInput::Next::End:
-            Quit(0);
+            Quit(base::kExitDone);
             return;
     }
     ++lineNumber_;
@@ -111,19 +110,19 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             DropFile(command.path);
             break;
         case ScriptCommandKind::Quit:
-            Quit(0);
+            Quit(base::kExitDone);
             break;
     }
 }
 
 void ScriptRunner::Fail(const std::string& message) {
     err_ << "tallyra: script line " << lineNumber_ << ": " << message << std::endl;
-    Quit(kMalformedExit);
+    Quit(base::kExitUsage);
 }
 
 void ScriptRunner::Refuse(const std::string& message) {
     err_ << "tallyra: script line " << lineNumber_ << ": " << message << std::endl;
-    Quit(kFailedExit);
+    Quit(base::kExitError);
 }
 
 void ScriptRunner::Quit(int code) {
@@ -132,7 +131,7 @@ void ScriptRunner::Quit(int code) {
     stopped_ = true;
     out_.flush();
     Application& app = Application::Instance();
-    if (code != 0) {
+    if (code != base::kExitDone) {
         app.PostQuit(code);
         return;
     }
@@ -146,7 +145,7 @@ void ScriptRunner::Quit(int code) {
             if (Window* main = app.MainWindow(); main != nullptr && !main->IsClosed()) {
                 main->CloseWindow();
             } else {
-                app.PostQuit(0);
+                app.PostQuit(base::kExitDone);
             }
         });
     });

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace platform {
 
@@ -106,7 +106,7 @@ base::Status WritePng(const QImage& picture, const std::string& path) {
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
 
-    return ReplaceFileContent(
+    return base::ReplaceFileContent(
         path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 

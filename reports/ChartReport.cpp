@@ -1,4 +1,4 @@
-#include "analyses/figures/FrequencyChartFigures.h"
+#include "figures/FrequencyChartFigures.h"
 #include "history/DrawCalendar.h"
 #include "reports/CountsTable.h"
 #include "reports/DrawSelection.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "analyses/figures/ConjunctionFigures.h"
+#include "figures/ConjunctionFigures.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"

@@ -2,7 +2,7 @@
 // The table the count reports share (frequency and chart): each number's count, what a
 // fair draw gives over the same draws, the deviation and the bar the chart draws; and the
 // sentence that closes those reports.
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "reports/Report.h"
 
 namespace reports {

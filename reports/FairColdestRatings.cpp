@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "analyses/figures/OverdueFigures.h"
+#include "figures/OverdueFigures.h"
 #include "history/DrawHistory.h"
 #include "reports/FairDraws.h"
 #include "reports/KindReports.h"

@@ -1,4 +1,4 @@
-#include "analyses/figures/FrequencyFigures.h"
+#include "figures/FrequencyFigures.h"
 #include "reports/CountsTable.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "analyses/figures/OverdueFigures.h"
+#include "figures/OverdueFigures.h"
 #include "reports/FairColdestRatings.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"

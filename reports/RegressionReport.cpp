@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "analyses/figures/RegressionFigures.h"
+#include "figures/RegressionFigures.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"

@@ -2,7 +2,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "analyses/figures/SkipFigures.h"
+#include "figures/SkipFigures.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/Statistics.h"

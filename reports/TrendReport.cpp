@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "analyses/figures/TrendFigures.h"
+#include "figures/TrendFigures.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"

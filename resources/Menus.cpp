@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "resources/MenuCommands.h"
+
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
 // pop-ups stand before its single-item "Help" pop-up. The "Help" pop-up always comes last and
 // stands at the right end of the bar.
@@ -21,21 +23,21 @@ struct CommandItem {
 };
 
 // Main menu.
-constexpr CommandItem kAboutItem{"About Tallyra", 12};
+constexpr CommandItem kAboutItem{"About Tallyra", command::About};
 constexpr std::array kMainHelpItems{
-    CommandItem{"Frequency Analyzer Help", 109},
-    CommandItem{"Regression Analyzer Help", 110},
-    CommandItem{"Conjunction Analyzer Help", 111},
-    CommandItem{"'OVERDUE' Chart Help", 112},
-    CommandItem{"Frequency Chart Help", 113},
-    CommandItem{"'Patterns' Help", 114},
-    CommandItem{"Skipping Habit Table Help", 117},
-    CommandItem{"Archives and Trend Graph Help", 116},
-    CommandItem{"Enter New or Change Old Data Help", 115},
-    CommandItem{"Random Generator Help", 118},
+    CommandItem{"Frequency Analyzer Help", command::FrequencyAnalyzerHelp},
+    CommandItem{"Regression Analyzer Help", command::RegressionAnalyzerHelp},
+    CommandItem{"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp},
+    CommandItem{"'OVERDUE' Chart Help", command::OverdueChartHelp},
+    CommandItem{"Frequency Chart Help", command::FrequencyChartHelp},
+    CommandItem{"'Patterns' Help", command::PatternsHelp},
+    CommandItem{"Skipping Habit Table Help", command::SkippingHabitTableHelp},
+    CommandItem{"Archives and Trend Graph Help", command::ArchivesHelp},
+    CommandItem{"Enter New or Change Old Data Help", command::EnterDataHelp},
+    CommandItem{"Random Generator Help", command::RandomGeneratorHelp},
 };
 
-// "Number to Test": one sub-pop-up per row of seven numbers; number n sends 600 + n.
+// "Number to Test": one sub-pop-up per row of seven numbers, number n its own command.
 constexpr std::array<std::string_view, 7> kNumberRowCaptions{
     "   1    2    3    4    5    6    7",
     "   8    9  10  11  12  13  14",
@@ -47,22 +49,24 @@ constexpr std::array<std::string_view, 7> kNumberRowCaptions{
 };
 constexpr int kNumbersPerRow = 7;
 constexpr int kHighestNumber = 47;
-constexpr int kNumberCommandBase = 600;
 // 8 and 9 are padded to line up with the two-digit numbers of their row; 1 to 7 are not.
 constexpr int kFirstPaddedNumber = 8;
 constexpr int kFirstTwoDigitNumber = 10;
 
 constexpr std::array kTimePeriodItems{
-    CommandItem{"Past 2 Years", 101},  CommandItem{"Past Year", 102},
-    CommandItem{"Past 6 Months", 103}, CommandItem{"Past 3 Months", 104},
-    CommandItem{"Past 6 Weeks", 105},  CommandItem{"Since January 12, 1991", 106},
+    CommandItem{"Past 2 Years", command::FirstTimePeriod},
+    CommandItem{"Past Year", command::FirstTimePeriod + 1},
+    CommandItem{"Past 6 Months", command::FirstTimePeriod + 2},
+    CommandItem{"Past 3 Months", command::FirstTimePeriod + 3},
+    CommandItem{"Past 6 Weeks", command::FirstTimePeriod + 4},
+    CommandItem{"Since January 12, 1991", command::LastTimePeriod},
 };
 
-// "Go Back" and "Go Forward": the same steps, commands base + 1 to base + 4.
+// "Go Back" and "Go Forward": the same steps, each family's commands from its first.
 constexpr std::array<std::string_view, 4> kStepTexts{"  100 Draws", "  200 Draws", "  500 Draws",
                                                      "1000 Draws"};
-constexpr int kGoBackBase = 300;
-constexpr int kGoForwardBase = 400;
+static_assert(command::LastGoBack - command::FirstGoBack + 1 == int(kStepTexts.size()));
+static_assert(command::LastGoForward - command::FirstGoForward + 1 == int(kStepTexts.size()));
 
 enum class SharedPopups { None, NumberToTest, NumberAndPeriod, GoBackAndForward };
 
@@ -73,22 +77,37 @@ struct ScreenMenu {
 };
 
 constexpr std::array kScreenMenus{
-    ScreenMenu{"menu1", SharedPopups::None, {"Frequency Analyzer Help", 109}},
-    ScreenMenu{"menu2", SharedPopups::NumberToTest, {"Regression Analyzer Help", 110}},
-    ScreenMenu{"menu3", SharedPopups::None, {"Conjunction Analyzer Help", 111}},
-    ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", 112}},
     ScreenMenu{
-        "menu5", SharedPopups::GoBackAndForward, {"Frequency Chart - Select Date Help", 1131}},
-    ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", 114}},
-    ScreenMenu{"menu7", SharedPopups::None, {"Entering New or Changing Old Data Help", 1151}},
+        "menu1", SharedPopups::None, {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp}},
+    ScreenMenu{"menu2",
+               SharedPopups::NumberToTest,
+               {"Regression Analyzer Help", command::RegressionAnalyzerHelp}},
+    ScreenMenu{"menu3",
+               SharedPopups::None,
+               {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp}},
+    ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", command::OverdueChartHelp}},
+    ScreenMenu{"menu5",
+               SharedPopups::GoBackAndForward,
+               {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp}},
+    ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", command::PatternsHelp}},
+    ScreenMenu{"menu7",
+               SharedPopups::None,
+               {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp}},
     ScreenMenu{"menu8",
                SharedPopups::GoBackAndForward,
-               {"Archives and Trend Graph - Select Date Help", 1161}},
-    ScreenMenu{"menu9", SharedPopups::NumberAndPeriod, {"Skipping Habit Table Help", 117}},
-    ScreenMenu{"menu0", SharedPopups::None, {"Random Number Generator Help", 118}},
-    ScreenMenu{"menu_1", SharedPopups::None, {"Frequency Chart Help", 1132}},
-    ScreenMenu{"menu_2", SharedPopups::NumberToTest, {"Trend Graph Help", 1162}},
-    ScreenMenu{"menu_3", SharedPopups::None, {"Enter New or Change Old Data Help", 1152}},
+               {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp}},
+    ScreenMenu{"menu9",
+               SharedPopups::NumberAndPeriod,
+               {"Skipping Habit Table Help", command::SkippingHabitTableHelp}},
+    ScreenMenu{"menu0",
+               SharedPopups::None,
+               {"Random Number Generator Help", command::RandomGeneratorHelp}},
+    ScreenMenu{
+        "menu_1", SharedPopups::None, {"Frequency Chart Help", command::FrequencyChartScreenHelp}},
+    ScreenMenu{"menu_2", SharedPopups::NumberToTest, {"Trend Graph Help", command::TrendGraphHelp}},
+    ScreenMenu{"menu_3",
+               SharedPopups::None,
+               {"Enter New or Change Old Data Help", command::EnterNewDataHelp}},
 };
 
 MenuItemResource Command(std::string text, int id) {
@@ -138,18 +157,18 @@ MenuItemResource NumberToTestPopup() {
     for (std::string_view caption : kNumberRowCaptions) {
         std::vector<MenuItemResource> items;
         for (int k = 0; k < kNumbersPerRow && number <= kHighestNumber; ++k, ++number) {
-            items.push_back(Command(NumberText(number), kNumberCommandBase + number));
+            items.push_back(Command(NumberText(number), command::FirstNumberToTest + number - 1));
         }
         rows.push_back(Popup(caption, std::move(items)));
     }
     return Popup("Number to Test", std::move(rows));
 }
 
-MenuItemResource StepPopup(std::string_view caption, int base) {
+MenuItemResource StepPopup(std::string_view caption, int firstCommand) {
     std::vector<MenuItemResource> items;
-    int id = base;
+    int id = firstCommand;
     for (std::string_view text : kStepTexts) {
-        items.push_back(Command(std::string(text), ++id));
+        items.push_back(Command(std::string(text), id++));
     }
     return Popup(caption, std::move(items));
 }
@@ -171,8 +190,8 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
             menu.popups.push_back(Popup("Time Period", Commands(kTimePeriodItems)));
             break;
         case SharedPopups::GoBackAndForward:
-            menu.popups.push_back(StepPopup("Go Back", kGoBackBase));
-            menu.popups.push_back(StepPopup("Go Forward", kGoForwardBase));
+            menu.popups.push_back(StepPopup("Go Back", command::FirstGoBack));
+            menu.popups.push_back(StepPopup("Go Forward", command::FirstGoForward));
             break;
     }
     menu.popups.push_back(HelpPopup({Command(screen.help)}));

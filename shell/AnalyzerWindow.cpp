@@ -2,7 +2,6 @@
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
-#include "shell/CommandTable.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
@@ -23,10 +22,6 @@ void AnalyzerWindow::GetWindowClass(platform::WindowClass& wc) {
     if (auto picture = platform::ResourceRegistry::LoadImage(resources::kPictureName)) {
         Picture = platform::CreateBitmapFromSurface(std::move(*picture));
     }
-}
-
-const platform::HandlerTable* AnalyzerWindow::Handlers() const {
-    return &SharedCommandTable();
 }
 
 std::string AnalyzerWindow::AccessibleDescription() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Window.h"
+#include "shell/ScreenIds.h"
 
 namespace shell {
 
@@ -28,6 +29,7 @@ class AnalyzerWindow : public platform::Window {
 
     std::string_view ClassName() const override { return "AnalyzerWindow"; }
     void GetWindowClass(platform::WindowClass& wc) override;
+    // The shared command table (defined beside it, in CommandTable.cpp).
     const platform::HandlerTable* Handlers() const override;
     // The screen table's description of this window's screen.
     std::string AccessibleDescription() const override;
@@ -60,12 +62,12 @@ constexpr platform::Rect kChartArea{3, 3, 637, 394};
 
 // The five period buttons and "Exit" along the bottom of the period screens.
 inline constexpr std::array<ButtonSpec, 6> kPeriodButtons{{
-    {717, "2 Years", 7, 395, 104, 40},
-    {718, "1 Year", 111, 395, 104, 40},
-    {719, "6 Months", 215, 395, 104, 40},
-    {720, "3 Months", 319, 395, 104, 40},
-    {721, "6 Weeks", 423, 395, 104, 40},
-    {1013, "Exit", 527, 395, 105, 40},
+    {child::TwoYears, "2 Years", 7, 395, 104, 40},
+    {child::OneYear, "1 Year", 111, 395, 104, 40},
+    {child::SixMonths, "6 Months", 215, 395, 104, 40},
+    {child::ThreeMonths, "3 Months", 319, 395, 104, 40},
+    {child::SixWeeks, "6 Weeks", 423, 395, 104, 40},
+    {child::Exit, "Exit", 527, 395, 105, 40},
 }};
 
 }  // namespace shell

@@ -1,8 +1,8 @@
 #include "shell/CommandTable.h"
 
-#include "platform/Application.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/HelpCommands.h"
+#include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/RandomSet.h"
 #include "shell/ScreenIds.h"
@@ -49,17 +49,18 @@ const platform::HandlerTable& SharedCommandTable() {
             OnChild(child::NumberDown, NumberDown),
             OnChild(child::NumberUp, NumberUp),
             OnChildren(child::FirstPeriodButton, child::LastPeriodButton, SelectPeriodButton),
-            OnChildren(child::OneDrawBack, child::LastEnteredDraw, MoveCursorButton),
+            OnChildren(child::FirstCursorButton, child::LastCursorButton, MoveCursorButton),
             OnChild(child::GenerateRandomNumbers, GenerateRandomNumbers),
             OnCommands(command::FirstNumberToTest, command::LastNumberToTest, SelectNumber),
             OnCommands(command::FirstTimePeriod, command::LastTimePeriod, SelectPeriodMenu),
             OnCommands(command::FirstGoBack, command::LastGoBack, MoveCursorMenu),
             OnCommands(command::FirstGoForward, command::LastGoForward, MoveCursorMenu),
             OnCommand(command::About, ShowHelp),
-            OnCommands(command::FrequencyAnalyzerHelp, command::LastMainHelp, ShowHelp),
-            OnCommands(1131, 1132, ShowHelp),
-            OnCommands(1151, 1152, ShowHelp),
-            OnCommands(1161, 1162, ShowHelp),
+            OnCommands(command::FirstMainHelp, command::LastMainHelp, ShowHelp),
+            OnCommands(command::FrequencyChartSelectDateHelp, command::FrequencyChartScreenHelp,
+                       ShowHelp),
+            OnCommands(command::EnterDataSelectDateHelp, command::EnterNewDataHelp, ShowHelp),
+            OnCommands(command::ArchivesSelectDateHelp, command::TrendGraphHelp, ShowHelp),
             OnCommand(CM_REDRAW_DATE_PANEL,
                       [](Window& self, const Message&) { Analyzer(self).RedrawDatePanel(); }),
             OnCommand(CM_REDRAW_PATTERN_MAP,
@@ -74,9 +75,10 @@ const platform::HandlerTable& SharedCommandTable() {
     return table;
 }
 
-void SendInternalCommand(int command) {
-    platform::Application& app = platform::Application::Instance();
-    app.SendCommand(app.MainWindow(), command);
+// Every window of the class answers from the shared table; three screens put a table of their
+// own before it.
+const platform::HandlerTable* AnalyzerWindow::Handlers() const {
+    return &SharedCommandTable();
 }
 
 }  // namespace shell

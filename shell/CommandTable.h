@@ -7,8 +7,4 @@ namespace shell {
 
 const platform::HandlerTable& SharedCommandTable();
 
-// Sends an internal command to the main window, which delivers it to the open screen
-// before returning.
-void SendInternalCommand(int command);
-
 }  // namespace shell

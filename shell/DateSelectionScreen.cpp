@@ -20,27 +20,27 @@ using namespace platform;
 // The two archive selections differ only in the caption of the button that opens their chart.
 constexpr std::array<ButtonSpec, 8> ArchiveButtons(const char* openCaption) {
     return {{
-        {1020, openCaption, 318, 310, 310, 60},
-        {1013, "Exit", 318, 370, 310, 60},
-        {1021, "1 Draw Back", 10, 310, 150, 40},
-        {1023, "8 Draws Back", 10, 350, 150, 40},
-        {1025, "First Entered Draw", 10, 390, 150, 40},
-        {1022, "1 Draw Ahead", 160, 310, 150, 40},
-        {1024, "8 Draws Ahead", 160, 350, 150, 40},
-        {1026, "Last Entered Draw", 160, 390, 150, 40},
+        {child::OpenSecondLevel, openCaption, 318, 310, 310, 60},
+        {child::Exit, "Exit", 318, 370, 310, 60},
+        {child::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+        {child::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+        {child::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+        {child::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+        {child::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+        {child::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
     }};
 }
 constexpr auto kFrequencyChartButtons = ArchiveButtons("View Chart");
 constexpr auto kTrendGraphButtons = ArchiveButtons("View Graph");
 
 constexpr std::array<ButtonSpec, 7> kEntryButtons{{
-    {1020, "Enter/Change Data", 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 10, 390, 300, 40},
+    {child::OpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60},
+    {child::Exit, "Exit", 318, 370, 310, 60},
+    {child::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {child::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {child::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {child::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {child::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
 }};
 
 // The part of the right panel that shows the chosen draw: the heading, the date line and
@@ -64,10 +64,6 @@ Prompt PromptFor(int state) {
         default:
             return {"Select Start-Date for the Graph using Calendar", 324};
     }
-}
-
-void Text(HDC dc, int x, int y, const std::string& text) {
-    TextOut(dc, x, y, text, static_cast<int>(text.size()));
 }
 
 // Adds one blank on each side while the text is shorter than `length`.
@@ -102,9 +98,9 @@ void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {
     DrawFrame(dc, 5, 5, 313, 434, 3, color::Magenta);
     DrawFrame(dc, 313, 5, 632, 434, 3, color::Magenta);
     SetTextColor(dc, color::DarkBlue);
-    Text(dc, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:");
+    Write(dc, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:");
     const Prompt prompt = PromptFor(State().ScreenState);
-    Text(dc, prompt.x, 276, prompt.text);
+    Write(dc, prompt.x, 276, prompt.text);
     for (int i = -1; i <= 7; ++i) {
         if (i >= 0) {
             const bool outer = i == 0 || i == 7;
@@ -118,7 +114,7 @@ void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {
     }
     SetTextColor(dc, color::Yellow);
     for (int i = 0; i < 7; ++i) {
-        TextOut(dc, 27 + 40 * i, 60, history::WeekdayNames[static_cast<std::size_t>(i)], 3);
+        Write(dc, 27 + 40 * i, 60, history::WeekdayNames[static_cast<std::size_t>(i)], 3);
     }
     RedrawDatePanel();
 }
@@ -135,12 +131,12 @@ void DateSelectionScreen::RedrawDatePanel() {
 
     // The date line is at least 50 characters, so its blanks wipe out a longer old date.
     SetTextColor(dc, color::Yellow);
-    Text(dc, 320, 96, Centred(dateText, 50));
+    Write(dc, 320, 96, Centred(dateText, 50));
 
     SetTextColor(dc, color::Black);
     const int firstWeekday = history::FirstWeekdayOfMonth(date.month, date.year);
     const std::string monthName(history::MonthNames[static_cast<std::size_t>(date.month)]);
-    Text(dc, 82, 24, Centred(monthName + "  " + std::to_string(date.year), 30));
+    Write(dc, 82, 24, Centred(monthName + "  " + std::to_string(date.year), 30));
 
     const std::string chosenDay = RightAligned(date.day, 2);
     const int monthLength = history::MonthLength[static_cast<std::size_t>(date.month)];
@@ -152,7 +148,7 @@ void DateSelectionScreen::RedrawDatePanel() {
                       cell == chosenDay ? color::Red : color::LightGrey);
             if (cell == "  ")
                 cell = "   ";
-            Text(dc, 28 + 40 * k, 60 + 36 * w, " " + cell + " ");
+            Write(dc, 28 + 40 * k, 60 + 36 * w, " " + cell + " ");
         }
     }
 
@@ -163,8 +159,8 @@ void DateSelectionScreen::RedrawDatePanel() {
         entry ? s.History.TwoYearTable[static_cast<std::size_t>(s.EntryRow)]
               : s.History.DrawArchive[static_cast<std::size_t>(s.DrawCursor)];
     for (int i = 1; i <= 6; ++i) {
-        Text(dc, 294 + 48 * i, 168,
-             " " + RightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
+        Write(dc, 294 + 48 * i, 168,
+              " " + RightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
     }
     ReleaseDC(dc);
 

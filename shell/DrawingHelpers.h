@@ -1,7 +1,11 @@
 #pragma once
-// The four drawing helpers every screen draws through. Each takes the device context first,
-// makes its own pen or brush (or memory context) for the one call, and leaves the context's
-// selected objects as it found them. They hold no state and decide nothing about layout.
+// The drawing vocabulary every screen draws through: placed texts and the one writer, a pen
+// and a brush held for a scope, and four helpers that each make their own pen or brush (or
+// memory context) for the one call. Each leaves the context's selected objects as it found
+// them. They hold no state and decide nothing about layout: positions, colours and texts are
+// the screens' own tables.
+#include <string_view>
+
 #include "platform/Gdi.h"
 
 namespace shell {
@@ -9,6 +13,51 @@ namespace shell {
 using platform::COLORREF;
 using platform::HBITMAP;
 using platform::HDC;
+
+// A text and the top left of its first character cell, as the screens' tables give them.
+struct PlacedText {
+    int x;
+    int y;
+    std::string_view text;
+};
+
+// TextOut of all of `text` with (x, y) the top left of its first character cell, in the
+// context's text and background colours.
+void Write(HDC dc, int x, int y, std::string_view text);
+void Write(HDC dc, const PlacedText& placed);
+// Only the first `count` characters of `text` (never more than it holds): a field of fixed
+// width, whatever the text's own length.
+void Write(HDC dc, int x, int y, std::string_view text, int count);
+
+// A pen made and selected into `dc` for the life of the object; on leaving the scope the
+// pen it replaced is selected back and this one deleted.
+class ScopedPen {
+  public:
+    ScopedPen(HDC dc, int style, int width, COLORREF color);
+    ~ScopedPen();
+    ScopedPen(const ScopedPen&) = delete;
+    ScopedPen& operator=(const ScopedPen&) = delete;
+
+  private:
+    HDC dc_;
+    platform::HPEN pen_;
+    platform::HGDIOBJ replaced_;
+};
+
+// A solid brush made and selected into `dc` for the life of the object; on leaving the scope
+// the brush it replaced is selected back and this one deleted.
+class ScopedBrush {
+  public:
+    ScopedBrush(HDC dc, COLORREF color);
+    ~ScopedBrush();
+    ScopedBrush(const ScopedBrush&) = delete;
+    ScopedBrush& operator=(const ScopedBrush&) = delete;
+
+  private:
+    HDC dc_;
+    platform::HBRUSH brush_;
+    platform::HGDIOBJ replaced_;
+};
 
 // A line from (x1, y1) to (x2, y2), end point not drawn, with a pen of the given style
 // (PS_SOLID or PS_DOT), width and colour.

@@ -4,29 +4,30 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "shell/ScreenIds.h"
 
 namespace shell {
 
 namespace {
 
 constexpr std::array<std::pair<int, std::string_view>, 17> kHelpResources{{
-    {109, "DIALOG_1"},
-    {110, "DIALOG_2"},
-    {111, "DIALOG_3"},
-    {112, "DIALOG_4"},
-    {113, "DIALOG_5"},
-    {1131, "DIALOG_5a"},
-    {1132, "DIALOG_5b"},
-    {114, "DIALOG_6"},
-    {115, "DIALOG_7"},
-    {1151, "DIALOG_7a"},
-    {1152, "DIALOG_7b"},
-    {116, "DIALOG_8"},
-    {1161, "DIALOG_8a"},
-    {1162, "DIALOG_8b"},
-    {117, "DIALOG_9"},
-    {118, "DIALOG_0"},
-    {12, "About"},
+    {command::FrequencyAnalyzerHelp, "DIALOG_1"},
+    {command::RegressionAnalyzerHelp, "DIALOG_2"},
+    {command::ConjunctionAnalyzerHelp, "DIALOG_3"},
+    {command::OverdueChartHelp, "DIALOG_4"},
+    {command::FrequencyChartHelp, "DIALOG_5"},
+    {command::FrequencyChartSelectDateHelp, "DIALOG_5a"},
+    {command::FrequencyChartScreenHelp, "DIALOG_5b"},
+    {command::PatternsHelp, "DIALOG_6"},
+    {command::EnterDataHelp, "DIALOG_7"},
+    {command::EnterDataSelectDateHelp, "DIALOG_7a"},
+    {command::EnterNewDataHelp, "DIALOG_7b"},
+    {command::ArchivesHelp, "DIALOG_8"},
+    {command::ArchivesSelectDateHelp, "DIALOG_8a"},
+    {command::TrendGraphHelp, "DIALOG_8b"},
+    {command::SkippingHabitTableHelp, "DIALOG_9"},
+    {command::RandomGeneratorHelp, "DIALOG_0"},
+    {command::About, "About"},
 }};
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/SystemFont.h"
-#include "shell/MainWindow.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
@@ -83,35 +82,35 @@ DialogResource SummaryDialog(const std::vector<std::string>& lines,
     return dialog;
 }
 
-int Show(MainWindow& main, DialogResource dialog) {
+int Show(platform::Window& owner, DialogResource dialog) {
     platform::ResourceRegistry::AddDialog(std::move(dialog));
-    return platform::Application::Instance().DialogBox(&main, kImportDialogName);
+    return platform::Application::Instance().DialogBox(&owner, kImportDialogName);
 }
 
-void Tell(MainWindow& main, const std::vector<std::string>& lines) {
-    Show(main, SummaryDialog(lines, {{kImportButton, "OK"}}, kImportButton));
+void Tell(platform::Window& owner, const std::vector<std::string>& lines) {
+    Show(owner, SummaryDialog(lines, {{kImportButton, "OK"}}, kImportButton));
 }
 
 }  // namespace
 
-void OfferImport(MainWindow& main, const std::string& path) {
+bool OfferImport(platform::Window& owner, const std::string& path) {
     SharedState& s = State();
     if (s.ScreenState != screen::Main)
-        return;
+        return false;
     const std::string name = std::filesystem::path(path).filename().string();
     RecordStore* store = CurrentRecordStore();
     history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
     inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);
 
     if (store == nullptr) {
-        Tell(main, {name + " cannot be imported, and nothing was changed:",
-                    "results files cannot be imported in this run"});
-        return;
+        Tell(owner, {name + " cannot be imported, and nothing was changed:",
+                     "results files cannot be imported in this run"});
+        return false;
     }
     const base::Result<ImportPlan> planned = store->PlanImport(inUse, path);
     if (!planned) {
-        Tell(main, {name + " cannot be imported, and nothing was changed:", planned.error()});
-        return;
+        Tell(owner, {name + " cannot be imported, and nothing was changed:", planned.error()});
+        return false;
     }
     const ImportPlan& plan = *planned;
     std::vector<std::string> lines = {"Results file " + name + ":"};
@@ -119,21 +118,21 @@ void OfferImport(MainWindow& main, const std::string& path) {
     lines.insert(lines.end(), summary.begin(), summary.end());
     if (!plan.changesRecord) {
         lines.push_back("The record already holds every draw of the file: nothing to import.");
-        Tell(main, lines);
-        return;
+        Tell(owner, lines);
+        return false;
     }
     lines.push_back("Import these draws into the record in use and save it?");
-    if (Show(main, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
-                                 kCancelButton)) != kImportButton)
-        return;
+    if (Show(owner, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
+                                  kCancelButton)) != kImportButton)
+        return false;
     if (const base::Status saved = store->SaveImport(plan); !saved) {
         store->ReportFailure("The results of " + name +
                              " were not imported, and nothing was changed: " + saved.error());
-        return;
+        return false;
     }
     s.History = history::DrawHistory(plan.merged.draws);
     s.DrawSources = plan.merged.sources;
-    ShowSavedRecordInCaption();
+    return true;
 }
 
 }  // namespace shell

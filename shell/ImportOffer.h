@@ -7,16 +7,18 @@
 // and saving files is the record store's business; this only asks and shows.
 #include <string>
 
-namespace shell {
+#include "platform/Window.h"
 
-class MainWindow;
+namespace shell {
 
 // The dialog's resource name and its buttons.
 inline constexpr const char* kImportDialogName = "IMPORT_RESULTS";
 inline constexpr int kImportButton = 1;
 inline constexpr int kCancelButton = 2;
 
-// Offers the import of results file `path`; does nothing while a screen is open.
-void OfferImport(MainWindow& main, const std::string& path);
+// Offers the import of results file `path` in dialogs over `owner`, the main window; does
+// nothing while a screen is open. True when the record in use was replaced by the merged one
+// (the caller then names the saved record in its caption).
+bool OfferImport(platform::Window& owner, const std::string& path);
 
 }  // namespace shell

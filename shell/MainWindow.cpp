@@ -21,17 +21,17 @@ constexpr int kPictureX = 180;
 constexpr int kPictureY = 20;
 
 constexpr std::array<ButtonSpec, 11> kButtons{{
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
-    {1010, "Exit Program", 259, 260, 120, 70},
+    {child::FrequencyAnalyses, "Frequency Analyses", 10, 260, 229, 35},
+    {child::RegressionAnalyses, "Regression Analyses", 30, 295, 229, 35},
+    {child::ConjunctionAnalyses, "Conjunction Analyses", 50, 330, 229, 35},
+    {child::OverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {child::FrequencyChart, "Frequency Chart", 90, 400, 229, 35},
+    {child::Patterns, "Patterns", 399, 260, 229, 35},
+    {child::SkippingHabitTable, "Skipping Habit Table", 379, 295, 229, 35},
+    {child::ArchivesAndTrend, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {child::EnterData, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {child::RandomGenerator, "Random Generator", 319, 400, 229, 35},
+    {child::ExitProgram, "Exit Program", 259, 260, 120, 70},
 }};
 
 }  // namespace
@@ -85,7 +85,8 @@ bool MainWindow::AcceptsFileDrops() const {
 }
 
 void MainWindow::FileDropped(const std::string& path) {
-    OfferImport(*this, path);
+    if (OfferImport(*this, path))
+        ShowSavedRecordInCaption();
 }
 
 void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {

@@ -1,6 +1,8 @@
 #pragma once
 // The numbers the program is driven by: ScreenState values, child ids of push buttons and
-// command numbers of menus and internal commands.
+// the command numbers of the menus (from the menus' own header). The internal commands are in
+// InternalCommands.h.
+#include "resources/MenuCommands.h"
 
 namespace shell {
 
@@ -26,8 +28,22 @@ constexpr int Count = 14;
 
 // Child ids of push buttons.
 namespace child {
-constexpr int FirstScreenButton = 1000;  // 1000..1009 open the first-level screens
-constexpr int LastScreenButton = 1009;
+// The main window's buttons that open the first-level screens.
+constexpr int FrequencyAnalyses = 1000;
+constexpr int RegressionAnalyses = 1001;
+constexpr int ConjunctionAnalyses = 1002;
+constexpr int OverdueChart = 1003;
+constexpr int FrequencyChart = 1004;
+constexpr int Patterns = 1005;
+constexpr int EnterData = 1006;
+constexpr int ArchivesAndTrend = 1007;
+constexpr int SkippingHabitTable = 1008;
+constexpr int RandomGenerator = 1009;
+// Button k opens ScreenState k + 1: 1000..1009 open states 1..10.
+constexpr int FirstScreenButton = FrequencyAnalyses;
+constexpr int LastScreenButton = RandomGenerator;
+static_assert(LastScreenButton - FirstScreenButton + 1 == screen::FirstSecondLevel - 1);
+
 constexpr int SaveNewData = 1000;  // on the Enter New Data screen
 constexpr int ExitProgram = 1010;
 constexpr int Exit = 1013;
@@ -36,38 +52,28 @@ constexpr int NumberUp = 1016;
 constexpr int ExitSecondLevel = 1017;
 constexpr int GenerateRandomNumbers = 1019;
 constexpr int OpenSecondLevel = 1020;
+
+// The date-selection buttons.
 constexpr int OneDrawBack = 1021;
 constexpr int OneDrawAhead = 1022;
 constexpr int EightDrawsBack = 1023;
 constexpr int EightDrawsAhead = 1024;
 constexpr int FirstEnteredDraw = 1025;
 constexpr int LastEnteredDraw = 1026;
-constexpr int FirstPeriodButton = 717;  // 717..721: 2 Years .. 6 Weeks
-constexpr int LastPeriodButton = 721;
+constexpr int FirstCursorButton = OneDrawBack;  // 1021..1026
+constexpr int LastCursorButton = LastEnteredDraw;
+
+// The period buttons: period p (1 "2 Years" .. 5 "6 Weeks") is FirstPeriodButton + p - 1.
+constexpr int TwoYears = 717;
+constexpr int OneYear = 718;
+constexpr int SixMonths = 719;
+constexpr int ThreeMonths = 720;
+constexpr int SixWeeks = 721;
+constexpr int FirstPeriodButton = TwoYears;
+constexpr int LastPeriodButton = SixWeeks;
 }  // namespace child
 
-// Command numbers.
-namespace command {
-constexpr int About = 12;
-constexpr int FirstTimePeriod = 101;  // 101..106
-constexpr int LastTimePeriod = 106;
-constexpr int FirstGoBack = 301;  // 301..304
-constexpr int LastGoBack = 304;
-constexpr int FirstGoForward = 401;  // 401..404
-constexpr int LastGoForward = 404;
-constexpr int FirstNumberToTest = 601;  // 601..647
-constexpr int LastNumberToTest = 647;
-constexpr int FrequencyAnalyzerHelp = 109;
-constexpr int LastMainHelp = 118;
-constexpr int FrequencyChartSelectDateHelp = 1131;
-constexpr int EnterDataSelectDateHelp = 1151;
-constexpr int ArchivesSelectDateHelp = 1161;
-}  // namespace command
-
-// Internal commands, sent to the main window and delivered to the open screen.
-constexpr int CM_REDRAW_DATE_PANEL = 11115;
-constexpr int CM_REDRAW_PATTERN_MAP = 11116;
-constexpr int CM_REDRAW_SKIP_TABLE = 11117;
-constexpr int CM_ENTRY_CLICK = 11118;
+// Command numbers of the menus, named where the menus are built.
+namespace command = resources::command;
 
 }  // namespace shell

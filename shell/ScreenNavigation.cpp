@@ -18,7 +18,19 @@ using platform::MF_GRAYED;
 using platform::Window;
 
 // The main menu's About and Help items, greyed while a screen is open.
-constexpr std::array<int, 11> kMainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr std::array<int, 11> kMainMenuItems{
+    command::About,
+    command::FrequencyAnalyzerHelp,
+    command::RegressionAnalyzerHelp,
+    command::ConjunctionAnalyzerHelp,
+    command::OverdueChartHelp,
+    command::FrequencyChartHelp,
+    command::PatternsHelp,
+    command::EnterDataHelp,
+    command::ArchivesHelp,
+    command::SkippingHabitTableHelp,
+    command::RandomGeneratorHelp,
+};
 
 void SetItems(Window& window, std::span<const int> ids, int flags) {
     for (int id : ids)
@@ -49,7 +61,7 @@ void OpenFirstLevelScreen(Window&, const platform::Message& msg) {
     if (s.ScreenState != screen::Main || main == nullptr)
         return;
     SetItems(*main, kMainMenuItems, MF_GRAYED);
-    Open(msg.id - child::FirstScreenButton + screen::FrequencyAnalyzer, *main);
+    Open(screen::FrequencyAnalyzer + (msg.id - child::FirstScreenButton), *main);
 }
 
 void ExitFirstLevelScreen(Window& self, const platform::Message&) {

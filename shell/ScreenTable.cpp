@@ -1,6 +1,5 @@
 #include "shell/ScreenTable.h"
 
-#include "shell/AnalyzerWindow.h"
 #include "shell/ScreenIds.h"
 
 namespace shell {

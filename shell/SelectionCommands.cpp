@@ -3,7 +3,7 @@
 #include <array>
 
 #include "shell/AnalyzerWindow.h"
-#include "shell/CommandTable.h"
+#include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -115,7 +115,7 @@ void MoveCursor(int key) {
 }
 
 void SelectNumber(Window& self, const Message& msg) {
-    State().TestedNumber = msg.id - 600;
+    State().TestedNumber = msg.id - command::FirstNumberToTest + 1;
     RedrawForNumber(self);
 }
 
@@ -132,12 +132,12 @@ void NumberUp(Window& self, const Message&) {
 }
 
 void SelectPeriodButton(Window& self, const Message& msg) {
-    State().TimePeriod = msg.id - 716;
+    State().TimePeriod = msg.id - child::FirstPeriodButton + 1;
     static_cast<AnalyzerWindow&>(self).InvalidateChartArea();
 }
 
 void SelectPeriodMenu(Window&, const Message& msg) {
-    State().TimePeriod = msg.id - 100;
+    State().TimePeriod = msg.id - command::FirstTimePeriod + 1;
     SendInternalCommand(CM_REDRAW_SKIP_TABLE);
 }
 

@@ -8,7 +8,7 @@
 #include "analyses/ConjunctionAnalyzer.h"
 #include "platform/Gdi.h"
 #include "shell/Colors.h"
-#include "shell/CommandTable.h"
+#include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellFixture.h"
 

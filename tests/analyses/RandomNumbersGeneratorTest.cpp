@@ -5,7 +5,7 @@
 #include <set>
 
 #include "analyses/ArchiveScreensFixture.h"
-#include "analyses/figures/RandomSetFigures.h"
+#include "figures/RandomSetFigures.h"
 
 namespace {
 

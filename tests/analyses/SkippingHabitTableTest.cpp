@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analyses/ArchiveScreensFixture.h"
-#include "analyses/figures/SkipFigures.h"
 #include "figures/PublishedSkips.h"
+#include "figures/SkipFigures.h"
 #include "shell/TextFormat.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "analyses/figures/ConjunctionFigures.h"
-#include "analyses/figures/FrequencyChartFigures.h"
-#include "analyses/figures/FrequencyFigures.h"
-#include "analyses/figures/OverdueFigures.h"
-#include "analyses/figures/PatternsFigures.h"
-#include "analyses/figures/RegressionFigures.h"
+#include "figures/ConjunctionFigures.h"
+#include "figures/FrequencyChartFigures.h"
+#include "figures/FrequencyFigures.h"
+#include "figures/OverdueFigures.h"
+#include "figures/PatternsFigures.h"
+#include "figures/RegressionFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 #include "shell/TextFormat.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "analyses/figures/RandomSetFigures.h"
+#include "figures/RandomSetFigures.h"
 
 namespace {
 

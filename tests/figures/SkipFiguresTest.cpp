@@ -6,9 +6,9 @@
 #include <map>
 #include <numeric>
 
-#include "analyses/figures/SkipFigures.h"
 #include "figures/BuiltInArchive.h"
 #include "figures/PublishedSkips.h"
+#include "figures/SkipFigures.h"
 
 namespace {
 

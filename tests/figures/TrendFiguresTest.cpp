@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "analyses/figures/TrendFigures.h"
 #include "figures/BuiltInArchive.h"
+#include "figures/TrendFigures.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixtures.h"
-#include "analyses/figures/ConjunctionFigures.h"
-#include "analyses/figures/FrequencyChartFigures.h"
-#include "analyses/figures/FrequencyFigures.h"
-#include "analyses/figures/OverdueFigures.h"
-#include "analyses/figures/RegressionFigures.h"
-#include "analyses/figures/SkipFigures.h"
-#include "analyses/figures/TrendFigures.h"
+#include "figures/ConjunctionFigures.h"
+#include "figures/FrequencyChartFigures.h"
+#include "figures/FrequencyFigures.h"
+#include "figures/OverdueFigures.h"
+#include "figures/RegressionFigures.h"
+#include "figures/SkipFigures.h"
+#include "figures/TrendFigures.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 

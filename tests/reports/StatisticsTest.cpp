@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "ReportFixtures.h"
-#include "analyses/figures/ChartFigures.h"
+#include "figures/ChartFigures.h"
 #include "reports/FairDraws.h"
 #include "reports/KindReports.h"
 #include "reports/Statistics.h"

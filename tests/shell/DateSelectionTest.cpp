@@ -13,6 +13,7 @@
 #include "shell/Colors.h"
 #include "shell/DateSelectionScreen.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
 
 namespace {

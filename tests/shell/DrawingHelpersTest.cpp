@@ -1,5 +1,5 @@
-// The drawing helpers: their pixels, their order of GDI calls, and that they leave the
-// context's objects as they found them.
+// The drawing helpers and the scoped pen and brush: their pixels, their order of GDI calls,
+// and that they leave the context's objects as they found them.
 #include <gtest/gtest.h>
 
 #include "SurfaceChecks.h"
@@ -144,6 +144,14 @@ TEST_F(Helpers, EachHelperMakesSelectsRestoresAndDeletesInOrder) {
          [&] { DrawFrame(&dc, 1, 2, 30, 40, 3, kRed); },
          {"CreatePen", "SelectObject Pen", "MoveTo", "LineTo", "LineTo", "LineTo", "LineTo",
           "SelectObject Pen", "DeleteObject Pen"}},
+        {"ScopedPen and ScopedBrush",
+         [&] {
+             const ScopedPen pen(&dc, PS_SOLID, 2, kRed);
+             const ScopedBrush brush(&dc, kMagenta);
+             Rectangle(&dc, 1, 2, 30, 40);
+         },
+         {"CreatePen", "SelectObject Pen", "CreateSolidBrush", "SelectObject Brush", "Rectangle",
+          "SelectObject Brush", "DeleteObject Brush", "SelectObject Pen", "DeleteObject Pen"}},
         {"DrawBitmap",
          [&] { DrawBitmap(&dc, 5, 5, bitmap); },
          {"CreateCompatibleDC", "SelectObject Bitmap", "GetObject", "BitBlt", "SelectObject Bitmap",

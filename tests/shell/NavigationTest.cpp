@@ -8,7 +8,7 @@
 #include "ShellFixture.h"
 #include "platform/WindowHost.h"
 #include "shell/AnalyzerWindow.h"
-#include "shell/CommandTable.h"
+#include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
 
 namespace {

@@ -1,0 +1,9 @@
+#pragma once
+// The one way a run that ends early says why: "tallyra: MESSAGE" on standard error, and the
+// exit code (base/ExitCodes.h) returned.
+#include <string>
+
+#include "base/ExitCodes.h"
+
+// Writes "tallyra: MESSAGE" on standard error and returns `code`.
+int Fail(const std::string& message, int code);

@@ -1,0 +1,64 @@
+#include "figures/ConjunctionFigures.h"
+
+#include <algorithm>
+
+namespace figures {
+namespace {
+
+constexpr int kSpanPixels = 317;    // the greatest bar height
+constexpr int kTickWalkEnd = 360;   // the walk goes on while j x scale is below this
+constexpr int kHighestLabel = 340;  // labels at or above this offset are not drawn
+constexpr int kLabelSpacing = 16;
+
+}  // namespace
+
+ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& history, int testedNumber,
+                                              int timePeriod) {
+    ConjunctionFigures f;
+    f.tested = testedNumber;
+    f.period = timePeriod;
+    if (timePeriod >= 1 && timePeriod <= 5) {
+        for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row) {
+            const history::Draw& draw = history.TwoYearTable[row];
+            if (std::find(draw.begin(), draw.end(), testedNumber) != draw.end())
+                for (int n : draw)
+                    ++f.counts[n];
+        }
+    }
+    const bool testedInRange = testedNumber >= 1 && testedNumber <= kNumbers;
+    if (testedInRange) {
+        f.drawn = f.counts[testedNumber];
+        f.counts[testedNumber] = 0;
+    }
+
+    f.highest = 1;
+    f.lowest = 32000;
+    for (int n = 1; n <= kNumbers; ++n) {
+        if (n == testedNumber)
+            continue;
+        f.highest = std::max(f.highest, f.counts[n]);
+        f.lowest = std::min(f.lowest, f.counts[n]);
+    }
+
+    // All 46 other counts equal (at least 1) leave no spread: taken as a spread of 1, as
+    // when the tested number was not drawn at all. The bars are all stubs then.
+    const int spread = std::max(f.highest - f.lowest, 1);
+    f.scale = std::max(kSpanPixels / spread, 1);
+    f.step = kLabelSpacing / f.scale + 1;
+
+    for (int j = 1; j * f.scale < kTickWalkEnd; ++j) {
+        const int value = f.lowest + j;
+        if (value % f.step == 0 && j * f.scale < kHighestLabel)
+            f.ticks.push_back({j * f.scale, value, true});
+    }
+
+    for (int n = 1; n <= kNumbers; ++n) {
+        if (n == testedNumber)
+            continue;
+        const int excess = f.counts[n] - f.lowest;
+        f.bars[n] = BarOfHeight(excess * f.scale, excess != 0);
+    }
+    return f;
+}
+
+}  // namespace figures

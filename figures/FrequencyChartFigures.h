@@ -1,0 +1,42 @@
+#pragma once
+// The Frequency Chart's figures: how often each number was drawn from the first draw up to
+// and including a chosen draw of the archive, the chart's fractional factor, the tick walk
+// and the bars. Built from the stores only.
+//
+// Invariants of a result:
+//   - endIndex is the chosen DrawIndex, held to 0..TotalDraws - 1; counts[1..47] add up to
+//     6 x (endIndex + 1);
+//   - highest >= 1 and highest >= every count; lowest = the least count;
+//   - factor = 331 / (highest - lowest), at least 0.1 (a spread of 0 is taken as 1);
+//     labelStep = trunc(16 / factor) + 1 >= 1;
+//   - ticks are the steps of the running-sum walk with offsets below 335, ascending: step k
+//     has offset trunc(k x factor) and value lowest + k, labelled when the value is a multiple
+//     of labelStep; the walk ends before the offset plus the factor reaches 350;
+//   - every bar is shown; top = 355 - trunc((count - lowest) x factor) (the stub for height 0);
+//     a bar has a guide exactly when its count is not the lowest (even when its height
+//     truncates to 0).
+//   The running sum and the products are evaluated exactly (the factor as a fraction), so a
+//   value that lands on a whole pixel is never moved by rounding and the tick of the highest
+//   count stands on the highest bar's top.
+#include <vector>
+
+#include "figures/ChartFigures.h"
+#include "history/DrawHistory.h"
+
+namespace figures {
+
+struct FrequencyChartFigures {
+    int endIndex = 0;
+    NumberCounts counts{};
+    int highest = 1;
+    int lowest = 0;
+    double factor = 0.1;
+    int labelStep = 1;
+    std::vector<ScaleTick> ticks;
+    NumberBars bars{};
+};
+
+// The figures from DrawIndex 0 to `drawCursor` (held to the draws the archive has).
+FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& history, int drawCursor);
+
+}  // namespace figures

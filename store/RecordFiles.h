@@ -1,0 +1,73 @@
+#pragma once
+// Reading the draw record in use (the built-in one or a user's file), choosing which one is in
+// use, and exporting it.
+#include <optional>
+#include <string>
+
+#include "base/Result.h"
+#include "history/DrawRecord.h"
+#include "store/FileIdentity.h"
+
+struct LoadedRecord {
+    history::DrawRecord record;
+    std::string origin;     // "the built-in record" or the file's path
+    FileIdentity identity;  // of the file as read (exists false for the built-in record)
+};
+
+// The built-in record, or the user's file verified line by line and against the size rule
+// (RecordSizeRule.h); on failure the reason names the file and the line. A link at `path` is
+// followed only under LinkRule::Follow. It changes nothing.
+base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path,
+                                      LinkRule links = LinkRule::Follow);
+
+// Writes the record to `path` ("-" for standard output) through a temporary file of its
+// own, so a failed write leaves any existing file as it was. Only a regular file or a new
+// path is written; a device, folder, FIFO or socket is refused. On failure the reason says
+// why.
+base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path);
+
+// The record in use and the file its saves go to.
+struct RecordInUse {
+    LoadedRecord loaded;
+    std::string savePath;  // --history FILE, else DATA_DIR/draws.csv (made by the first save)
+    // A --history FILE the user named may be a link; DATA_DIR/draws.csv may not.
+    LinkRule links = LinkRule::Follow;
+};
+
+// The file the record in use is kept in: `history` when given, else DATA_DIR/draws.csv.
+std::string RecordFilePath(const std::optional<std::string>& history, const std::string& dataDir);
+
+// What the main window's caption calls the record in use: "built-in record", the --history
+// file's name, or "data folder's record"; and what it calls the record a save writes.
+std::string RecordInUseName(const RecordInUse& inUse, const std::optional<std::string>& history);
+std::string SavedRecordName(const std::optional<std::string>& history);
+
+// DATA_DIR/draws.csv, where saved draws live when no --history FILE is given.
+std::string SavedRecordPath(const std::string& dataDir);
+
+// What becomes of a DATA_DIR/draws.csv that does not load.
+enum class DamagedRecord {
+    // A run that holds the instance lock: the file is renamed aside, never changed, and the
+    // run starts with the built-in record. Leftovers of an interrupted save beside the record
+    // file (the --history file too) are removed.
+    SetAside,
+    // A run that only reads (--export-history): the file is left alone and it is an error.
+    Refuse,
+};
+
+// The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
+// built-in record. A --history file that does not load is an error (the reason names the
+// file and the line). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
+// link in the data folder is never followed. A data folder that cannot be searched is an
+// error that says so. With SetAside, a damaged draws.csv is renamed to
+// draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
+// where the file is now; failing to rename it is an error.
+base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
+                                       const std::string& dataDir, DamagedRecord damaged,
+                                       std::string& notice);
+
+// The record in use for a run that only reads it (a report, an export, a dry run): the data
+// folder checked first unless a --history file is given, and a damaged DATA_DIR/draws.csv
+// refused and left alone. Takes no lock and makes nothing, not even the data folder.
+base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
+                                          const std::string& dataDir);

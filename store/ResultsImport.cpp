@@ -1,0 +1,23 @@
+#include "store/ResultsImport.h"
+
+#include "history/ResultsFile.h"
+#include "history/ResultsMerge.h"
+#include "store/FileText.h"
+
+base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
+                                                  const std::string& resultsPath) {
+    const base::Result<std::string> text = ReadFileText(resultsPath);
+    if (!text)
+        return base::Fail(text.error());
+    const base::Result<history::ResultsFile> read = history::ReadResultsFile(*text);
+    if (!read)
+        return base::Fail(resultsPath + ": " + read.error());
+    base::Result<history::MergedRecord> merged = history::MergeResults(inUse, *read);
+    if (!merged)
+        return base::Fail(resultsPath + ": " + merged.error());
+    shell::ImportPlan plan;
+    plan.summary = history::SummaryLines(merged->summary);
+    plan.merged = std::move(merged->record);
+    plan.changesRecord = merged->summary.ChangesRecord();
+    return plan;
+}

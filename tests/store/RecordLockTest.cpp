@@ -1,0 +1,58 @@
+// The lock of the record file: one holder at a time, whichever path leads to the file, and
+// taken over once the holder lets go.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "store/RecordLock.h"
+#include "store/StoreFixture.h"
+
+namespace {
+
+using store::testing::TempFolder;
+using store::testing::WriteAll;
+
+TEST(RecordLockTest, ASecondHolderIsRefusedThroughAnyPathUntilTheFirstLetsGo) {
+    TempFolder folder;
+    const std::string record = folder / "draws.csv";
+    const std::string link = folder / "link.csv";
+    WriteAll(record, "");
+    std::filesystem::create_symlink(record, link);
+
+    auto first = std::make_unique<RecordLock>();
+    const base::Result<RecordLock::Outcome> taken = first->Acquire(record);
+    ASSERT_EQ(taken, RecordLock::Outcome::Acquired) << taken.error();
+    EXPECT_TRUE(std::filesystem::exists(RecordLock::LockPathFor(record)));
+
+    for (const std::string& path : {record, link, folder.Path() + "/./draws.csv"}) {
+        RecordLock second;
+        EXPECT_EQ(second.Acquire(path), RecordLock::Outcome::HeldByAnother) << path;
+    }
+
+    first.reset();
+    EXPECT_FALSE(std::filesystem::exists(RecordLock::LockPathFor(record)))
+        << "a holder that ends removes its lock file";
+    RecordLock second;
+    const base::Result<RecordLock::Outcome> later = second.Acquire(link);
+    EXPECT_EQ(later, RecordLock::Outcome::Acquired) << later.error();
+}
+
+TEST(RecordLockTest, ALockFileNoOneHoldsIsTakenOver) {
+    TempFolder folder;
+    const std::string record = folder / "draws.csv";
+    WriteAll(RecordLock::LockPathFor(record), "left by a copy that was killed\n");
+
+    RecordLock lock;
+    const base::Result<RecordLock::Outcome> taken = lock.Acquire(record);
+    EXPECT_EQ(taken, RecordLock::Outcome::Acquired) << taken.error();
+}
+
+TEST(RecordLockTest, ARecordInAMissingFolderNeedsNoLock) {
+    TempFolder folder;
+    RecordLock lock;
+    EXPECT_EQ(lock.Acquire(folder / "gone/draws.csv"), RecordLock::Outcome::NotLockable);
+}
+
+}  // namespace
