@@ -4,20 +4,6 @@
 # and saving, snapshots are written as exports are, and the data folder follows the XDG rules.
 source "$(dirname "$0")/common.bash" "$1"
 
-click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
-}
-
-# run_on NAME ARGS...: like run_script, with the program's own arguments.
-run_on() {
-    local name="$1"
-    shift
-    set +e
-    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
-    echo $? >"$WORK/$name.code"
-    set -e
-}
-
 same_file() {
     cmp -s "$1" "$2" || fail "$3: $1 changed:
 $(diff "$2" "$1" | sed -n 1,6p)"
@@ -106,9 +92,11 @@ grep -qx '620,1996-12-18,1,10,22,35,39,40,entered' "$WORK/rec.csv" ||
     fail "draw 620 was not replaced: $(grep '^620,' "$WORK/rec.csv")"
 
 # --- No link in the data folder is followed; a folder others can write to is refused. ---
-printf 'button 1006\nbutton 1022\nbutton 1020\n%s\n%s\n%s\n%s\n%s\n%s\nbutton 1000\nstate\nquit\n' \
-    "$(click_number 1)" "$(click_number 2)" "$(click_number 3)" "$(click_number 4)" \
-    "$(click_number 5)" "$(click_number 6)" >"$WORK/append.script"
+{
+    echo "button 1006"
+    entry_commands 1 2 3 4 5 6
+    printf 'button 1000\nstate\nquit\n'
+} >"$WORK/append.script"
 echo "a file of the user's own" >"$WORK/own-file"
 cp "$WORK/own-file" "$WORK/own-file.orig"
 mkdir -p "$WORK/linked"
