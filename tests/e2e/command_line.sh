@@ -39,10 +39,8 @@ expect_err malformed "script line 4"
 [ "$(grep -c '^screen_state=' "$WORK/malformed.out")" = 1 ] || fail "the run went on past line 4"
 for bad in "frobnicate" "click 10" "sleep -5" "state now" "snapshot"; do
     echo "$bad" >"$WORK/bad.txt"
-    set +e
-    "$TALLYRA" --script "$WORK/bad.txt" --data-dir "$WORK/data" >/dev/null 2>"$WORK/bad.err"
-    code=$?
-    set -e
+    run_on bad --script "$WORK/bad.txt" --data-dir "$WORK/data"
+    code=$(cat "$WORK/bad.code")
     [ "$code" = 2 ] || fail "'$bad': exit code $code"
     grep -q "script line 1" "$WORK/bad.err" || fail "'$bad': $(cat "$WORK/bad.err")"
 done
