@@ -1,7 +1,6 @@
 // The built-in record, loaded through the program's own loader, against every figure known
 // about the built-in history: the printed draws, the check totals and what each screen shows
-// from it, through the same figures functions the screens draw from (the skip gaps and the
-// trend walk are worked out here until their screens have figures of their own).
+// from it, through the same figures functions the screens and the reports draw from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +18,9 @@
 #include "figures/PatternsFigures.h"
 #include "figures/PublishedSkips.h"
 #include "figures/RegressionFigures.h"
+#include "figures/SkipCells.h"
+#include "figures/SkipFigures.h"
+#include "figures/TrendFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 #include "shell/TextFormat.h"
@@ -311,23 +313,9 @@ TEST_F(BuiltInRecordFacts, PatternsOfNumbersOneAnd47) {
     EXPECT_EQ(rows.back(), 205);
 }
 
-// The Skipping Habit Table's gap count over the newest `window` of the 625 draws.
-std::map<int, int> Gaps(int tested, int window) {
-    std::map<int, int> histogram;
-    int last = 0;
-    for (int d = 1; d <= kBuiltInDraws; ++d) {
-        if (Holds(BuiltIn().DrawArchive[d - 1], tested)) {
-            const int gap = d - last - 1;
-            last = d;
-            if (d > kBuiltInDraws - window) {
-                ++histogram[std::min(gap, 99)];
-            }
-        }
-    }
-    if (last < kBuiltInDraws) {
-        ++histogram[std::min(kBuiltInDraws - last, 99)];
-    }
-    return histogram;
+// The Skipping Habit Table's gap counts of `number` over the newest `window` of the 625 draws.
+std::map<int, int> Gaps(int number, int window) {
+    return SkipCells(figures::CountSkips(BuiltIn().DrawArchive, number, window));
 }
 
 TEST_F(BuiltInRecordFacts, SkippingHabitTable) {
@@ -370,15 +358,17 @@ TEST_F(BuiltInRecordFacts, FrequencyChartExtremes) {
     }
 }
 
-// The Trend Graph's walk of `number` from DrawIndex `start`: the truncated levels, computed in
-// floating point as the screen does.
+// The Trend Graph's walk of `number` from DrawIndex `start` to the newest draw, as the screen
+// computes it.
+figures::TrendFigures Trend(int number, int start) {
+    return figures::ComputeTrend(BuiltIn().DrawArchive, start, kBuiltInDraws, number);
+}
+
+// The walk's levels, the points' y in draw order.
 std::vector<int> TrendLine(int number, int start) {
     std::vector<int> ys;
-    double level = 220.0;
-    for (int i = start; i < kBuiltInDraws && i < start + 600; ++i) {
-        level += Holds(BuiltIn().DrawArchive[i], number) ? -6.83 : 1.0;
-        ys.push_back(static_cast<int>(level));
-    }
+    for (const figures::TrendPoint& point : Trend(number, start).points)
+        ys.push_back(point.y);
     return ys;
 }
 
@@ -402,24 +392,31 @@ TEST_F(BuiltInRecordFacts, TrendGraphFromTheFirstDraw) {
 
 // For every number and start, the level (in exact hundredths: 22000 + 100 misses - 683 hits)
 // stays within 50..400 and, after the first hit, off whole numbers, so the truncated points do
-// not depend on the floating-point type.
+// not depend on the floating-point type; the screen's points are those exact levels, one
+// column apart.
 TEST_F(BuiltInRecordFacts, TrendGraphStaysInRangeForEveryWalk) {
     for (int n = 1; n <= kNumbers; ++n) {
         for (int start = 0; start < kBuiltInDraws; ++start) {
-            const std::vector<int> ys = TrendLine(n, start);
+            const std::vector<figures::TrendPoint> points = Trend(n, start).points;
+            ASSERT_EQ(points.size(),
+                      std::size_t(std::min(kBuiltInDraws - start, figures::kTrendMaxDraws)))
+                << "number " << n << " from DrawIndex " << start;
             int level = 22000, hits = 0;
-            bool inRange = true, offWhole = true, sameAsExact = true;
-            for (std::size_t step = 0; step < ys.size(); ++step) {
+            bool inRange = true, offWhole = true, sameAsExact = true, columns = true;
+            for (std::size_t step = 0; step < points.size(); ++step) {
                 const bool hit = Holds(BuiltIn().DrawArchive[start + step], n);
                 level += hit ? -683 : 100;
                 hits += hit ? 1 : 0;
                 inRange = inRange && level >= 5000 && level < 40100;
                 offWhole = offWhole && (hits == 0 || level % 100 != 0);
-                sameAsExact = sameAsExact && ys[step] == level / 100;
+                sameAsExact = sameAsExact && points[step].y == level / 100;
+                columns =
+                    columns && points[step].x == figures::kTrendStartX + 1 + static_cast<int>(step);
             }
             ASSERT_TRUE(inRange) << "number " << n << " from DrawIndex " << start;
             ASSERT_TRUE(offWhole) << "number " << n << " from DrawIndex " << start;
             ASSERT_TRUE(sameAsExact) << "number " << n << " from DrawIndex " << start;
+            ASSERT_TRUE(columns) << "number " << n << " from DrawIndex " << start;
         }
     }
 }
