@@ -5,6 +5,7 @@
 
 #include "analyses/NumberChart.h"
 #include "analyses/figures/ConjunctionFigures.h"
+#include "analyses/figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -93,7 +94,7 @@ void Write(HDC dc, const PlacedText& t) {
 
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
-    Write(dc, {kTitleAt.x, kTitleAt.y, PeriodTitle(period)});
+    Write(dc, {kTitleAt.x, kTitleAt.y, figures::PeriodTitle(period)});
 }
 
 void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {

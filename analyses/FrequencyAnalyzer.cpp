@@ -5,6 +5,7 @@
 
 #include "analyses/NumberChart.h"
 #include "analyses/figures/FrequencyFigures.h"
+#include "analyses/figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -30,7 +31,7 @@ constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRo
 // No title for a period outside 1..5.
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
-    const std::string_view title = PeriodTitle(period);
+    const std::string_view title = figures::PeriodTitle(period);
     platform::TextOut(dc, kTitleAt.x, kTitleAt.y, title, static_cast<int>(title.size()));
 }
 

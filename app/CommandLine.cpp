@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/RecordSizeRule.h"
+#include "history/Draw.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,7 +17,7 @@ using reports::kReportKinds;
 using reports::OutputFormat;
 using reports::ReportKindInfo;
 
-constexpr int kTicketNumbers = 6;
+constexpr int kTicketNumbers = history::kNumbersPerDraw;
 constexpr int kHighestPeriod = 6;
 
 // A whole number written with digits only (no sign, no blanks), or nothing.
@@ -125,7 +126,7 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
     for (int i = 0; i < kTicketNumbers; ++i) {
         const std::string_view field = Trimmed(fields[i]);
         const std::optional<int> number = WholeNumber(field);
-        if (!number || *number < 1 || *number > 47) {
+        if (!number || *number < history::kLowestNumber || *number > history::kHighestNumber) {
             error = "'" + std::string(field) + "' is not a number 1..47";
             return std::nullopt;
         }
@@ -308,7 +309,7 @@ Parser::Parser() {
                  ->group(reports);
     number = app.add_option("--number", values.number, "the tested number, 1..47")
                  ->type_name("N")
-                 ->check(WholeNumberIn(1, 47, "a number"))
+                 ->check(WholeNumberIn(history::kLowestNumber, history::kHighestNumber, "a number"))
                  ->group(reports);
     period = app.add_option("--period", values.period, "the time period, 1..6 (see below)")
                  ->type_name("P")

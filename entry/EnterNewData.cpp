@@ -140,7 +140,7 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
     }
 
     platform::SetTextColor(dc, color::DarkBlue);
-    for (int a = 1; a <= kGridNumbers; ++a) {
+    for (int a = 1; a <= history::kHighestNumber; ++a) {
         Frame(dc, CellFrame(a), 3, color::DarkBlue);
         const TextPosition label = LabelPosition(a);
         Text(dc, label.x, label.y, shell::RightAligned(a, 2));

@@ -30,6 +30,11 @@ constexpr bool IsValidDraw(const Draw& draw) {
     return true;
 }
 
+// True when `draw` holds `number`, wherever it stands among the six.
+constexpr bool Holds(const Draw& draw, int number) {
+    return std::find(draw.begin(), draw.end(), number) != draw.end();
+}
+
 // True when both draws hold the same six numbers, in whatever order each stores them.
 constexpr bool SameNumbers(Draw a, Draw b) {
     std::sort(a.begin(), a.end());

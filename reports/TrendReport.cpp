@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analyses/figures/TrendFigures.h"
+#include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -32,7 +33,7 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     for (int i = 0; i < draws; ++i) {
         const int index = startIndex + i;
         const history::Draw& draw = stores.DrawArchive[static_cast<std::size_t>(index)];
-        const bool hit = std::find(draw.begin(), draw.end(), number) != draw.end();
+        const bool hit = history::Holds(draw, number);
         hits += hit ? 1 : 0;
         const figures::TrendPoint& point = f.points[static_cast<std::size_t>(i)];
         table.rows.push_back({Cell::Int(index + 1),

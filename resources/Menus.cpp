@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "history/Draw.h"
+
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
 // pop-ups stand before its single-item "Help" pop-up. The "Help" pop-up always comes last and
 // stands at the right end of the bar.
@@ -46,7 +48,6 @@ constexpr std::array<std::string_view, 7> kNumberRowCaptions{
     " 43  44  45  46  47",
 };
 constexpr int kNumbersPerRow = 7;
-constexpr int kHighestNumber = 47;
 constexpr int kNumberCommandBase = 600;
 // 8 and 9 are padded to line up with the two-digit numbers of their row; 1 to 7 are not.
 constexpr int kFirstPaddedNumber = 8;
@@ -137,7 +138,7 @@ MenuItemResource NumberToTestPopup() {
     int number = 1;
     for (std::string_view caption : kNumberRowCaptions) {
         std::vector<MenuItemResource> items;
-        for (int k = 0; k < kNumbersPerRow && number <= kHighestNumber; ++k, ++number) {
+        for (int k = 0; k < kNumbersPerRow && number <= history::kHighestNumber; ++k, ++number) {
             items.push_back(Command(NumberText(number), kNumberCommandBase + number));
         }
         rows.push_back(Popup(caption, std::move(items)));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "history/Draw.h"
+
 namespace figures {
 namespace {
 
@@ -20,25 +22,20 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
     if (timePeriod >= 1 && timePeriod <= 5) {
         for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row) {
             const history::Draw& draw = history.TwoYearTable[row];
-            if (std::find(draw.begin(), draw.end(), testedNumber) != draw.end())
+            if (history::Holds(draw, testedNumber))
                 for (int n : draw)
                     ++f.counts[n];
         }
     }
-    const bool testedInRange = testedNumber >= 1 && testedNumber <= kNumbers;
+    const bool testedInRange = testedNumber >= 1 && testedNumber <= history::kHighestNumber;
     if (testedInRange) {
         f.drawn = f.counts[testedNumber];
         f.counts[testedNumber] = 0;
     }
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        if (n == testedNumber)
-            continue;
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts, testedNumber);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
     // All 46 other counts equal (at least 1) leave no spread: taken as a spread of 1, as
     // when the tested number was not drawn at all. The bars are all stubs then.
@@ -52,7 +49,7 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
             f.ticks.push_back({j * f.scale, value, true});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         if (n == testedNumber)
             continue;
         const int excess = f.counts[n] - f.lowest;

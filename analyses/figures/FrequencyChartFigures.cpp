@@ -23,12 +23,9 @@ FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& histor
         for (int n : history.DrawArchive[d])
             ++f.counts[n];
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
     const int spread = std::max(f.highest - f.lowest, 1);
     const bool leastFactor = spread > kLeastFactorSpread;
@@ -52,7 +49,7 @@ FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& histor
         f.ticks.push_back({static_cast<int>(offset), value, value % f.labelStep == 0});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const std::int64_t excess = f.counts[n] - f.lowest;
         const std::int64_t height = excess * num / den;
         f.bars[n] = BarOfHeight(static_cast<int>(height), excess != 0);

@@ -21,12 +21,9 @@ FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, i
                 ++f.counts[n];
     }
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
     // A period's counts are never all equal (6 x its length is no multiple of 47); a zero
     // spread would be taken as 1.
@@ -42,7 +39,7 @@ FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, i
         f.ticks.push_back({offset, value, value % f.labelStep == 0});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const int excess = f.counts[n] - f.lowest;
         f.bars[n] = BarOfHeight(excess * f.scale, excess != 0);
     }

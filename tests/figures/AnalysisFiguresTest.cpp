@@ -210,7 +210,7 @@ TEST(OverdueFigures, EqualRatingsThatAreNotPositiveGiveStubsAndScaleOne) {
         const figures::OverdueFigures f = figures::OverdueFiguresOfRatings(raw);
         EXPECT_EQ(f.scale, 1) << units;
         EXPECT_EQ(f.highest, 0.0) << units;
-        for (int n = 1; n <= figures::kNumbers; ++n) {
+        for (int n = 1; n <= history::kHighestNumber; ++n) {
             EXPECT_EQ(f.rating[n], 0.0);
             EXPECT_EQ(f.bars[n].top, figures::kStubTop);
             EXPECT_FALSE(f.bars[n].guide);
