@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analyses/figures/FixedText.h"
 #include "analyses/figures/PeriodTitles.h"
 #include "analyses/figures/RegressionFigures.h"
 #include "shell/Colors.h"
@@ -114,22 +115,22 @@ void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const PeriodStyle&
     Write(dc, kLabelX, y, figures::PeriodName(row.period));
 
     const std::string correlation =
-        row.hasCorrelation ? shell::Fixed(row.correlation, 4) : std::string(kNoSpread);
+        row.hasCorrelation ? figures::FixedText(row.correlation, 4) : std::string(kNoSpread);
     const std::string determination =
-        row.hasCorrelation ? shell::Fixed(row.determination, 3) : std::string(kNoSpread);
+        row.hasCorrelation ? figures::FixedText(row.determination, 3) : std::string(kNoSpread);
     Write(dc, kCorrelationCaptionX, y, "Cor=");
     Write(dc, kCorrelationX, y, shell::PadLeft(correlation, kCorrelationWidth), kCorrelationWidth);
     Write(dc, kDeterminationX, y, "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",
           kDeterminationWidth + 3);
 
     Write(dc, kFactorCaptionX, y, "Reg.Factor=");
-    Write(dc, kFactorX, y, shell::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
+    Write(dc, kFactorX, y, figures::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
 
     Write(dc, kFrequencyCaptionX, y, "Freq=");
     Write(dc, kFrequencyX, y,
-          shell::PadLeft(shell::Fixed(row.frequency, 2), kFrequencyWidth) + "%",
+          shell::PadLeft(figures::FixedText(row.frequency, 2), kFrequencyWidth) + "%",
           kFrequencyWidth + 1);
-    Write(dc, kExpectedX, y, "{" + shell::Fixed(figures::kExpectedFrequency, 2) + "%}");
+    Write(dc, kExpectedX, y, "{" + figures::FixedText(figures::kExpectedFrequency, 2) + "%}");
 
     shell::DrawPenLine(dc, row.lineX0, row.lineY0, row.lineX1, row.lineY1, platform::PS_SOLID, 3,
                        style.color);

@@ -7,6 +7,7 @@
 
 #include "analyses/NumberChart.h"
 #include "analyses/figures/ConjunctionFigures.h"
+#include "analyses/figures/FixedText.h"
 #include "analyses/figures/FrequencyChartFigures.h"
 #include "analyses/figures/FrequencyFigures.h"
 #include "analyses/figures/OverdueFigures.h"
@@ -21,7 +22,6 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
-#include "shell/TextFormat.h"
 
 namespace analyses {
 
@@ -63,12 +63,12 @@ std::string Regression() {
     std::string text =
         "Tested number: " + std::to_string(f.number) +
         ". Drawn in the newest 208 draws: " + std::to_string(f.hitRows.size()) +
-        ". Expected frequency: " + shell::Fixed(figures::kExpectedFrequency, 2) + "%.";
+        ". Expected frequency: " + figures::FixedText(figures::kExpectedFrequency, 2) + "%.";
     for (const figures::RegressionRow& row : f.rows) {
         text += " " + std::string(figures::PeriodName(row.period)) + ": regression factor " +
-                shell::Fixed(row.factor, 2) + ", correlation " +
-                (row.hasCorrelation ? shell::Fixed(row.correlation, 4) : "none") +
-                ", frequency " + shell::Fixed(row.frequency, 2) + "%.";
+                figures::FixedText(row.factor, 2) + ", correlation " +
+                (row.hasCorrelation ? figures::FixedText(row.correlation, 4) : "none") +
+                ", frequency " + figures::FixedText(row.frequency, 2) + "%.";
     }
     return text;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Fixed-point texts of figures, one rounding rule for the screens and the reports alike: a
+// factor, a correlation or an expected count reads the same wherever it is shown. Text
+// only: where it is drawn or which column it fills is the screen's or the report's business.
+#include <string>
+
+namespace figures {
+
+// `value` in fixed-point notation rounded to `decimals` places (as printf's "%.*f" rounds
+// the double), with a leading "-" when negative and at least one digit before the point
+// (0.1234, -0.0689, 12.02). A negative value that rounds to zero is written without its sign
+// ("0.00", not "-0.00"); a value that is not finite is written "--.---".
+std::string FixedText(double value, int decimals);
+
+// FixedText(value, decimals) with leading blanks up to `width` characters and cut to
+// `width`: -0.93 in 7 is "  -0.93", 1234.5678 to 2 places in 6 is "1234.5".
+std::string FixedField(double value, int decimals, int width);
+
+}  // namespace figures
