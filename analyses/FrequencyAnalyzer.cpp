@@ -54,7 +54,7 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);
     DrawTitle(dc, s.TimePeriod);
-    platform::SetTextColor(dc, color::DarkBlue);
+    platform::SetTextColor(dc, color::Navy);
     DrawValueScale(dc, f.ticks, f.lowest, kScale);
     DrawNumberBars(dc, f.bars, kBars);
 }

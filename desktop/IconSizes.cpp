@@ -28,7 +28,7 @@ using resources::PixelLettering;
 namespace pal = resources::palette;
 
 constexpr const char* kIconName = "org.tallyra.Tallyra";
-constexpr COLORREF kPaper = pal::kWhite;
+constexpr COLORREF kPaper = platform::color::White;
 constexpr int kSmallSize = 16;
 
 // The 16 px icon's figures, 3 x 7, and capitals, 3 x 5 (I one pixel wide).
@@ -56,10 +56,10 @@ struct SmallLine {
     std::string_view text;
     int top = 0;
     bool figures = false;
-    COLORREF ink = pal::kBlack;
+    COLORREF ink = platform::color::Black;
 };
 constexpr std::array<SmallLine, 2> kSmallLines{{
-    {"6/47", 1, true, pal::kRed},
+    {"6/47", 1, true, platform::color::Red},
     {"OHIO", 10, false, pal::kNavy},
 }};
 

@@ -59,18 +59,18 @@ struct Line {
     std::string_view text;
     int top = 0;
     bool figures = false;
-    platform::COLORREF ink = pal::kBlack;
+    platform::COLORREF ink = platform::color::Black;
 };
 constexpr std::array<Line, 3> kLines{{
     {"OHIO", 2, false, pal::kNavy},
-    {"6/47", 11, true, pal::kRed},
+    {"6/47", 11, true, platform::color::Red},
     {"LOTTO", 23, false, pal::kNavy},
 }};
 
 }  // namespace
 
 Surface MakeIcon() {
-    Surface icon(kIconSize, kIconSize, pal::kWhite);
+    Surface icon(kIconSize, kIconSize, platform::color::White);
     const PixelLettering capitals(kCapitals, 1, kGapPixels);
     const PixelLettering figures(kFigures, 1, kGapPixels);
     for (const Line& line : kLines) {

@@ -1,11 +1,8 @@
 #include "shell/DrawingHelpers.h"
 
+#include "shell/Colors.h"
+
 namespace shell {
-namespace {
-
-constexpr COLORREF kBoxFill = platform::RGB(0xC0, 0xC0, 0xC0);
-
-}  // namespace
 
 void DrawPenLine(HDC dc, int x1, int y1, int x2, int y2, int style, int width, COLORREF color) {
     platform::HPEN pen = platform::CreatePen(style, width, color);
@@ -19,7 +16,7 @@ void DrawPenLine(HDC dc, int x1, int y1, int x2, int y2, int style, int width, C
 void DrawFilledBox(HDC dc, int x1, int y1, int x2, int y2, int width, COLORREF color) {
     platform::HPEN pen = platform::CreatePen(platform::PS_SOLID, width, color);
     platform::HGDIOBJ oldPen = platform::SelectObject(dc, pen);
-    platform::HBRUSH brush = platform::CreateSolidBrush(kBoxFill);
+    platform::HBRUSH brush = platform::CreateSolidBrush(color::LightGrey);  // the box's fill
     platform::HGDIOBJ oldBrush = platform::SelectObject(dc, brush);
     platform::Rectangle(dc, x1, y1, x2, y2);
     platform::SelectObject(dc, oldBrush);
