@@ -60,4 +60,11 @@ std::string CountsConclusion(const figures::NumberCounts& counts, int draws,
            spread + ". " + TestSentence(TestFigures(test), "counts at least this uneven", p);
 }
 
+void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
+                       const figures::NumberBars& bars, int draws) {
+    report.tables = {CountsTable(counts, bars, draws)};
+    report.tests = {CountsTest(counts, draws)};
+    report.conclusion = CountsConclusion(counts, draws, report.tests.front());
+}
+
 }  // namespace reports

@@ -43,6 +43,11 @@ bool IsPickKey(int key) {
     return key == VK_RETURN || key == VK_SPACE;
 }
 
+// Home and End go to the first and the last number on every picture; 0 for other keys.
+int EndOfNumbers(int key) {
+    return key == VK_HOME ? history::kLowestNumber : key == VK_END ? history::kHighestNumber : 0;
+}
+
 int StepAlongLine(int number, int key) {
     switch (key) {
         case VK_LEFT:
@@ -51,12 +56,8 @@ int StepAlongLine(int number, int key) {
         case VK_RIGHT:
         case VK_DOWN:
             return number < history::kHighestNumber ? number + 1 : number;
-        case VK_HOME:
-            return history::kLowestNumber;
-        case VK_END:
-            return history::kHighestNumber;
         default:
-            return 0;
+            return EndOfNumbers(key);
     }
 }
 
@@ -77,12 +78,8 @@ int StepOnGrid(int number, int key) {
         case VK_RIGHT:
             to = number + kGridRows;
             break;
-        case VK_HOME:
-            return history::kLowestNumber;
-        case VK_END:
-            return history::kHighestNumber;
         default:
-            return 0;
+            return EndOfNumbers(key);
     }
     return to <= history::kHighestNumber ? to : number;
 }

@@ -8,8 +8,10 @@
 
 namespace figures {
 
-constexpr int kBarBase = 355;  // the pixel row a bar of height 0 stands on
-constexpr int kStubTop = 356;  // the top of a bar of height 0: a one-pixel stub below the base
+constexpr int kBarBase = 355;      // the pixel row a bar of height 0 stands on
+constexpr int kStubTop = 356;      // the top of a bar of height 0: a one-pixel stub below the base
+constexpr int kBarSpan = 331;      // the greatest bar height of the count charts (up to row 24)
+constexpr int kLabelSpacing = 16;  // a scale's labels stand more than this many pixels apart
 
 // Indexed by number 1..47; index 0 unused and 0.
 using NumberCounts = std::array<int, history::kHighestNumber + 1>;
@@ -19,6 +21,9 @@ using NumberCounts = std::array<int, history::kHighestNumber + 1>;
 struct CountExtremes {
     int highest = 1;
     int lowest = 32000;
+
+    // highest - lowest, taken as 1 when the counts are all equal.
+    int Spread() const { return std::max(highest - lowest, 1); }
 };
 
 // The extremes of counts[1..47], leaving out number `excluded` (0 leaves out none).
@@ -31,6 +36,18 @@ inline CountExtremes ExtremesOf(const NumberCounts& counts, int excluded = 0) {
         e.lowest = std::min(e.lowest, counts[n]);
     }
     return e;
+}
+
+// A whole number of pixels per count that brings a spread of counts within `spanPixels`
+// (at least 1), and the step of its labels: every labelStep-th value, so that labels stand
+// more than kLabelSpacing pixels apart.
+struct WholeScale {
+    int scale = 1;
+    int labelStep = 1;
+};
+inline WholeScale WholeScaleOf(int spanPixels, int spread) {
+    const int scale = std::max(spanPixels / spread, 1);
+    return {scale, kLabelSpacing / scale + 1};
 }
 
 // One tick of a value scale: `offset` pixels above the bar base, standing for `value`;

@@ -10,7 +10,6 @@ namespace {
 constexpr int kSpanPixels = 317;    // the greatest bar height
 constexpr int kTickWalkEnd = 360;   // the walk goes on while j x scale is below this
 constexpr int kHighestLabel = 340;  // labels at or above this offset are not drawn
-constexpr int kLabelSpacing = 16;
 
 }  // namespace
 
@@ -39,9 +38,9 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
 
     // All 46 other counts equal (at least 1) leave no spread: taken as a spread of 1, as
     // when the tested number was not drawn at all. The bars are all stubs then.
-    const int spread = std::max(f.highest - f.lowest, 1);
-    f.scale = std::max(kSpanPixels / spread, 1);
-    f.step = kLabelSpacing / f.scale + 1;
+    const WholeScale scale = WholeScaleOf(kSpanPixels, extremes.Spread());
+    f.scale = scale.scale;
+    f.step = scale.labelStep;
 
     for (int j = 1; j * f.scale < kTickWalkEnd; ++j) {
         const int value = f.lowest + j;

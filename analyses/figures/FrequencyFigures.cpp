@@ -5,10 +5,8 @@
 namespace figures {
 namespace {
 
-constexpr int kSpanPixels = 331;   // the greatest bar height
 constexpr int kTickWalkEnd = 350;  // the walk goes on while k x scale is below this
 constexpr int kHighestTick = 335;  // ticks at or above this offset are not drawn
-constexpr int kLabelSpacing = 16;  // labels stand more than this many pixels apart
 
 }  // namespace
 
@@ -27,9 +25,9 @@ FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, i
 
     // A period's counts are never all equal (6 x its length is no multiple of 47); a zero
     // spread would be taken as 1.
-    const int spread = std::max(f.highest - f.lowest, 1);
-    f.scale = std::max(kSpanPixels / spread, 1);
-    f.labelStep = kLabelSpacing / f.scale + 1;
+    const WholeScale scale = WholeScaleOf(kBarSpan, extremes.Spread());
+    f.scale = scale.scale;
+    f.labelStep = scale.labelStep;
 
     for (int k = 1; k * f.scale < kTickWalkEnd; ++k) {
         const int offset = k * f.scale;

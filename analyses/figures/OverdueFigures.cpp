@@ -8,7 +8,6 @@ namespace {
 constexpr int kBands = 5;
 constexpr std::int64_t kExpectedUnits =  // 6/47 in rating units
     history::kNumbersPerDraw * kRatingUnit / history::kHighestNumber;
-constexpr std::int64_t kSpanPixels = 331;
 constexpr std::int64_t kHighestStart = -200;  // the highest rating's starting value
 constexpr int kBarQuantum = 4;                // bar heights are multiples of this
 
@@ -47,7 +46,7 @@ OverdueFigures OverdueFiguresOfRatings(const RatingUnits& rawUnits) {
     lowest -= shift;
 
     const std::int64_t range = highest - lowest;
-    f.scale = range > 0 ? static_cast<int>(kSpanPixels * kRatingUnit / range) : 1;
+    f.scale = range > 0 ? static_cast<int>(kBarSpan * kRatingUnit / range) : 1;
     f.scale = std::max(f.scale, 1);
 
     f.shift = static_cast<double>(shift) / kRatingUnit;
