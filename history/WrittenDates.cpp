@@ -15,9 +15,9 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 constexpr sys_days kFirstDrawDay{
-    year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
-constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
-constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
+    year_month_day{std::chrono::year{kFirstDrawDate.year},
+                   std::chrono::month{static_cast<unsigned>(kFirstDrawDate.month)},
+                   std::chrono::day{static_cast<unsigned>(kFirstDrawDate.day)}}};
 
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "january", "february", "march",     "april",   "may",      "june",
