@@ -126,7 +126,7 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
     for (int i = 0; i < kTicketNumbers; ++i) {
         const std::string_view field = Trimmed(fields[i]);
         const std::optional<int> number = WholeNumber(field);
-        if (!number || *number < history::kLowestNumber || *number > history::kHighestNumber) {
+        if (!number || !history::IsGameNumber(*number)) {
             error = "'" + std::string(field) + "' is not a number 1..47";
             return std::nullopt;
         }

@@ -18,16 +18,11 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
     ConjunctionFigures f;
     f.tested = testedNumber;
     f.period = timePeriod;
-    if (timePeriod >= 1 && timePeriod <= 5) {
-        for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row) {
-            const history::Draw& draw = history.TwoYearTable[row];
-            if (history::Holds(draw, testedNumber))
-                for (int n : draw)
-                    ++f.counts[n];
-        }
-    }
-    const bool testedInRange = testedNumber >= 1 && testedNumber <= history::kHighestNumber;
-    if (testedInRange) {
+    for (const history::Draw& draw : history::PeriodRows(history, timePeriod))
+        if (history::Holds(draw, testedNumber))
+            for (int n : draw)
+                ++f.counts[n];
+    if (history::IsGameNumber(testedNumber)) {
         f.drawn = f.counts[testedNumber];
         f.counts[testedNumber] = 0;
     }

@@ -13,11 +13,9 @@ constexpr int kHighestTick = 335;  // ticks at or above this offset are not draw
 FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, int timePeriod) {
     FrequencyFigures f;
     f.period = timePeriod;
-    if (timePeriod >= 1 && timePeriod <= 5) {
-        for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row)
-            for (int n : history.TwoYearTable[row])
-                ++f.counts[n];
-    }
+    for (const history::Draw& draw : history::PeriodRows(history, timePeriod))
+        for (int n : draw)
+            ++f.counts[n];
 
     const CountExtremes extremes = ExtremesOf(f.counts);
     f.highest = extremes.highest;
