@@ -16,7 +16,6 @@
 #include "analyses/figures/RegressionFigures.h"
 #include "analyses/figures/SkipFigures.h"
 #include "analyses/figures/TrendFigures.h"
-#include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "shell/ScreenDescriptions.h"
 #include "shell/ScreenIds.h"
@@ -151,13 +150,7 @@ std::string Trend() {
     const shell::SharedState& s = shell::State();
     const figures::TrendFigures trend =
         figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
-    int drawn = 0;
-    for (int i = s.DrawCursor; i <= trend.endIndex; ++i) {
-        drawn +=
-            history::Holds(s.History.DrawArchive.at(static_cast<std::size_t>(i)), s.TestedNumber)
-                ? 1
-                : 0;
-    }
+    const int drawn = trend.hits;
     return "Tested number: " + std::to_string(s.TestedNumber) +
            ". The trend of its frequency from " +
            history::FormatDrawDate(history::DateOfDraw(s.DrawCursor)) + " to " +

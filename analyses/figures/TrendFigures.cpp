@@ -45,8 +45,9 @@ TrendFigures ComputeTrend(std::span<const history::Draw> archive, int startIndex
     int x = kTrendStartX;
     for (int i = std::max(startIndex, 0); i < stop; ++i) {
         ++x;
-        level +=
-            history::Holds(archive[static_cast<std::size_t>(i)], number) ? kHitStep : kMissStep;
+        const bool hit = history::Holds(archive[static_cast<std::size_t>(i)], number);
+        trend.hits += hit ? 1 : 0;
+        level += hit ? kHitStep : kMissStep;
         trend.points.push_back({x, static_cast<int>(level)});
     }
     return trend;
