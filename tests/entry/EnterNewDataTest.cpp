@@ -131,8 +131,8 @@ TEST_F(EnterNewDataTest, TheFixedPartsStandWhereTheyBelong) {
         const entry::Corners frame = entry::CellFrame(a);
         EXPECT_EQ(s.Pixel(frame.x1, frame.y1), color::Navy) << "frame of " << a;
         const std::string label = a < 10 ? " " + std::to_string(a) : std::to_string(a);
-        EXPECT_TRUE(ShowsText(s, 41 * ((a - 1) / 7) + 52, 39 * ((a - 1) % 7) + 151, label,
-                              color::Navy));
+        EXPECT_TRUE(
+            ShowsText(s, 41 * ((a - 1) / 7) + 52, 39 * ((a - 1) % 7) + 151, label, color::Navy));
     }
     // Column 6 has no cells in rows 5 and 6.
     EXPECT_EQ(s.Pixel(41 * 6 + 41, 39 * 5 + 141), color::LightGrey);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyses/figures/ConjunctionFigures.h"
+#include "analyses/figures/FixedText.h"
 #include "analyses/figures/FrequencyChartFigures.h"
 #include "analyses/figures/FrequencyFigures.h"
 #include "analyses/figures/OverdueFigures.h"
@@ -14,7 +15,6 @@
 #include "analyses/figures/RegressionFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "analyses/figures/FixedText.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analyses/figures/ConjunctionFigures.h"
+#include "analyses/figures/FixedText.h"
 #include "analyses/figures/FrequencyChartFigures.h"
 #include "analyses/figures/FrequencyFigures.h"
 #include "analyses/figures/OverdueFigures.h"
@@ -21,7 +22,6 @@
 #include "figures/PublishedSkips.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "analyses/figures/FixedText.h"
 
 namespace {
 
