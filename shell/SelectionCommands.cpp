@@ -121,13 +121,13 @@ void SelectNumber(Window& self, const Message& msg) {
 
 void NumberDown(Window& self, const Message&) {
     int& n = State().TestedNumber;
-    n = n > 1 ? n - 1 : history::kHighestNumber;
+    n = n > history::kLowestNumber ? n - 1 : history::kHighestNumber;
     RedrawForNumber(self);
 }
 
 void NumberUp(Window& self, const Message&) {
     int& n = State().TestedNumber;
-    n = n > history::kHighestNumber - 1 ? 1 : n + 1;
+    n = n < history::kHighestNumber ? n + 1 : history::kLowestNumber;
     RedrawForNumber(self);
 }
 
