@@ -57,6 +57,16 @@ const CLI::Validator kNotEmpty(
     },
     "", "not empty");
 
+// An option that names a file or folder (`typeName` FILE or DIR): its value is neither
+// another option nor empty.
+CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::string& value,
+                           const std::string& description, const std::string& typeName) {
+    return app.add_option(name, value, description)
+        ->type_name(typeName)
+        ->check(kNotAnOption)
+        ->check(kNotEmpty);
+}
+
 CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
     return CLI::Validator(
         [lowest, highest, what = std::string(what)](std::string& value) -> std::string {
@@ -266,31 +276,16 @@ Parser::Parser() {
 
     help = app.add_flag("-h,--help")->description("show this help and exit");
     version = app.add_flag("--version")->description("show the version and exit");
-    script =
-        app.add_option("--script", values.script, "run the commands in FILE ('-': standard input)")
-            ->type_name("FILE")
-            ->check(kNotAnOption)
-            ->check(kNotEmpty);
-    dataDir = app.add_option("--data-dir", values.dataDir,
-                             "the folder of the user's data and instance lock")
-                  ->type_name("DIR")
-                  ->check(kNotAnOption)
-                  ->check(kNotEmpty);
-    history = app.add_option("--history", values.history,
-                             "use the draw record in FILE, not the built-in one")
-                  ->type_name("FILE")
-                  ->check(kNotAnOption)
-                  ->check(kNotEmpty);
-    exportHistory = app.add_option("--export-history", values.exportHistory,
-                                   "write the record in use to FILE ('-': stdout)")
-                        ->type_name("FILE")
-                        ->check(kNotAnOption)
-                        ->check(kNotEmpty);
-    importFile = app.add_option("--import", values.importFile,
-                                "merge the results file FILE into the record in use")
-                     ->type_name("FILE")
-                     ->check(kNotAnOption)
-                     ->check(kNotEmpty);
+    script = AddPathOption(app, "--script", values.script,
+                           "run the commands in FILE ('-': standard input)", "FILE");
+    dataDir = AddPathOption(app, "--data-dir", values.dataDir,
+                            "the folder of the user's data and instance lock", "DIR");
+    history = AddPathOption(app, "--history", values.history,
+                            "use the draw record in FILE, not the built-in one", "FILE");
+    exportHistory = AddPathOption(app, "--export-history", values.exportHistory,
+                                  "write the record in use to FILE ('-': stdout)", "FILE");
+    importFile = AddPathOption(app, "--import", values.importFile,
+                               "merge the results file FILE into the record in use", "FILE");
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
     undoSave = app.add_flag("--undo-save")
