@@ -73,7 +73,6 @@ constexpr int kFrequencyCaptionX = 470;
 constexpr int kFrequencyX = 510;
 constexpr int kFrequencyWidth = 5;
 constexpr int kExpectedX = 570;
-constexpr std::string_view kNoSpread = "--.---";
 
 void Write(HDC dc, int x, int y, std::string_view text, int count) {
     platform::TextOut(dc, x, y, text, count);
@@ -114,10 +113,10 @@ void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const PeriodStyle&
     platform::SetTextColor(dc, style.color);
     Write(dc, kLabelX, y, figures::PeriodName(row.period));
 
-    const std::string correlation =
-        row.hasCorrelation ? figures::FixedText(row.correlation, 4) : std::string(kNoSpread);
-    const std::string determination =
-        row.hasCorrelation ? figures::FixedText(row.determination, 3) : std::string(kNoSpread);
+    const std::string correlation = row.hasCorrelation ? figures::FixedText(row.correlation, 4)
+                                                       : std::string(figures::kNoValueText);
+    const std::string determination = row.hasCorrelation ? figures::FixedText(row.determination, 3)
+                                                         : std::string(figures::kNoValueText);
     Write(dc, kCorrelationCaptionX, y, "Cor=");
     Write(dc, kCorrelationX, y, shell::PadLeft(correlation, kCorrelationWidth), kCorrelationWidth);
     Write(dc, kDeterminationX, y, "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",

@@ -7,7 +7,7 @@ namespace figures {
 
 std::string FixedText(double value, int decimals) {
     if (!std::isfinite(value))
-        return "--.---";
+        return std::string(kNoValueText);
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string result = text;
