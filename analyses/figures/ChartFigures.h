@@ -65,8 +65,8 @@ struct NumberBar {
     int top = kStubTop;
     bool guide = false;
 };
-using NumberBars =
-    std::array<NumberBar, history::kHighestNumber + 1>;  // indexed by number, 0 unused
+// Indexed by number 1..47; index 0 unused.
+using NumberBars = std::array<NumberBar, history::kHighestNumber + 1>;
 
 // The bar of `height` pixels above the base (0 gives the stub).
 inline NumberBar BarOfHeight(int height, bool guide) {
