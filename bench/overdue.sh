@@ -10,13 +10,9 @@ runs=${2:-21}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-report=() start=()
-for ((i = 0; i < runs; i++)); do
-    start+=("$(time_once "$build/tallyra" --version)")
-    report+=("$(time_once "$build/tallyra" --data-dir "$data" --report overdue)")
-done
-s=$(printf '%s\n' "${start[@]}" | median)
-r=$(printf '%s\n' "${report[@]}" | median)
+start() { "$build/tallyra" --version; }
+report() { "$build/tallyra" --data-dir "$data" --report overdue; }
+read -r s r < <(alternate_medians "$runs" start report)
 echo "$runs runs each, medians"
 echo "tallyra --version:        $s us"
 echo "tallyra --report overdue: $r us"

@@ -14,13 +14,9 @@ script=$data/quit.script
 trap 'rm -rf "$data"' EXIT
 echo quit >"$script"
 
-tallyra=() bare=()
-for ((i = 0; i < runs; i++)); do
-    bare+=("$(time_once "$build/bench/bare_qt_window")")
-    tallyra+=("$(time_once "$build/tallyra" --data-dir "$data/data" --script "$script")")
-done
-b=$(printf '%s\n' "${bare[@]}" | median)
-t=$(printf '%s\n' "${tallyra[@]}" | median)
+bare() { "$build/bench/bare_qt_window"; }
+start() { "$build/tallyra" --data-dir "$data/data" --script "$script"; }
+read -r b t < <(alternate_medians "$runs" bare start)
 echo "platform $QT_QPA_PLATFORM, $runs runs each, medians"
 echo "bare Qt window: $b us"
 echo "tallyra start:  $t us"

@@ -1,79 +1,28 @@
 // Writes the program's icon for the desktop's hicolor icon theme, in the sizes desktops ask
-// for, every size pixel-sharp by whole factors only: 32 as drawn (the window's own icon);
-// 64, 128 and 256 as 2, 4 and 8 times enlargements of it; 16 drawn for its size ("6/47" over
-// "OHIO" in letters 3 pixels wide, legible where the 32 halved is not); 48 as 3 times the 16.
-// The paper is transparent: only the letters and a one-pixel white edge around them (so
-// they read on a dark panel as on a light one) are opaque.
+// for, every size pixel-sharp by whole factors only: 32 and 16 as resources/Icon draws them;
+// 64, 128 and 256 as 2, 4 and 8 times enlargements of the 32; 48 as 3 times the 16. The paper
+// is transparent: only the letters and a one-pixel white edge around them (so they read on a
+// dark panel as on a light one) are opaque. It draws no letter of its own.
 //
 // Usage: tallyra_icons FOLDER  (writes FOLDER/hicolor/NxN/apps/NAME.png)
 #include <QImage>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "platform/Surface.h"
 #include "platform/SurfaceImage.h"
 #include "resources/Icon.h"
 #include "resources/Palette.h"
-#include "resources/PixelLettering.h"
 
 namespace {
 
 using platform::COLORREF;
 using platform::Surface;
-using resources::PixelGlyph;
-using resources::PixelLettering;
 namespace pal = resources::palette;
 
 constexpr const char* kIconName = "org.tallyra.Tallyra";
-constexpr COLORREF kPaper = pal::kWhite;
-constexpr int kSmallSize = 16;
-
-// The 16 px icon's figures, 3 x 7, and capitals, 3 x 5 (I one pixel wide).
-constexpr std::array<std::string_view, 7> kSmall6{".##", "#..", "#..", "###", "#.#", "#.#", "###"};
-constexpr std::array<std::string_view, 7> kSmall4{"#.#", "#.#", "#.#", "###", "..#", "..#", "..#"};
-constexpr std::array<std::string_view, 7> kSmall7{"###", "..#", "..#", ".#.", ".#.", ".#.", ".#."};
-constexpr std::array<std::string_view, 7> kSmallSlash{"..#", "..#", ".#.", ".#.",
-                                                      ".#.", "#..", "#.."};
-constexpr std::array<PixelGlyph, 4> kSmallFigures{{
-    {'6', kSmall6},
-    {'4', kSmall4},
-    {'7', kSmall7},
-    {'/', kSmallSlash},
-}};
-constexpr std::array<std::string_view, 5> kSmallO{"###", "#.#", "#.#", "#.#", "###"};
-constexpr std::array<std::string_view, 5> kSmallH{"#.#", "#.#", "###", "#.#", "#.#"};
-constexpr std::array<std::string_view, 5> kSmallI{"#", "#", "#", "#", "#"};
-constexpr std::array<PixelGlyph, 3> kSmallCapitals{{
-    {'O', kSmallO},
-    {'H', kSmallH},
-    {'I', kSmallI},
-}};
-
-struct SmallLine {
-    std::string_view text;
-    int top = 0;
-    bool figures = false;
-    COLORREF ink = pal::kBlack;
-};
-constexpr std::array<SmallLine, 2> kSmallLines{{
-    {"6/47", 1, true, pal::kRed},
-    {"OHIO", 10, false, pal::kNavy},
-}};
-
-Surface SmallIcon() {
-    Surface icon(kSmallSize, kSmallSize, kPaper);
-    const PixelLettering figures(kSmallFigures, 1, 1);
-    const PixelLettering capitals(kSmallCapitals, 1, 1);
-    for (const SmallLine& line : kSmallLines) {
-        const PixelLettering& lettering = line.figures ? figures : capitals;
-        lettering.Draw(icon, (kSmallSize - lettering.TextWidth(line.text)) / 2, line.top, line.text,
-                       line.ink);
-    }
-    return icon;
-}
+constexpr COLORREF kPaper = platform::color::White;  // what resources/Icon draws on
 
 // The picture with its paper transparent, except a one-pixel white edge beside the ink
 // (left, right, above and below it, so the corners stay clear).
@@ -120,7 +69,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     const QImage icon = OnTransparentPaper(resources::MakeIcon());
-    const QImage small = OnTransparentPaper(SmallIcon());
+    const QImage small = OnTransparentPaper(resources::MakeSmallIcon());
     const bool written = Write(folder, small) && Write(folder, icon) &&
                          Write(folder, Enlarged(small, 3)) && Write(folder, Enlarged(icon, 2)) &&
                          Write(folder, Enlarged(icon, 4)) && Write(folder, Enlarged(icon, 8));

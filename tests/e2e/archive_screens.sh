@@ -12,11 +12,7 @@ source "$(dirname "$0")/common.bash" "$1"
 } >"$WORK/longer.csv"
 
 run_longer() {
-    set +e
-    "$TALLYRA" --history "$WORK/longer.csv" --script - --data-dir "$WORK/data" \
-        >"$WORK/$1.out" 2>"$WORK/$1.err"
-    echo $? >"$WORK/$1.code"
-    set -e
+    run_on "$1" --history "$WORK/longer.csv" --script - --data-dir "$WORK/data"
 }
 
 run_longer trend <<EOF2

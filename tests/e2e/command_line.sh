@@ -4,10 +4,7 @@ source "$(dirname "$0")/common.bash" "$1"
 check() {  # check NAME EXPECTED_CODE STDERR_TEXT -- ARGS...
     local name="$1" code="$2" text="$3"
     shift 4
-    set +e
-    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
-    echo $? >"$WORK/$name.code"
-    set -e
+    run_on "$name" "$@" </dev/null
     expect_code "$name" "$code"
     [ -z "$text" ] || expect_err "$name" "$text"
 }
@@ -23,11 +20,8 @@ check combined 2 "cannot be combined" -- --script - --export-history "$WORK/x.cs
 check dirscript 2 "cannot read the script" -- --script "$WORK" --data-dir "$WORK/d"
 
 # Without a display and without --script the program says what it needs.
-set +e
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$TALLYRA" --data-dir "$WORK/d" \
-    >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err" </dev/null
-echo $? >"$WORK/nodisplay.code"
-set -e
+capture nodisplay env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$TALLYRA" \
+    --data-dir "$WORK/d" </dev/null
 [ "$(cat "$WORK/nodisplay.code")" != 0 ] || fail "no display: exit code 0"
 expect_err nodisplay "needs a desktop session"
 expect_err nodisplay "--script"
@@ -45,10 +39,8 @@ expect_err malformed "script line 4"
 [ "$(grep -c '^screen_state=' "$WORK/malformed.out")" = 1 ] || fail "the run went on past line 4"
 for bad in "frobnicate" "click 10" "sleep -5" "state now" "snapshot"; do
     echo "$bad" >"$WORK/bad.txt"
-    set +e
-    "$TALLYRA" --script "$WORK/bad.txt" --data-dir "$WORK/data" >/dev/null 2>"$WORK/bad.err"
-    code=$?
-    set -e
+    run_on bad --script "$WORK/bad.txt" --data-dir "$WORK/data"
+    code=$(cat "$WORK/bad.code")
     [ "$code" = 2 ] || fail "'$bad': exit code $code"
     grep -q "script line 1" "$WORK/bad.err" || fail "'$bad': $(cat "$WORK/bad.err")"
 done

@@ -14,6 +14,17 @@ X_OPTIONS=()
 # load, never a figure a test's outcome rests on.
 WAIT_LIMIT="${TALLYRA_WAIT_LIMIT:-300}"
 
+# The main window's caption on the built-in record.
+MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
+# The screens as the main window's buttons open them, and the second level from each date
+# screen: button, caption, second-level caption (empty where there is none).
+SCREENS=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
+         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
+         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
+         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
+         1007 "Archives - Trend Graph Select Date" "Trend Graph"
+         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
+
 # wait_for WHAT COMMAND...: returns as soon as COMMAND succeeds; fails naming WHAT (and
 # returns 1) when it has not after WAIT_LIMIT seconds.
 wait_for() {
@@ -52,8 +63,8 @@ send() {
     printf '%s\n' "$@" >&"${HELD_FD[$name]}"
 }
 
-# send_file NAME FILE: gives the held run NAME the lines of FILE (which must fit in a pipe's
-# buffer, 64 KiB, as the run may never read them all).
+# send_file NAME FILE: gives the held run NAME the lines of FILE, - for standard input (which
+# must fit in a pipe's buffer, 64 KiB, as the run may never read them all).
 send_file() {
     cat -- "$2" >&"${HELD_FD[$1]}"
 }
@@ -145,13 +156,57 @@ lines_in() {
     echo "${count:-0}"
 }
 
-# run_script NAME: runs the script on standard input; output in $WORK/NAME.out/.err/.code.
-run_script() {
+# capture NAME COMMAND...: runs COMMAND to its end whatever its exit code, with its standard
+# input as given; output in $WORK/NAME.out and .err, the exit code in $WORK/NAME.code.
+capture() {
     local name="$1"
+    shift
     set +e
-    "$TALLYRA" --script - --data-dir "$WORK/data" >"$WORK/$name.out" 2>"$WORK/$name.err"
+    "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
     echo $? >"$WORK/$name.code"
     set -e
+}
+
+# run_on NAME ARGS...: runs the program with ARGS as capture does; output in
+# $WORK/NAME.out/.err/.code.
+run_on() {
+    capture "$1" "$TALLYRA" "${@:2}"
+}
+
+# run_script NAME: runs the script on standard input; output in $WORK/NAME.out/.err/.code.
+run_script() {
+    run_on "$1" --script - --data-dir "$WORK/data"
+}
+
+# expect_usage_error NAME TEXT ARGS...: the command line ARGS is refused as a wrong command
+# line: exit code 2, TEXT on standard error and nothing on standard output.
+expect_usage_error() {
+    local name="$1" text="$2"
+    shift 2
+    run_on "$name" "$@" </dev/null
+    expect_code "$name" 2
+    expect_err "$name" "$text"
+    [ ! -s "$WORK/$name.out" ] || fail "$name: printed $(cat "$WORK/$name.out")"
+}
+
+# click_number N: the script line that clicks the middle of number N's cell on the data-entry
+# grid.
+click_number() {
+    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
+}
+
+# entry_commands N1 ... N6: from the data entry's date selection, the script lines that open
+# the grid of the draw after the newest and select those six numbers.
+entry_commands() {
+    echo "button 1022"
+    echo "button 1020"
+    for n in "$@"; do click_number "$n"; done
+}
+
+# draw_lines [FILE]: the draw lines (draw,date,n1..n6[,source]) of a record in FILE or on
+# standard input, without its header and comments.
+draw_lines() {
+    grep -E '^[0-9]+,' "$@"
 }
 
 fail() {

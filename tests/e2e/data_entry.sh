@@ -2,16 +2,6 @@
 # (appended and replaced draws, the saved record in the data folder and in a --history file).
 source "$(dirname "$0")/common.bash" "$1"
 
-# click_number N: the script line that clicks the middle of number N's cell.
-click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
-}
-
-# draws FILE: the draw lines of an exported record.
-draws() {
-    grep -E '^[0-9]+,' "$1"
-}
-
 # Row 208: the newest draw, complete; 23 out, 24 in, a seventh number refused.
 {
     echo "button 1006"
@@ -60,9 +50,7 @@ expect_line row58 "entry_numbers=28,36,22,41,44,4"
 # data folder holds it as draw 626, dated by the calendar and marked entered.
 {
     echo "button 1006"
-    echo "button 1022"
-    echo "button 1020"
-    for n in 40 3 17 9 33 28; do click_number $n; done
+    entry_commands 40 3 17 9 33 28
     echo "button 1000"
     echo "state"
 } | run_script append
@@ -76,9 +64,9 @@ expect_line append "selected_date_text=Wednesday January  8, 1997"
 "$TALLYRA" --data-dir "$WORK/data" --export-history "$WORK/after_append.csv" ||
     fail "export after the append"
 "$TALLYRA" --export-history "$WORK/builtin.csv"
-[ "$(draws "$WORK/after_append.csv" | tail -1)" = "626,1997-01-08,3,9,17,28,33,40,entered" ] ||
-    fail "draw 626 is not the saved one: $(draws "$WORK/after_append.csv" | tail -1)"
-diff <(draws "$WORK/builtin.csv") <(grep -m 625 -E '^[0-9]+,' "$WORK/after_append.csv") >/dev/null ||
+[ "$(draw_lines "$WORK/after_append.csv" | tail -1)" = "626,1997-01-08,3,9,17,28,33,40,entered" ] ||
+    fail "draw 626 is not the saved one: $(draw_lines "$WORK/after_append.csv" | tail -1)"
+diff <(draw_lines "$WORK/builtin.csv") <(grep -m 625 -E '^[0-9]+,' "$WORK/after_append.csv") >/dev/null ||
     fail "the append changed an older draw"
 # The archive selections of that new start reach the saved draw.
 printf 'state\nbutton 1004\nstate\nbutton 1013\nbutton 1007\nbutton 1026\nstate\n' |
@@ -89,7 +77,7 @@ expect_line restart "cursor_limit=626"
     fail "restart: the archive selections do not reach draw 626"
 
 # A saved replacement of row 100 (draw 626 - 208 + 100 = 518) changes exactly that draw.
-old=$(draws "$WORK/after_append.csv" | sed -n 518p | cut -d, -f3-8 | tr , ' ')
+old=$(draw_lines "$WORK/after_append.csv" | sed -n 518p | cut -d, -f3-8 | tr , ' ')
 first=${old%% *}
 {
     echo "button 1006"
@@ -109,19 +97,17 @@ expect_line replace "entry_row=100"
 expect_line replace "screen_state=7"
 new=$(grep '^entry_numbers=' "$WORK/replace.out" | sed -n 2p | cut -d= -f2)
 "$TALLYRA" --data-dir "$WORK/data" --export-history "$WORK/after_replace.csv"
-changed=$(diff <(draws "$WORK/after_append.csv") <(draws "$WORK/after_replace.csv") | grep -c '^>' || true)
+changed=$(diff <(draw_lines "$WORK/after_append.csv") <(draw_lines "$WORK/after_replace.csv") | grep -c '^>' || true)
 [ "$changed" = 1 ] || fail "the replacement changed $changed draws"
-[ "$(draws "$WORK/after_replace.csv" | sed -n 518p)" = "518,1995-12-27,$new,entered" ] ||
-    fail "draw 518 is not the saved one: $(draws "$WORK/after_replace.csv" | sed -n 518p)"
+[ "$(draw_lines "$WORK/after_replace.csv" | sed -n 518p)" = "518,1995-12-27,$new,entered" ] ||
+    fail "draw 518 is not the saved one: $(draw_lines "$WORK/after_replace.csv" | sed -n 518p)"
 
 # With --history FILE, saves go back into that file; the data folder's record is left alone.
 grep -m 300 -E '^[0-9]+,' "$WORK/builtin.csv" | cut -d, -f1-8 >"$WORK/own.csv"
 cp "$WORK/data/draws.csv" "$WORK/data_before.csv"
 {
     echo "button 1006"
-    echo "button 1022"
-    echo "button 1020"
-    for n in 1 2 3 4 5 6; do click_number $n; done
+    entry_commands 1 2 3 4 5 6
     echo "button 1000"
     echo "state"
 } >"$WORK/own_script.txt"
@@ -130,9 +116,9 @@ set +e
     >"$WORK/own.out" 2>"$WORK/own.err"
 set -e
 expect_line own "total_draws=301"
-[ "$(draws "$WORK/own.csv" | tail -1)" = "301,1993-11-27,1,2,3,4,5,6,entered" ] ||
+[ "$(draw_lines "$WORK/own.csv" | tail -1)" = "301,1993-11-27,1,2,3,4,5,6,entered" ] ||
     fail "the --history file does not hold the saved draw: $(tail -1 "$WORK/own.csv")"
-[ "$(draws "$WORK/own.csv" | wc -l)" = 301 ] || fail "the --history file lost draws"
+[ "$(draw_lines "$WORK/own.csv" | wc -l)" = 301 ] || fail "the --history file lost draws"
 cmp -s "$WORK/data/draws.csv" "$WORK/data_before.csv" || fail "the data folder's record changed"
 
 # Through a symbolic link the save replaces the file it leads to, keeps the link, and keeps
@@ -145,7 +131,7 @@ sed -i 's/click 59 158/click 264 158/' "$WORK/own_script.txt" # 36 instead of 1
     >"$WORK/link.out"
 expect_line link "total_draws=302"
 [ -L "$WORK/link.csv" ] || fail "the save replaced the link with a file"
-[ "$(draws "$WORK/own.csv" | tail -1)" = "302,1993-12-01,2,3,4,5,6,36,entered" ] ||
+[ "$(draw_lines "$WORK/own.csv" | tail -1)" = "302,1993-12-01,2,3,4,5,6,36,entered" ] ||
     fail "the linked file does not hold the saved draw: $(tail -1 "$WORK/own.csv")"
 [ "$(stat -c %a "$WORK/own.csv")" = 600 ] || fail "the save changed the file's permissions"
 [ ! -e "$WORK/.own.csv.new-Ab12Cd" ] || fail "the start kept what a cut-short save left"

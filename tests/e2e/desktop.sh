@@ -34,8 +34,6 @@ press() {
     xdotool key --delay 100 "$@" || fail "xdotool key $*"
 }
 
-# The main window's caption names the record in use, here the built-in one.
-MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
 wait_for "the main window" has_window "$MAIN_CAPTION" || finish
 MAIN=$(window "$MAIN_CAPTION")
 wait_for "the frame extents" test -n "$(frame "$MAIN")"
@@ -99,19 +97,13 @@ wait_for "the saved picture" test -s "$WORK/saved.png"
 caption_is() { [ "$(xdotool getwindowname "$MAIN")" = "$1" ]; }
 send app "button 1013"
 wait_for "the main window's caption" caption_is "$MAIN_CAPTION"
-screens=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
-         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
-         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
-         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
-         1007 "Archives - Trend Graph Select Date" "Trend Graph"
-         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
 in_frame() {
     wait_for "$1" caption_is "$1" || return 0
     one_window || fail "$1: more than one program window: $(program_windows)"
     [ "$(geometry "$MAIN")" = "$MAIN_GEOMETRY" ] || fail "$1: the frame moved or changed size"
 }
-for ((i = 0; i < ${#screens[@]}; i += 3)); do
-    button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
+for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do
+    button=${SCREENS[i]} caption=${SCREENS[i + 1]} second=${SCREENS[i + 2]}
     send app "button $button"
     in_frame "$caption"
     if [ -n "$second" ]; then

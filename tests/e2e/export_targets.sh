@@ -5,10 +5,7 @@ TALLYRA="$(realpath "$TALLYRA")"  # the checks below run in other folders
 trap 'umount "$WORK/small" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 export_to() {  # export_to NAME TARGET: exports the built-in record; output in $WORK/NAME.*
-    set +e
-    "$TALLYRA" --export-history "$2" >"$WORK/$1.out" 2>"$WORK/$1.err" </dev/null
-    echo $? >"$WORK/$1.code"
-    set -e
+    run_on "$1" --export-history "$2" </dev/null
 }
 
 # refused NAME TARGET KIND TEST [SHOWN]: the export to TARGET fails naming KIND (and SHOWN,

@@ -33,11 +33,8 @@ grep -qi '^#.*reconstructed' "$WORK/again.csv" && grep -qi '^#.*not the official
 
 # Bad files: each gives a message naming the line and a non-zero exit code, and writes nothing.
 bad() {  # bad NAME EXPECTED_TEXT, with the file in $WORK/NAME.csv
-    set +e
-    "$TALLYRA" --history "$WORK/$1.csv" --export-history "$WORK/$1.out.csv" 2>"$WORK/$1.err"
-    local code=$?
-    set -e
-    [ "$code" != 0 ] || fail "$1: accepted"
+    run_on "$1" --history "$WORK/$1.csv" --export-history "$WORK/$1.out.csv"
+    [ "$(cat "$WORK/$1.code")" != 0 ] || fail "$1: accepted"
     grep -qF -- "$2" "$WORK/$1.err" || fail "$1: message '$(cat "$WORK/$1.err")' lacks '$2'"
     [ ! -e "$WORK/$1.out.csv" ] || fail "$1: wrote an export"
 }

@@ -5,7 +5,7 @@ source "$(dirname "$0")/common.bash" "$1"
 
 # Data lines (draw,date,n1..n6,source) of the record a data folder or file holds.
 record_lines() {  # record_lines [OPTIONS...]
-    "$TALLYRA" "$@" --export-history - | grep -E '^[0-9]+,'
+    "$TALLYRA" "$@" --export-history - | draw_lines
 }
 record_lines --data-dir "$WORK/builtin" >"$WORK/builtin.lines"
 
@@ -33,12 +33,7 @@ EOF
 
 # import_into NAME FIXTURE [OPTIONS...]: runs --import; output in $WORK/NAME.out/.err/.code.
 import_into() {
-    local name="$1" fixture="$2"
-    shift 2
-    set +e
-    "$TALLYRA" "$@" --import "$fixture" >"$WORK/$name.out" 2>"$WORK/$name.err"
-    echo $? >"$WORK/$name.code"
-    set -e
+    run_on "$1" "${@:3}" --import "$2"
 }
 
 # Each shape, with the rows it holds in the recomputation's form.
@@ -163,12 +158,9 @@ cmp -s "$WORK/us/draws.csv" "$WORK/us.after" || fail "a second --undo-save did n
 "$TALLYRA" --data-dir "$WORK/tab" --undo-save >/dev/null || fail "--undo-save of a first import"
 record_lines --data-dir "$WORK/tab" | cmp -s - "$WORK/builtin.lines" ||
     fail "undoing a first import does not give the built-in record back"
-set +e
-"$TALLYRA" --data-dir "$WORK/nothing" --undo-save >/dev/null 2>"$WORK/none.err"
-code=$?
-set -e
-[ "$code" = 1 ] && grep -qF "no earlier record to put back" "$WORK/none.err" ||
-    fail "--undo-save without a previous record: code $code, $(cat "$WORK/none.err")"
+run_on none --data-dir "$WORK/nothing" --undo-save
+expect_code none 1
+expect_err none "no earlier record to put back"
 
 # With --history FILE the import goes into FILE and keeps FILE.previous beside it.
 cp "$WORK/us.before" "$WORK/official.csv"
@@ -199,24 +191,14 @@ expect_line saved_caption "active_caption=Tallyra - data folder's record, 608 of
 expect_line saved_caption "active_caption=Frequency Chart - Select Date"
 expect_no_line saved_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
 # A draw saved on the grid turns the built-in record into the data folder's, at once.
-"$TALLYRA" --script - --data-dir "$WORK/entered" >"$WORK/entered.out" 2>&1 <<'EOF2'
-button 1006
-button 1022
-button 1020
-click 60 158
-click 60 197
-click 60 236
-click 60 275
-click 60 314
-click 60 353
-button 1000
-button 1013
-state
-quit
-EOF2
+{
+    echo "button 1006"
+    entry_commands 1 2 3 4 5 6
+    printf 'button 1000\nbutton 1013\nstate\nquit\n'
+} | "$TALLYRA" --script - --data-dir "$WORK/entered" >"$WORK/entered.out" 2>&1
 expect_line entered "total_draws=626"
 expect_line entered "active_caption=Tallyra - data folder's record, 609 of 626 draws reconstructed"
-grep -E '^[0-9]+,' "$WORK/builtin.lines" | cut -d, -f1-8 >"$WORK/plain.csv"
+draw_lines "$WORK/builtin.lines" | cut -d, -f1-8 >"$WORK/plain.csv"
 caption_of history_caption --history "$WORK/plain.csv" --data-dir "$WORK/captions"
 expect_line history_caption "active_caption=Tallyra - plain.csv"
 expect_no_line history_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
@@ -266,21 +248,14 @@ grep -q "^$WORK/gap.csv: line 2: Wednesday 1997-01-22 leaves a gap" "$WORK/dropg
 cmp -s "$WORK/data/draws.csv" "$WORK/drop.before" || fail "drop: a refused file changed the record"
 
 # A running copy holds the data folder: an import is refused rather than saved under it.
-mkfifo "$WORK/hold"
-"$TALLYRA" --script - --data-dir "$WORK/us" <"$WORK/hold" >"$WORK/holder.out" 2>&1 &
-holder=$!
-exec 3>"$WORK/hold"
-echo state >&3
-for _ in $(seq 600); do
-    grep -q '^total_draws=' "$WORK/holder.out" && break
-    sleep 0.1
-done
-grep -q '^total_draws=' "$WORK/holder.out" || fail "the holding copy never started (safety net)"
+start_held holder --data-dir "$WORK/us"
+send holder state
+wait_for "the holding copy to start" grep -q '^total_draws=' "$WORK/holder.out"
 import_into locked "$WORK/tab.csv" --data-dir "$WORK/us"
 expect_code locked 1
 expect_err locked "another copy of Tallyra is running on the data folder"
-echo quit >&3
-exec 3>&-
-wait "$holder" || true
+send holder quit
+release holder
+wait "$HELD_PID" || true
 cmp -s "$WORK/us/draws.csv" "$WORK/us.after" || fail "an import under a running copy changed the record"
 finish

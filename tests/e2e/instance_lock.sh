@@ -9,10 +9,7 @@ wait_for_lock() {
 
 # starts DIR NAME: a script run on DIR that prints the state; it must run.
 starts() {
-    set +e
-    printf 'state\n' | "$TALLYRA" --script - --data-dir "$1" >"$WORK/$2.out" 2>"$WORK/$2.err"
-    echo $? >"$WORK/$2.code"
-    set -e
+    printf 'state\n' | run_on "$2" --script - --data-dir "$1"
     expect_code "$2" 0
     expect_line "$2" "screen_state=0"
 }
@@ -21,12 +18,10 @@ starts() {
 start_held first --data-dir "$WORK/single" # runs until the test releases it
 first=$HELD_PID
 wait_for_lock "$WORK/single"
-set +e
-printf 'state\n' | "$TALLYRA" --script - --data-dir "$WORK/single" >"$WORK/second.out" \
-    2>"$WORK/second.err"
-echo $? >"$WORK/second.code"
+printf 'state\n' | run_on second --script - --data-dir "$WORK/single"
 # A desktop start (the test runs offscreen) ends silently with exit code 0 (the time limit
 # only keeps a wrong start, which would wait for a person, from hanging the test).
+set +e
 timeout "$WAIT_LIMIT" "$TALLYRA" --data-dir "$WORK/single" >"$WORK/desktop.out" 2>&1 </dev/null
 echo $? >"$WORK/desktop.code"
 set -e

@@ -3,19 +3,13 @@
 source "$(dirname "$0")/common.bash" "$1"
 
 # A display that is named but cannot be opened: a clear message and exit 1, not Qt's abort.
-set +e
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 "$TALLYRA" --data-dir "$WORK/data" \
-    >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err"
-echo $? >"$WORK/nodisplay.code"
-set -e
+capture nodisplay env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 "$TALLYRA" \
+    --data-dir "$WORK/data"
 expect_code nodisplay 1
 expect_err nodisplay "the display :987 cannot be opened"
 # A script still runs, headless.
-set +e
-printf 'state\n' | env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 "$TALLYRA" --script - \
-    --data-dir "$WORK/data" >"$WORK/headless.out" 2>"$WORK/headless.err"
-echo $? >"$WORK/headless.code"
-set -e
+printf 'state\n' | capture headless env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 \
+    "$TALLYRA" --script - --data-dir "$WORK/data"
 expect_code headless 0
 expect_line headless "screen_state=0"
 

@@ -19,18 +19,6 @@ done
 # Mesa's EGL (whose driver is unloaded before the report) meet their suppressions.
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
 
-# The screens as the main window's buttons open them, and the second level from each date
-# screen: button, caption, second-level caption.
-screens=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
-         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
-         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
-         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
-         1007 "Archives - Trend Graph Select Date" "Trend Graph"
-         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
-
-# The main window's caption names the record in use, here the built-in one.
-MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
-
 # until_ok DESCRIPTION COMMAND...: waits until COMMAND succeeds (the program, its script held
 # open, answers meanwhile), naming the desktop when it never does.
 until_ok() {
@@ -156,8 +144,8 @@ run_desktop() {  # run_desktop NAME KIND SCALE
         scene | grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" ||
             fail "weston: the program is no Wayland toplevel of app id org.tallyra.Tallyra"
     fi
-    for ((i = 0; i < ${#screens[@]}; i += 3)); do
-        local button=${screens[i]} caption=${screens[i + 1]} second=${screens[i + 2]}
+    for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do
+        local button=${SCREENS[i]} caption=${SCREENS[i + 1]} second=${SCREENS[i + 2]}
         send "$APP_NAME" "button $button"
         in_frame "$caption"
         # (A dialog's place is told in the compositor's units, not the capture's pixels.)

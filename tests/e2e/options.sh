@@ -2,24 +2,14 @@
 # and --help lists every option and every report kind with its own options.
 source "$(dirname "$0")/common.bash" "$1"
 
-usage() {  # usage NAME STDERR_TEXT ARGS...: exit 2 with the text on standard error
-    local name="$1" text="$2"
-    shift 2
-    set +e
-    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
-    echo $? >"$WORK/$name.code"
-    set -e
-    expect_code "$name" 2
-    expect_err "$name" "$text"
-}
-usage valueoption "--data-dir: '--data-dir' is an option, not a value" --data-dir --data-dir X
-usage valueother "--history: '--script' is an option, not a value" --history --script x
-usage word "unexpected word 'frequency'" --report overdue frequency
-usage lone "unexpected word 'draws.csv'" draws.csv
-usage unknown "unknown option '-x'" -x
-usage twice "--history given twice" --history a --history b
-usage empty "--data-dir needs a value" --data-dir=
-usage orphan "--number is used only with --report" --number 4
+expect_usage_error valueoption "--data-dir: '--data-dir' is an option, not a value" --data-dir --data-dir X
+expect_usage_error valueother "--history: '--script' is an option, not a value" --history --script x
+expect_usage_error word "unexpected word 'frequency'" --report overdue frequency
+expect_usage_error lone "unexpected word 'draws.csv'" draws.csv
+expect_usage_error unknown "unknown option '-x'" -x
+expect_usage_error twice "--history given twice" --history a --history b
+expect_usage_error empty "--data-dir needs a value" --data-dir=
+expect_usage_error orphan "--number is used only with --report" --number 4
 [ ! -e "$WORK/X" ] && [ ! -e X ] || fail "a folder was made for a refused command line"
 
 set +e

@@ -8,22 +8,6 @@ RACE_RUNS="${TALLYRA_RACE_RUNS:-12}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 trap '' PIPE # a write to a killed program's FIFO fails instead of ending the test
 
-click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
-}
-
-# start_fed NAME ARGS...: starts the program on a script read from a FIFO; its output goes to
-# $WORK/NAME.out and .err. Sets FED_PID and FED_FD (the FIFO's writing end).
-start_fed() {
-    local name="$1"
-    shift
-    rm -f "$WORK/$name.fifo"
-    mkfifo "$WORK/$name.fifo"
-    "$TALLYRA" --script - "$@" <"$WORK/$name.fifo" >"$WORK/$name.out" 2>"$WORK/$name.err" &
-    FED_PID=$!
-    exec {FED_FD}>"$WORK/$name.fifo"
-}
-
 # wait_lines NAME PATTERN COUNT: waits until $WORK/NAME.out (or .err for PATTERN starting
 # "err:") holds COUNT lines matching PATTERN.
 wait_lines() {
@@ -42,29 +26,21 @@ has_lines() {
     [ "${count:-0}" -ge "$3" ]
 }
 
-# entry_commands N1 ... N6: from the date-selection screen, the grid of the next draw with
-# those six numbers selected.
-entry_commands() {
-    echo "button 1022"
-    echo "button 1020"
-    for n in "$@"; do click_number "$n"; done
-}
-
 python3 -B "$HERE/make_record.py" 1000 >"$WORK/own.csv"
 
 # --- (a) Another program appends while the grid is open: the save is refused. ---
-start_fed appended --history "$WORK/own.csv" --data-dir "$WORK/da"
+start_held appended --history "$WORK/own.csv" --data-dir "$WORK/da"
 {
     echo "button 1006"
     entry_commands 1 2 3 4 5 6
     echo "state"
-} >&"$FED_FD"
+} | send_file appended -
 wait_lines appended '^screen_state=13$' 1
 python3 -B "$HERE/append_draws.py" "$WORK/own.csv" 2 >"$WORK/appended.log"
 cp "$WORK/own.csv" "$WORK/own.appended"
-printf 'button 1000\nstate\nquit\n' >&"$FED_FD"
-exec {FED_FD}>&-
-wait "$FED_PID" || fail "the run with the appended file failed: $(cat "$WORK/appended.err")"
+send appended "button 1000" state quit
+release appended
+wait "$HELD_PID" || fail "the run with the appended file failed: $(cat "$WORK/appended.err")"
 cmp -s "$WORK/own.csv" "$WORK/own.appended" || fail "the save wrote over the appended draws"
 [ "$(grep -c '^screen_state=13$' "$WORK/appended.out")" = 2 ] ||
     fail "the refused entry did not stay on the screen"
@@ -73,20 +49,17 @@ grep -q "was not saved, and nothing was changed: cannot write $WORK/own.csv: ano
 grep -q '^1002,' "$WORK/own.csv" || fail "the appended draws are gone"
 
 # --- (b) Two copies on one record file, through other data folders and other paths. ---
-start_fed first --history "$WORK/own.csv" --data-dir "$WORK/db1"
+start_held first --history "$WORK/own.csv" --data-dir "$WORK/db1"
 {
     echo "button 1006"
     echo "state"
-} >&"$FED_FD"
+} | send_file first -
 wait_lines first '^screen_state=' 1
 ln -s "$WORK/own.csv" "$WORK/link.csv"
 mkdir -p "$WORK/sub"
 for path in "$WORK/own.csv" "$WORK/link.csv" "$WORK/sub/../own.csv"; do
-    set +e
-    printf 'quit\n' | "$TALLYRA" --script - --history "$path" --data-dir "$WORK/db2" \
-        >/dev/null 2>"$WORK/second.err"
-    code=$?
-    set -e
+    printf 'quit\n' | run_on second --script - --history "$path" --data-dir "$WORK/db2"
+    code=$(cat "$WORK/second.code")
     [ "$code" = 3 ] || fail "a second copy on $path: exit $code, expected 3"
     grep -qF "another copy of Tallyra is using the record $path; the script was not run" \
         "$WORK/second.err" || fail "a second copy on $path: $(cat "$WORK/second.err")"
@@ -96,36 +69,33 @@ done
     echo "button 1000"
     echo "state"
     echo "quit"
-} >&"$FED_FD"
-exec {FED_FD}>&-
-wait "$FED_PID" || fail "the first copy failed: $(cat "$WORK/first.err")"
+} | send_file first -
+release first
+wait "$HELD_PID" || fail "the first copy failed: $(cat "$WORK/first.err")"
 grep -q '^1003,[^,]*,1,2,3,4,5,6,entered$' "$WORK/own.csv" ||
     fail "the first copy's save is missing: $(tail -2 "$WORK/own.csv")"
 # A copy on a data folder and one whose --history FILE is that folder's draws.csv.
 mkdir -p "$WORK/dc"
 cp "$WORK/own.csv" "$WORK/dc/draws.csv"
-start_fed folder --data-dir "$WORK/dc"
-echo "state" >&"$FED_FD"
+start_held folder --data-dir "$WORK/dc"
+send folder state
 wait_lines folder '^screen_state=' 1
-set +e
-printf 'quit\n' | "$TALLYRA" --script - --history "$WORK/dc/draws.csv" --data-dir "$WORK/dd" \
-    >/dev/null 2>"$WORK/second.err"
-code=$?
-set -e
+printf 'quit\n' | run_on second --script - --history "$WORK/dc/draws.csv" --data-dir "$WORK/dd"
+code=$(cat "$WORK/second.code")
 [ "$code" = 3 ] || fail "a copy on the data folder's draws.csv through --history: exit $code"
-echo "quit" >&"$FED_FD"
-exec {FED_FD}>&-
-wait "$FED_PID" || true
+send folder quit
+release folder
+wait "$HELD_PID" || true
 
 # --- (c) Killed while another program appends: no draw of either lost without a message. ---
 mkdir -p "$WORK/dk"
 saved_by_us=0
 for ((run = 1; run <= RACE_RUNS; run++)); do
     name="kill$run"
-    start_fed "$name" --history "$WORK/own.csv" --data-dir "$WORK/dk"
+    start_held "$name" --history "$WORK/own.csv" --data-dir "$WORK/dk"
     python3 -B "$HERE/append_draws.py" "$WORK/own.csv" $((RANDOM % 4)) >"$WORK/$name.appended" &
     appender=$!
-    echo "button 1006" >&"$FED_FD"
+    send "$name" "button 1006"
     answers=$((1 + RANDOM % 5))
     : >"$WORK/$name.saves"
     for ((attempt = 1; attempt <= answers + 1; attempt++)); do
@@ -134,7 +104,7 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
             entry_commands "${numbers[@]}"
             echo "button 1000"
             echo "state"
-        } >&"$FED_FD"
+        } | send_file "$name" -
         # The last save is cut short by the kill, wherever it stands.
         [ "$attempt" -le "$answers" ] || break
         wait_lines "$name" '^screen_state=' "$attempt" || break
@@ -149,12 +119,12 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
             # Refused: the entry is on the screen; it must have said why.
             refused=$((attempt - $(wc -l <"$WORK/$name.saves")))
             wait_lines "$name" "err:was not saved" "$refused" || break
-            echo "button 1017" >&"$FED_FD"
+            send "$name" "button 1017"
         fi
     done
-    kill -9 "$FED_PID" 2>/dev/null || true
-    wait "$FED_PID" 2>/dev/null || true
-    exec {FED_FD}>&-
+    kill -9 "$HELD_PID" 2>/dev/null || true
+    wait "$HELD_PID" 2>/dev/null || true
+    release "$name"
     wait "$appender" || fail "$name: the appender failed"
 
     if ! "$TALLYRA" --history "$WORK/own.csv" --export-history "$WORK/check.csv" \

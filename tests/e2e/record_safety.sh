@@ -4,20 +4,6 @@
 # and saving, snapshots are written as exports are, and the data folder follows the XDG rules.
 source "$(dirname "$0")/common.bash" "$1"
 
-click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
-}
-
-# run_on NAME ARGS...: like run_script, with the program's own arguments.
-run_on() {
-    local name="$1"
-    shift
-    set +e
-    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
-    echo $? >"$WORK/$name.code"
-    set -e
-}
-
 same_file() {
     cmp -s "$1" "$2" || fail "$3: $1 changed:
 $(diff "$2" "$1" | sed -n 1,6p)"
@@ -106,9 +92,11 @@ grep -qx '620,1996-12-18,1,10,22,35,39,40,entered' "$WORK/rec.csv" ||
     fail "draw 620 was not replaced: $(grep '^620,' "$WORK/rec.csv")"
 
 # --- No link in the data folder is followed; a folder others can write to is refused. ---
-printf 'button 1006\nbutton 1022\nbutton 1020\n%s\n%s\n%s\n%s\n%s\n%s\nbutton 1000\nstate\nquit\n' \
-    "$(click_number 1)" "$(click_number 2)" "$(click_number 3)" "$(click_number 4)" \
-    "$(click_number 5)" "$(click_number 6)" >"$WORK/append.script"
+{
+    echo "button 1006"
+    entry_commands 1 2 3 4 5 6
+    printf 'button 1000\nstate\nquit\n'
+} >"$WORK/append.script"
 echo "a file of the user's own" >"$WORK/own-file"
 cp "$WORK/own-file" "$WORK/own-file.orig"
 mkdir -p "$WORK/linked"
@@ -172,10 +160,8 @@ if as_nobody true; then
     run_on theirs --data-dir "$WORK/theirs" --export-history -
     expect_code theirs 1
     expect_err theirs "the data folder $WORK/theirs is not used: it belongs to nobody"
-    set +e
-    as_nobody "$TALLYRA" --data-dir "$WORK/d1" --export-history - >/dev/null 2>"$WORK/nobody.err"
-    code=$?
-    set -e
+    capture nobody as_nobody "$TALLYRA" --data-dir "$WORK/d1" --export-history -
+    code=$(cat "$WORK/nobody.code")
     [ "$code" = 1 ] && grep -q "it belongs to root" "$WORK/nobody.err" ||
         fail "nobody used root's data folder (exit $code): $(cat "$WORK/nobody.err")"
     # nobody plants a link in the shared folder to a file of root's: root's start refuses
@@ -187,20 +173,15 @@ if as_nobody true; then
     # A data folder that cannot be searched says so, not that a draws.csv cannot be read.
     mkdir -m 000 "$WORK/closed"
     chown nobody "$WORK/closed"
-    set +e
-    as_nobody "$TALLYRA" --data-dir "$WORK/closed" --export-history - >/dev/null \
-        2>"$WORK/closed.err"
-    code=$?
-    set -e
+    capture closed as_nobody "$TALLYRA" --data-dir "$WORK/closed" --export-history -
+    code=$(cat "$WORK/closed.code")
     [ "$code" = 1 ] && grep -q "cannot look into the data folder $WORK/closed: permission denied" \
         "$WORK/closed.err" || fail "unsearchable folder (exit $code): $(cat "$WORK/closed.err")"
     grep -q "sets the file aside" "$WORK/closed.err" && fail "the message speaks of a file aside"
     # Without HOME the user database's home is used, never "//.local".
-    set +e
-    env -u HOME -u XDG_DATA_HOME setpriv --reuid nobody --regid "$(id -g nobody)" --clear-groups \
-        "$TALLYRA" --report frequency >/dev/null 2>"$WORK/nohome.err"
-    code=$?
-    set -e
+    capture nohome env -u HOME -u XDG_DATA_HOME setpriv --reuid nobody --regid "$(id -g nobody)" \
+        --clear-groups "$TALLYRA" --report frequency
+    code=$(cat "$WORK/nohome.code")
     [ "$code" = 0 ] || fail "no HOME (exit $code): $(cat "$WORK/nohome.err")"
     chmod 700 "$WORK"
 else
@@ -217,10 +198,8 @@ mkdir -p "$WORK/home" "$WORK/here" "$WORK/there"
     grep -q '^626,') || fail "the save made in one folder is missing from another"
 (cd "$WORK/there" && XDG_DATA_HOME="" HOME="$WORK/home" "$TALLYRA" --export-history - |
     grep -q '^626,') || fail "an empty XDG_DATA_HOME was not ignored"
-set +e
-env -u XDG_DATA_HOME HOME=relative "$TALLYRA" --export-history - >/dev/null 2>"$WORK/relhome.err"
-code=$?
-set -e
+capture relhome env -u XDG_DATA_HOME HOME=relative "$TALLYRA" --export-history -
+code=$(cat "$WORK/relhome.code")
 [ "$code" = 1 ] && grep -q "HOME" "$WORK/relhome.err" ||
     fail "a relative HOME (exit $code): $(cat "$WORK/relhome.err")"
 run_on emptydir --data-dir "" --export-history -

@@ -54,53 +54,36 @@ grep -q "draws 93 to 300" <(head -2 "$WORK/mine.text") || fail "user record's dr
 # refused and left as it is.
 mkdir -p "$WORK/saved"
 cp "$WORK/record300.csv" "$WORK/saved/draws.csv"
-set +e
-"$TALLYRA" --report frequency --data-dir "$WORK/saved" >"$WORK/saved.out" 2>"$WORK/saved.err"
-code=$?
-set -e
-[ "$code" = 0 ] || fail "saved record: exit $code: $(cat "$WORK/saved.err")"
+run_on saved --report frequency --data-dir "$WORK/saved"
+expect_code saved 0
 grep -q "draws 93 to 300" <(head -2 "$WORK/saved.out") || fail "saved record not used"
 echo "1,1991-01-12,5,17,18" >"$WORK/saved/draws.csv"
 cp "$WORK/saved/draws.csv" "$WORK/damaged.copy"
-set +e
-"$TALLYRA" --report overdue --data-dir "$WORK/saved" >"$WORK/damaged.out" 2>"$WORK/damaged.err"
-code=$?
-set -e
-[ "$code" = 1 ] || fail "damaged saved record: exit $code"
+run_on damaged --report overdue --data-dir "$WORK/saved"
+expect_code damaged 1
 grep -q "line 1" "$WORK/damaged.err" || fail "damaged saved record: $(cat "$WORK/damaged.err")"
 cmp -s "$WORK/saved/draws.csv" "$WORK/damaged.copy" || fail "a report changed the damaged record"
 [ "$(ls "$WORK/saved")" = "draws.csv" ] || fail "a report left files: $(ls "$WORK/saved")"
 
-usage() {  # usage NAME STDERR_TEXT ARGS...: exit 2 with the text on standard error
-    local name="$1" text="$2"
-    shift 2
-    set +e
-    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
-    echo $? >"$WORK/$name.code"
-    set -e
-    expect_code "$name" 2
-    expect_err "$name" "$text"
-    [ ! -s "$WORK/$name.out" ] || fail "$name: printed $(cat "$WORK/$name.out")"
-}
-usage kind "'weekly' is not a report kind" --report weekly
-usage nonumber "--report regression needs --number N" --report regression
-usage extra "--report overdue takes no --number" --report overdue --number 3
-usage period "--report frequency takes --period 1..5" --report frequency --period 6
-usage period7 "--report frequency takes --period 1..5" --report frequency --period 7
-usage period0 "--report skips takes --period 1..6" --report skips --number 1 --period 0
-usage periodx "--period: 'x' is not a period number" --report skips --number 1 --period x
-usage number "--number: '48' is not a number 1..47" --report skips --number 48
-usage nodate "--report chart needs --to DATE" --report chart
-usage monday "--to: no draw was held on 1996-12-30" --report chart --to 1996-12-30
-usage month13 "--to: '1995-13-01' is not a date" --report chart --to 1995-13-01
-usage feb30 "--from: '1995-02-30' is not a date" --report trend --number 1 --from 1995-02-30
-usage draw0 "--to: there is no draw 0 (the record holds draws 1 to 625)" --report chart --to 0
-usage late "--from: there is no draw 626" --report trend --number 1 --from 626
-usage format "'xml' is not a format" --report overdue --format xml
-usage alone "--format is used only with --report or --check-ticket" --format csv
-usage short "a ticket is six numbers 1..47" --check-ticket 1,2,3,4,5
-usage twice "--check-ticket: 5 is given twice" --check-ticket 1,2,3,4,5,5
-usage range "--check-ticket: '0' is not a number 1..47" --check-ticket 0,1,2,3,4,5
-usage both "--report cannot be combined with --check-ticket" --report overdue --check-ticket 1,2,3,4,5,6
-usage script "--report cannot be combined with --script" --report overdue --script -
+expect_usage_error kind "'weekly' is not a report kind" --report weekly
+expect_usage_error nonumber "--report regression needs --number N" --report regression
+expect_usage_error extra "--report overdue takes no --number" --report overdue --number 3
+expect_usage_error period "--report frequency takes --period 1..5" --report frequency --period 6
+expect_usage_error period7 "--report frequency takes --period 1..5" --report frequency --period 7
+expect_usage_error period0 "--report skips takes --period 1..6" --report skips --number 1 --period 0
+expect_usage_error periodx "--period: 'x' is not a period number" --report skips --number 1 --period x
+expect_usage_error number "--number: '48' is not a number 1..47" --report skips --number 48
+expect_usage_error nodate "--report chart needs --to DATE" --report chart
+expect_usage_error monday "--to: no draw was held on 1996-12-30" --report chart --to 1996-12-30
+expect_usage_error month13 "--to: '1995-13-01' is not a date" --report chart --to 1995-13-01
+expect_usage_error feb30 "--from: '1995-02-30' is not a date" --report trend --number 1 --from 1995-02-30
+expect_usage_error draw0 "--to: there is no draw 0 (the record holds draws 1 to 625)" --report chart --to 0
+expect_usage_error late "--from: there is no draw 626" --report trend --number 1 --from 626
+expect_usage_error format "'xml' is not a format" --report overdue --format xml
+expect_usage_error alone "--format is used only with --report or --check-ticket" --format csv
+expect_usage_error short "a ticket is six numbers 1..47" --check-ticket 1,2,3,4,5
+expect_usage_error twice "--check-ticket: 5 is given twice" --check-ticket 1,2,3,4,5,5
+expect_usage_error range "--check-ticket: '0' is not a number 1..47" --check-ticket 0,1,2,3,4,5
+expect_usage_error both "--report cannot be combined with --check-ticket" --report overdue --check-ticket 1,2,3,4,5,6
+expect_usage_error script "--report cannot be combined with --script" --report overdue --script -
 finish

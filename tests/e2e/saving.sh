@@ -3,10 +3,6 @@
 source "$(dirname "$0")/common.bash" "$1"
 KILL_RUNS="${TALLYRA_KILL_RUNS:-20}" # kills in each of the three kill tests
 
-click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
-}
-
 # The six numbers the kill test saves as draw D, ascending: each draw differs from its
 # neighbours, so a lost, repeated or shifted draw shows. Written once, in awk, for the script
 # maker and the check alike.
@@ -20,25 +16,18 @@ NUMBERS_OF='function numbers_of(d,   a, j, k, t, n) {
 # save_script FIRST COUNT: opens the data entry and saves draws FIRST .. FIRST + COUNT - 1,
 # printing the state after each save.
 save_script() {
-    awk -v first="$1" -v count="$2" "$NUMBERS_OF"'
-    BEGIN {
-        print "button 1006"
-        for (d = first; d < first + count; d++) {
-            print "button 1022"; print "button 1020"
-            split(numbers_of(d), n, ",")
-            for (j = 1; j <= 6; j++)
-                printf "click %d %d\n", 41 * int((n[j] - 1) / 7) + 59, 39 * ((n[j] - 1) % 7) + 158
-            print "button 1000"; print "state"
-        }
-    }'
-}
-
-draws() {
-    grep -E '^[0-9]+,' "$1"
+    local numbers
+    echo "button 1006"
+    while IFS=, read -r -a numbers; do
+        entry_commands "${numbers[@]}"
+        echo "button 1000"
+        echo "state"
+    done < <(awk -v first="$1" -v count="$2" "$NUMBERS_OF"'
+        BEGIN { for (d = first; d < first + count; d++) print numbers_of(d) }')
 }
 
 "$TALLYRA" --export-history "$WORK/builtin.csv"
-draws "$WORK/builtin.csv" >"$WORK/builtin.draws"
+draw_lines "$WORK/builtin.csv" >"$WORK/builtin.draws"
 
 # check_record DIR SAVED: the record in DIR loads and is the built-in draws followed by
 # exactly SAVED entered draws 626, 627, ..., each with its own numbers.
@@ -48,7 +37,7 @@ check_record() {
         fail "the record does not load: $(cat "$WORK/check.err")"
         return 1
     fi
-    draws "$WORK/check.csv" >"$WORK/check.draws"
+    draw_lines "$WORK/check.csv" >"$WORK/check.draws"
     {
         cat "$WORK/builtin.draws"
         # The dates are the loader's to check; the numbers and the source are ours.
@@ -212,9 +201,7 @@ save_script 626 1 >"$WORK/first.script"
 cp "$FDATA/draws.csv" "$WORK/full_before.csv"
 {
     echo "button 1006"
-    echo "button 1022"
-    echo "button 1020"
-    for n in 4 8 15 16 23 42; do click_number $n; done
+    entry_commands 4 8 15 16 23 42
     echo "button 1000"
     echo "state"
 } >"$WORK/fail.script"
@@ -242,8 +229,8 @@ head -300 "$WORK/builtin.draws" >"$WORK/own/record.csv"
 cp "$WORK/own/record.csv" "$WORK/own_before.csv"
 start_held gone --history "$WORK/own/record.csv" --data-dir "$WORK/d"
 pid=$HELD_PID
-send gone "button 1006" "button 1022" "button 1020"
-for n in 4 8 15 16 23 42; do send gone "$(click_number $n)"; done
+send gone "button 1006"
+entry_commands 4 8 15 16 23 42 | send_file gone -
 send gone "state"
 wait_for "the grid with the entry" grep -qx 'entry_numbers=4,8,15,16,23,42' "$WORK/gone.out"
 mark=$(wc -l <"$WORK/gone.out")

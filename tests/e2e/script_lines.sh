@@ -7,11 +7,7 @@ run_bytes() {
     shift
     # shellcheck disable=SC2059
     printf "$@" >"$WORK/$name.script"
-    set +e
-    "$TALLYRA" --script "$WORK/$name.script" --data-dir "$WORK/data" >"$WORK/$name.out" \
-        2>"$WORK/$name.err"
-    echo $? >"$WORK/$name.code"
-    set -e
+    run_on "$name" --script "$WORK/$name.script" --data-dir "$WORK/data"
 }
 
 # Every ASCII white space separates words and is trimmed alike: tab, vertical tab, form

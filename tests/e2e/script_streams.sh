@@ -5,10 +5,7 @@ source "$(dirname "$0")/common.bash" "$1"
 
 stream() {  # stream NAME SCRIPT_PATH: runs a two-line script read from SCRIPT_PATH
     local name="$1"
-    set +e
-    "$TALLYRA" --script "$2" --data-dir "$WORK/$name.data" >"$WORK/$name.out" 2>"$WORK/$name.err"
-    echo $? >"$WORK/$name.code"
-    set -e
+    run_on "$name" --script "$2" --data-dir "$WORK/$name.data"
     expect_code "$name" 0
     expect_line "$name" "screen_state=0"
 }
@@ -23,10 +20,7 @@ stream fifo "$WORK/fifo"
 wait "$writer"
 
 refused() {  # refused NAME PATH REASON
-    set +e
-    "$TALLYRA" --script "$2" --data-dir "$WORK/$1.data" >"$WORK/$1.out" 2>"$WORK/$1.err" </dev/null
-    echo $? >"$WORK/$1.code"
-    set -e
+    run_on "$1" --script "$2" --data-dir "$WORK/$1.data" </dev/null
     expect_code "$1" 2
     expect_err "$1" "cannot read the script $2: $3"
 }

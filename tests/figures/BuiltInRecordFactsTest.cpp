@@ -1,7 +1,6 @@
 // The built-in record, loaded through the program's own loader, against every figure known
 // about the built-in history: the printed draws, the check totals and what each screen shows
-// from it, through the same figures functions the screens draw from (the skip gaps and the
-// trend walk are worked out here until their screens have figures of their own).
+// from it, through the same figures functions the screens and the reports draw from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,15 +12,19 @@
 #include <vector>
 
 #include "figures/ConjunctionFigures.h"
+#include "figures/FixedText.h"
 #include "figures/FrequencyChartFigures.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/OverdueFigures.h"
 #include "figures/PatternsFigures.h"
+#include "figures/RegressionFigures.h"
 #include "figures/PublishedSkips.h"
 #include "figures/RegressionFigures.h"
+#include "figures/SkipCells.h"
+#include "figures/SkipFigures.h"
+#include "figures/TrendFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -204,10 +207,10 @@ TEST_F(BuiltInRecordFacts, RegressionAnalyzerOfNumberOne) {
         const Case& c = cases[period - 1];
         const figures::RegressionRow& row = f.rows[period - 1];
         EXPECT_TRUE(row.hasCorrelation);
-        EXPECT_EQ(shell::Fixed(row.factor, 2), c.factor) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.correlation, 4), c.correlation) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.determination, 3), c.determination) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.frequency, 2), c.frequency) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.factor, 2), c.factor) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.correlation, 4), c.correlation) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.determination, 3), c.determination) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.frequency, 2), c.frequency) << "period " << period;
         if (c.x0 != 0) {
             EXPECT_EQ(row.lineX0, c.x0) << "period " << period;
             EXPECT_EQ(row.lineY0, c.y0) << "period " << period;
@@ -262,8 +265,8 @@ TEST_F(BuiltInRecordFacts, OverdueChart) {
     const auto highest = std::max_element(f.rawRating.begin() + 1, f.rawRating.end());
     EXPECT_EQ(lowest - f.rawRating.begin(), 33);
     EXPECT_EQ(highest - f.rawRating.begin(), 26);
-    EXPECT_EQ(shell::Fixed(*lowest, 4), "-3.0242");
-    EXPECT_EQ(shell::Fixed(*highest, 4), "1.0880");
+    EXPECT_EQ(figures::FixedText(*lowest, 4), "-3.0242");
+    EXPECT_EQ(figures::FixedText(*highest, 4), "1.0880");
     EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *lowest), 1);
     EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *highest), 1);
     EXPECT_EQ(RowCounts(197, kRows)[33], 4);  // band 5
@@ -281,12 +284,12 @@ TEST_F(BuiltInRecordFacts, OverdueChart) {
     for (int n = 1; n <= kNumbers; ++n)
         EXPECT_NEAR(f.rawRating[n], rating[n], 1e-12) << "number " << n;
 
-    EXPECT_EQ(shell::Fixed(f.highest, 4), "4.1122");
+    EXPECT_EQ(figures::FixedText(f.highest, 4), "4.1122");
     EXPECT_EQ(f.lowest, 0.0);
     EXPECT_EQ(f.scale, 80);
-    EXPECT_EQ(shell::Fixed(f.rating[20], 4), "0.1923");
-    EXPECT_EQ(shell::Fixed(f.rating[1], 4), "3.4135");
-    EXPECT_EQ(shell::Fixed(f.rating[7], 4), "3.4135");
+    EXPECT_EQ(figures::FixedText(f.rating[20], 4), "0.1923");
+    EXPECT_EQ(figures::FixedText(f.rating[1], 4), "3.4135");
+    EXPECT_EQ(figures::FixedText(f.rating[7], 4), "3.4135");
     EXPECT_EQ(f.barHeight[26], 328);
     EXPECT_EQ(f.bars[26].top, 27);
     EXPECT_EQ(f.barHeight[33], 0);
@@ -313,23 +316,9 @@ TEST_F(BuiltInRecordFacts, PatternsOfNumbersOneAnd47) {
     EXPECT_EQ(rows.back(), 205);
 }
 
-// The Skipping Habit Table's gap count over the newest `window` of the 625 draws.
-std::map<int, int> Gaps(int tested, int window) {
-    std::map<int, int> histogram;
-    int last = 0;
-    for (int d = 1; d <= kBuiltInDraws; ++d) {
-        if (Holds(BuiltIn().DrawArchive[d - 1], tested)) {
-            const int gap = d - last - 1;
-            last = d;
-            if (d > kBuiltInDraws - window) {
-                ++histogram[std::min(gap, 99)];
-            }
-        }
-    }
-    if (last < kBuiltInDraws) {
-        ++histogram[std::min(kBuiltInDraws - last, 99)];
-    }
-    return histogram;
+// The Skipping Habit Table's gap counts of `number` over the newest `window` of the 625 draws.
+std::map<int, int> Gaps(int number, int window) {
+    return SkipCells(figures::CountSkips(BuiltIn().DrawArchive, number, window));
 }
 
 TEST_F(BuiltInRecordFacts, SkippingHabitTable) {
@@ -372,15 +361,17 @@ TEST_F(BuiltInRecordFacts, FrequencyChartExtremes) {
     }
 }
 
-// The Trend Graph's walk of `number` from DrawIndex `start`: the truncated levels, computed in
-// floating point as the screen does.
+// The Trend Graph's walk of `number` from DrawIndex `start` to the newest draw, as the screen
+// computes it.
+figures::TrendFigures Trend(int number, int start) {
+    return figures::ComputeTrend(BuiltIn().DrawArchive, start, kBuiltInDraws, number);
+}
+
+// The walk's levels, the points' y in draw order.
 std::vector<int> TrendLine(int number, int start) {
     std::vector<int> ys;
-    double level = 220.0;
-    for (int i = start; i < kBuiltInDraws && i < start + 600; ++i) {
-        level += Holds(BuiltIn().DrawArchive[i], number) ? -6.83 : 1.0;
-        ys.push_back(static_cast<int>(level));
-    }
+    for (const figures::TrendPoint& point : Trend(number, start).points)
+        ys.push_back(point.y);
     return ys;
 }
 
@@ -404,24 +395,31 @@ TEST_F(BuiltInRecordFacts, TrendGraphFromTheFirstDraw) {
 
 // For every number and start, the level (in exact hundredths: 22000 + 100 misses - 683 hits)
 // stays within 50..400 and, after the first hit, off whole numbers, so the truncated points do
-// not depend on the floating-point type.
+// not depend on the floating-point type; the screen's points are those exact levels, one
+// column apart.
 TEST_F(BuiltInRecordFacts, TrendGraphStaysInRangeForEveryWalk) {
     for (int n = 1; n <= kNumbers; ++n) {
         for (int start = 0; start < kBuiltInDraws; ++start) {
-            const std::vector<int> ys = TrendLine(n, start);
+            const std::vector<figures::TrendPoint> points = Trend(n, start).points;
+            ASSERT_EQ(points.size(),
+                      std::size_t(std::min(kBuiltInDraws - start, figures::kTrendMaxDraws)))
+                << "number " << n << " from DrawIndex " << start;
             int level = 22000, hits = 0;
-            bool inRange = true, offWhole = true, sameAsExact = true;
-            for (std::size_t step = 0; step < ys.size(); ++step) {
+            bool inRange = true, offWhole = true, sameAsExact = true, columns = true;
+            for (std::size_t step = 0; step < points.size(); ++step) {
                 const bool hit = Holds(BuiltIn().DrawArchive[start + step], n);
                 level += hit ? -683 : 100;
                 hits += hit ? 1 : 0;
                 inRange = inRange && level >= 5000 && level < 40100;
                 offWhole = offWhole && (hits == 0 || level % 100 != 0);
-                sameAsExact = sameAsExact && ys[step] == level / 100;
+                sameAsExact = sameAsExact && points[step].y == level / 100;
+                columns =
+                    columns && points[step].x == figures::kTrendStartX + 1 + static_cast<int>(step);
             }
             ASSERT_TRUE(inRange) << "number " << n << " from DrawIndex " << start;
             ASSERT_TRUE(offWhole) << "number " << n << " from DrawIndex " << start;
             ASSERT_TRUE(sameAsExact) << "number " << n << " from DrawIndex " << start;
+            ASSERT_TRUE(columns) << "number " << n << " from DrawIndex " << start;
         }
     }
 }

@@ -8,22 +8,13 @@
 
 #include "figures/BuiltInArchive.h"
 #include "figures/PublishedSkips.h"
+#include "figures/SkipCells.h"
 #include "figures/SkipFigures.h"
 
 namespace {
 
 using figures::CountSkips;
 using figures::SkipHistogram;
-
-// The non-empty cells of a histogram, gap -> count.
-std::map<int, int> Cells(const SkipHistogram& h) {
-    std::map<int, int> cells;
-    for (int g = 0; g < figures::kSkipCells; ++g) {
-        if (h[static_cast<std::size_t>(g)] != 0)
-            cells[g] = h[static_cast<std::size_t>(g)];
-    }
-    return cells;
-}
 
 // An archive of `total` draws holding `number` in the draws listed (draw numbers from 1).
 std::vector<history::Draw> ArchiveWith(int total, int number, const std::vector<int>& hits) {
@@ -39,10 +30,10 @@ TEST(SkipFigures, PublishedCasesOfTheBuiltInRecord) {
     const auto& archive = BuiltInArchive();
     ASSERT_EQ(archive.size(), 625u);
     // 26 is last drawn in draw 594: only its open gap of 31 shows in six weeks.
-    EXPECT_EQ(Cells(CountSkips(archive, 26, 12)), (std::map<int, int>{{31, 1}}));
+    EXPECT_EQ(SkipCells(CountSkips(archive, 26, 12)), (std::map<int, int>{{31, 1}}));
     // 1 is in the newest draw: no open gap; the gap that draw 625 closes began long before.
-    EXPECT_EQ(Cells(CountSkips(archive, 1, 12)), (std::map<int, int>{{31, 1}}));
-    EXPECT_EQ(Cells(CountSkips(archive, 1, 208)), published::kNumberOneTwoYearGaps);
+    EXPECT_EQ(SkipCells(CountSkips(archive, 1, 12)), (std::map<int, int>{{31, 1}}));
+    EXPECT_EQ(SkipCells(CountSkips(archive, 1, 208)), published::kNumberOneTwoYearGaps);
     // Over all draws the first draw's appearance counts too.
     EXPECT_EQ(CountSkips(archive, 5, 625)[0], 13);
 }
@@ -54,7 +45,7 @@ TEST(SkipFigures, EveryAppearanceOverAllDrawsAndOneOpenGap) {
         int appearances = 0;
         for (const auto& draw : archive)
             appearances += std::count(draw.begin(), draw.end(), number);
-        const bool inNewest = std::count(archive.back().begin(), archive.back().end(), number) > 0;
+        const bool inNewest = history::Holds(archive.back(), number);
         EXPECT_EQ(std::accumulate(h.begin(), h.end(), 0), appearances + (inNewest ? 0 : 1))
             << number;
     }
@@ -86,7 +77,7 @@ TEST(SkipFigures, WindowOpenGapAndPooledCell) {
          {{10, 1}, {99, 1}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Cells(CountSkips(ArchiveWith(c.total, 9, c.hits), 9, c.window)), c.cells)
+        EXPECT_EQ(SkipCells(CountSkips(ArchiveWith(c.total, 9, c.hits), 9, c.window)), c.cells)
             << c.what;
     }
 }
