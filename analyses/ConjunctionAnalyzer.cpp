@@ -5,6 +5,7 @@
 
 #include "analyses/NumberChart.h"
 #include "figures/ConjunctionFigures.h"
+#include "figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
@@ -86,7 +87,7 @@ void KeyDown(platform::Window& self, const platform::Message& msg) {
 
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
-    Write(dc, {kTitleAt.x, kTitleAt.y, PeriodTitle(period)});
+    Write(dc, {kTitleAt.x, kTitleAt.y, figures::PeriodTitle(period)});
 }
 
 void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {

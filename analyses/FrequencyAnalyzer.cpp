@@ -5,6 +5,7 @@
 
 #include "analyses/NumberChart.h"
 #include "figures/FrequencyFigures.h"
+#include "figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
@@ -30,7 +31,7 @@ constexpr NumberBarStyle kBars{.bar = color::Purple, .guideStartX = 41, .guideRo
 // No title for a period outside 1..5.
 void DrawTitle(HDC dc, int period) {
     platform::SetTextColor(dc, color::Maroon);
-    shell::Write(dc, kTitleAt.x, kTitleAt.y, PeriodTitle(period));
+    shell::Write(dc, kTitleAt.x, kTitleAt.y, figures::PeriodTitle(period));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);
     DrawTitle(dc, s.TimePeriod);
-    platform::SetTextColor(dc, color::DarkBlue);
+    platform::SetTextColor(dc, color::Navy);
     DrawValueScale(dc, f.ticks, f.lowest, kScale);
     DrawNumberBars(dc, f.bars, kBars);
 }

@@ -13,22 +13,7 @@ constexpr int kLabelUpperY = 363;
 constexpr int kLabelLowerY = 376;
 constexpr int kValueLabelAboveTick = 8;  // a value's text stands this far above its tick
 
-// Indexed by TimePeriod 1..5.
-constexpr std::array<std::string_view, 6> kPeriodTitles{
-    "",
-    "Past 2 Years - 208 Draws",
-    "Past Year - 104 Draws",
-    "Past 6 Months - 52 Draws",
-    "Past 3 Months - 26 Draws",
-    "Past 6 Weeks - 12 Draws",
-};
-
 }  // namespace
-
-std::string_view PeriodTitle(int timePeriod) {
-    return timePeriod >= 1 && timePeriod <= 5 ? kPeriodTitles[static_cast<std::size_t>(timePeriod)]
-                                              : std::string_view();
-}
 
 void DrawNumberAxis(platform::HDC dc) {
     shell::DrawPenLine(dc, 38, 357, 630, 357, platform::PS_SOLID, 3, shell::color::DarkGreen);
@@ -53,7 +38,7 @@ void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& tic
 }
 
 void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
-    for (int n = 1; n <= figures::kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         platform::SetTextColor(dc, n == colors.highlighted ? colors.highlight : colors.normal);
         const shell::VerticalLabel label = shell::VerticalNumberLabel(n);
         shell::Write(dc, LabelX(n), kLabelUpperY, label.upper, 1);
@@ -63,7 +48,7 @@ void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
 
 void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars,
                     const NumberBarStyle& style) {
-    for (int n = figures::kNumbers; n >= 1; --n) {
+    for (int n = history::kHighestNumber; n >= 1; --n) {
         const figures::NumberBar& bar = bars[n];
         if (!bar.shown)
             continue;

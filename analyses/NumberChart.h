@@ -37,9 +37,6 @@ struct ValueScaleStyle {
     int baseLabelY;  // where the lowest value stands, without a tick
 };
 
-// The chart title of standard period 1..5 ("Past 2 Years - 208 Draws" ...); "" for any other.
-std::string_view PeriodTitle(int timePeriod);
-
 // The column of number n's bar and of its label.
 constexpr int BarX(int number) {
     return 12 * number + 49;

@@ -32,7 +32,7 @@ constexpr int kTickX2 = 39;
 constexpr NumberBarStyle kBars{.bar = color::Maroon, .guideStartX = 45, .guideRowOffset = -1};
 
 void DrawRatingAxisLabels(HDC dc) {
-    platform::SetTextColor(dc, color::DarkBlue);
+    platform::SetTextColor(dc, color::Navy);
     for (int i = 0; i <= kRatingLabels; ++i) {
         shell::Write(dc, kLabelX, kLabelBaseY - kUnitPixels * i, shell::RightAligned(i, 2), 2);
         if (i >= 1) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "figures/FixedText.h"
+#include "figures/PeriodTitles.h"
 #include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
@@ -43,18 +45,17 @@ constexpr int kTickBottom = 371;
 constexpr int kHitBase = 365;
 constexpr int kHitTop = 95;
 
-// One text row per period.
+// One text row per period, in its colour, headed by the period's name.
 struct PeriodStyle {
-    std::string_view label;
     platform::COLORREF color;
     int y;
 };
 constexpr std::array<PeriodStyle, 5> kPeriods{{
-    {"Past 2 Years", color::Blue, 18},
-    {"Past Year", color::DarkGreen, 33},
-    {"Past 6 Months", color::Grey, 48},
-    {"Past 3 Months", color::Red, 63},
-    {"Past 6 Weeks", color::Magenta, 78},
+    {color::Blue, 18},
+    {color::DarkGreen, 33},
+    {color::Grey, 48},
+    {color::Red, 63},
+    {color::Magenta, 78},
 }};
 constexpr int kLabelX = 10;
 constexpr int kFactorCaptionX = 130;
@@ -69,11 +70,6 @@ constexpr int kFrequencyCaptionX = 470;
 constexpr int kFrequencyX = 510;
 constexpr int kFrequencyWidth = 5;
 constexpr int kExpectedX = 570;
-constexpr std::string_view kNoSpread = "--.---";
-
-int RowX(int row) {
-    return 3 * row + 6;
-}
 
 void DrawCaptions(HDC dc) {
     platform::SetTextColor(dc, color::Maroon);
@@ -84,9 +80,10 @@ void DrawCaptions(HDC dc) {
 }
 
 void DrawTimeTicks(HDC dc) {
-    for (int row = 1; row <= history::kRecentSlots; ++row)
-        shell::DrawPenLine(dc, RowX(row), kTickTop, RowX(row), kTickBottom, platform::PS_SOLID, 2,
-                           color::Navy);
+    for (int row = 1; row <= history::kRecentSlots; ++row) {
+        const int x = figures::RegressionRowX(row);
+        shell::DrawPenLine(dc, x, kTickTop, x, kTickBottom, platform::PS_SOLID, 2, color::Navy);
+    }
 }
 
 void DrawTestedNumber(HDC dc, int number) {
@@ -95,32 +92,34 @@ void DrawTestedNumber(HDC dc, int number) {
 }
 
 void DrawHitBars(HDC dc, const figures::RegressionFigures& f) {
-    for (int row : f.hitRows)
-        shell::DrawPenLine(dc, RowX(row), kHitBase, RowX(row), kHitTop, platform::PS_SOLID, 2,
-                           color::Purple);
+    for (int row : f.hitRows) {
+        const int x = figures::RegressionRowX(row);
+        shell::DrawPenLine(dc, x, kHitBase, x, kHitTop, platform::PS_SOLID, 2, color::Purple);
+    }
 }
 
 void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const PeriodStyle& style) {
     const int y = style.y;
     platform::SetTextColor(dc, style.color);
-    Write(dc, kLabelX, y, style.label);
+    Write(dc, kLabelX, y, figures::PeriodName(row.period));
 
-    const std::string correlation =
-        row.hasCorrelation ? shell::Fixed(row.correlation, 4) : std::string(kNoSpread);
-    const std::string determination =
-        row.hasCorrelation ? shell::Fixed(row.determination, 3) : std::string(kNoSpread);
+    const std::string correlation = row.hasCorrelation ? figures::FixedText(row.correlation, 4)
+                                                       : std::string(figures::kNoValueText);
+    const std::string determination = row.hasCorrelation ? figures::FixedText(row.determination, 3)
+                                                         : std::string(figures::kNoValueText);
     Write(dc, kCorrelationCaptionX, y, "Cor=");
     Write(dc, kCorrelationX, y, shell::PadLeft(correlation, kCorrelationWidth), kCorrelationWidth);
     Write(dc, kDeterminationX, y, "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",
           kDeterminationWidth + 3);
 
     Write(dc, kFactorCaptionX, y, "Reg.Factor=");
-    Write(dc, kFactorX, y, shell::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
+    Write(dc, kFactorX, y, figures::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
 
     Write(dc, kFrequencyCaptionX, y, "Freq=");
-    Write(dc, kFrequencyX, y, shell::PadLeft(shell::Fixed(row.frequency, 2), kFrequencyWidth) + "%",
+    Write(dc, kFrequencyX, y,
+          shell::PadLeft(figures::FixedText(row.frequency, 2), kFrequencyWidth) + "%",
           kFrequencyWidth + 1);
-    Write(dc, kExpectedX, y, "{" + shell::Fixed(figures::kExpectedFrequency, 2) + "%}");
+    Write(dc, kExpectedX, y, "{" + figures::FixedText(figures::kExpectedFrequency, 2) + "%}");
 
     shell::DrawPenLine(dc, row.lineX0, row.lineY0, row.lineX1, row.lineY1, platform::PS_SOLID, 3,
                        style.color);

@@ -7,10 +7,12 @@
 
 #include "analyses/NumberChart.h"
 #include "figures/ConjunctionFigures.h"
+#include "figures/FixedText.h"
 #include "figures/FrequencyChartFigures.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/OverdueFigures.h"
 #include "figures/PatternsFigures.h"
+#include "figures/PeriodTitles.h"
 #include "figures/RegressionFigures.h"
 #include "figures/SkipFigures.h"
 #include "figures/TrendFigures.h"
@@ -19,19 +21,15 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
-#include "shell/TextFormat.h"
 
 namespace analyses {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kRegressionPeriods{
-    "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
-
 // "17" or "17, 38": the numbers 1..47 whose count is `value`.
 std::string NumbersWith(const figures::NumberCounts& counts, int value) {
     std::string text;
-    for (int n = 1; n <= figures::kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         if (counts[static_cast<std::size_t>(n)] == value)
             text += (text.empty() ? "" : ", ") + std::to_string(n);
     }
@@ -53,7 +51,7 @@ std::string CountsText(const figures::NumberCounts& counts, int highest, int low
 std::string Frequency() {
     const shell::SharedState& s = shell::State();
     const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
-    return std::string(PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
            CountsText(f.counts, f.highest, f.lowest);
 }
 
@@ -61,16 +59,15 @@ std::string Regression() {
     const shell::SharedState& s = shell::State();
     const figures::RegressionFigures f =
         figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
-    std::string text = "Tested number: " + std::to_string(f.number) +
-                       ". Drawn in the newest 208 draws: " + std::to_string(f.hitRows.size()) +
-                       ". Expected frequency: " + shell::Fixed(figures::kExpectedFrequency, 2) +
-                       "%.";
-    for (std::size_t k = 0; k < f.rows.size(); ++k) {
-        const figures::RegressionRow& row = f.rows[k];
-        text += " " + std::string(kRegressionPeriods[k]) + ": regression factor " +
-                shell::Fixed(row.factor, 2) + ", correlation " +
-                (row.hasCorrelation ? shell::Fixed(row.correlation, 4) : "none") + ", frequency " +
-                shell::Fixed(row.frequency, 2) + "%.";
+    std::string text =
+        "Tested number: " + std::to_string(f.number) +
+        ". Drawn in the newest 208 draws: " + std::to_string(f.hitRows.size()) +
+        ". Expected frequency: " + figures::FixedText(figures::kExpectedFrequency, 2) + "%.";
+    for (const figures::RegressionRow& row : f.rows) {
+        text += " " + std::string(figures::PeriodName(row.period)) + ": regression factor " +
+                figures::FixedText(row.factor, 2) + ", correlation " +
+                (row.hasCorrelation ? figures::FixedText(row.correlation, 4) : "none") +
+                ", frequency " + figures::FixedText(row.frequency, 2) + "%.";
     }
     return text;
 }
@@ -81,7 +78,7 @@ std::string Conjunction() {
         figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
     figures::NumberCounts companions = f.counts;
     companions[static_cast<std::size_t>(f.tested)] = -1;  // not its own companion
-    return std::string(PeriodTitle(s.TimePeriod)) + ": how often each number was drawn " +
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn " +
            "together with the tested number " + std::to_string(f.tested) + ", drawn " +
            std::to_string(f.drawn) + (f.drawn == 1 ? " time. " : " times. ") +
            CountsText(companions, f.highest, f.lowest);
@@ -91,7 +88,7 @@ std::string Overdue() {
     const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
     int coldest = 1;
     int hottest = 1;
-    for (int n = 2; n <= figures::kNumbers; ++n) {
+    for (int n = 2; n <= history::kHighestNumber; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (f.rawUnits[i] > f.rawUnits[static_cast<std::size_t>(coldest)])
             coldest = n;
@@ -153,11 +150,7 @@ std::string Trend() {
     const shell::SharedState& s = shell::State();
     const figures::TrendFigures trend =
         figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
-    int drawn = 0;
-    for (int i = s.DrawCursor; i <= trend.endIndex; ++i) {
-        const history::Draw& draw = s.History.DrawArchive.at(static_cast<std::size_t>(i));
-        drawn += std::count(draw.begin(), draw.end(), s.TestedNumber) > 0 ? 1 : 0;
-    }
+    const int drawn = trend.hits;
     return "Tested number: " + std::to_string(s.TestedNumber) +
            ". The trend of its frequency from " +
            history::FormatDrawDate(history::DateOfDraw(s.DrawCursor)) + " to " +

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "history/Draw.h"
 #include "store/RecordSizeRule.h"
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,7 @@ using reports::kReportKinds;
 using reports::OutputFormat;
 using reports::ReportKindInfo;
 
-constexpr int kTicketNumbers = 6;
+constexpr int kTicketNumbers = history::kNumbersPerDraw;
 constexpr int kHighestPeriod = 6;
 
 // A whole number written with digits only (no sign, no blanks), or nothing.
@@ -55,6 +56,16 @@ const CLI::Validator kNotEmpty(
         return value.empty() ? "an empty name names no file or folder" : "";
     },
     "", "not empty");
+
+// An option that names a file or folder (`typeName` FILE or DIR): its value is neither
+// another option nor empty.
+CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::string& value,
+                           const std::string& description, const std::string& typeName) {
+    return app.add_option(name, value, description)
+        ->type_name(typeName)
+        ->check(kNotAnOption)
+        ->check(kNotEmpty);
+}
 
 CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
     return CLI::Validator(
@@ -125,7 +136,7 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
     for (int i = 0; i < kTicketNumbers; ++i) {
         const std::string_view field = Trimmed(fields[i]);
         const std::optional<int> number = WholeNumber(field);
-        if (!number || *number < 1 || *number > 47) {
+        if (!number || !history::IsGameNumber(*number)) {
             error = "'" + std::string(field) + "' is not a number 1..47";
             return std::nullopt;
         }
@@ -265,31 +276,16 @@ Parser::Parser() {
 
     help = app.add_flag("-h,--help")->description("show this help and exit");
     version = app.add_flag("--version")->description("show the version and exit");
-    script =
-        app.add_option("--script", values.script, "run the commands in FILE ('-': standard input)")
-            ->type_name("FILE")
-            ->check(kNotAnOption)
-            ->check(kNotEmpty);
-    dataDir = app.add_option("--data-dir", values.dataDir,
-                             "the folder of the user's data and instance lock")
-                  ->type_name("DIR")
-                  ->check(kNotAnOption)
-                  ->check(kNotEmpty);
-    history = app.add_option("--history", values.history,
-                             "use the draw record in FILE, not the built-in one")
-                  ->type_name("FILE")
-                  ->check(kNotAnOption)
-                  ->check(kNotEmpty);
-    exportHistory = app.add_option("--export-history", values.exportHistory,
-                                   "write the record in use to FILE ('-': stdout)")
-                        ->type_name("FILE")
-                        ->check(kNotAnOption)
-                        ->check(kNotEmpty);
-    importFile = app.add_option("--import", values.importFile,
-                                "merge the results file FILE into the record in use")
-                     ->type_name("FILE")
-                     ->check(kNotAnOption)
-                     ->check(kNotEmpty);
+    script = AddPathOption(app, "--script", values.script,
+                           "run the commands in FILE ('-': standard input)", "FILE");
+    dataDir = AddPathOption(app, "--data-dir", values.dataDir,
+                            "the folder of the user's data and instance lock", "DIR");
+    history = AddPathOption(app, "--history", values.history,
+                            "use the draw record in FILE, not the built-in one", "FILE");
+    exportHistory = AddPathOption(app, "--export-history", values.exportHistory,
+                                  "write the record in use to FILE ('-': stdout)", "FILE");
+    importFile = AddPathOption(app, "--import", values.importFile,
+                               "merge the results file FILE into the record in use", "FILE");
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
     undoSave = app.add_flag("--undo-save")
@@ -308,7 +304,7 @@ Parser::Parser() {
                  ->group(reports);
     number = app.add_option("--number", values.number, "the tested number, 1..47")
                  ->type_name("N")
-                 ->check(WholeNumberIn(1, 47, "a number"))
+                 ->check(WholeNumberIn(history::kLowestNumber, history::kHighestNumber, "a number"))
                  ->group(reports);
     period = app.add_option("--period", values.period, "the time period, 1..6 (see below)")
                  ->type_name("P")

@@ -22,7 +22,7 @@ using platform::Surface;
 namespace pal = resources::palette;
 
 constexpr const char* kIconName = "org.tallyra.Tallyra";
-constexpr COLORREF kPaper = pal::kWhite;  // what resources/Icon draws on
+constexpr COLORREF kPaper = platform::color::White;  // what resources/Icon draws on
 
 // The picture with its paper transparent, except a one-pixel white edge beside the ink
 // (left, right, above and below it, so the corners stay clear).

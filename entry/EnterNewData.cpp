@@ -119,7 +119,7 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
 
-    platform::SetTextColor(dc, color::DarkBlue);
+    platform::SetTextColor(dc, color::Navy);
     shell::DrawFilledBox(dc, 355, 244, 630, 332, 5, color::Red);
     s.ClickX = kOffGridX;
     for (const PlacedText& t : kInstructions)
@@ -133,9 +133,9 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
         shell::DrawFilledBox(dc, box.x1, box.y1, box.x2, box.y2, 3, color::Red);
     }
 
-    platform::SetTextColor(dc, color::DarkBlue);
-    for (int a = 1; a <= kGridNumbers; ++a) {
-        Frame(dc, CellFrame(a), 3, color::DarkBlue);
+    platform::SetTextColor(dc, color::Navy);
+    for (int a = 1; a <= history::kHighestNumber; ++a) {
+        Frame(dc, CellFrame(a), 3, color::Navy);
         const TextPosition label = LabelPosition(a);
         Write(dc, label.x, label.y, shell::RightAligned(a, 2));
     }

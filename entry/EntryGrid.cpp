@@ -60,7 +60,7 @@ int NumberAt(int x, int y) {
     // and above the grid still fall on column or row 0; the click band keeps them out.
     const int j = static_cast<int>(std::trunc((x - 38) / static_cast<double>(kColumnStep)));
     const int i = static_cast<int>(std::trunc((y - 140) / static_cast<double>(kRowStep)));
-    if (j < 0 || j >= kColumns || i < 0 || i >= kRows || kRows * j + i >= kGridNumbers)
+    if (j < 0 || j >= kColumns || i < 0 || i >= kRows || kRows * j + i >= history::kHighestNumber)
         return 0;
     return kRows * j + i + 1;
 }

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "history/Draw.h"
+
 namespace entry {
 
-constexpr int kSlots = 6;
-constexpr int kGridNumbers = 47;
+constexpr int kSlots = history::kNumbersPerDraw;  // one slot for each number of the draw
 
 // Slots 1..6 (index 0 unused), 0 for an empty slot, as EntryNumbers holds them.
 using EntrySlots = std::array<std::uint8_t, kSlots + 1>;

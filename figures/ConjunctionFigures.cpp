@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "history/Draw.h"
+
 namespace figures {
 namespace {
 
 constexpr int kSpanPixels = 317;    // the greatest bar height
 constexpr int kTickWalkEnd = 360;   // the walk goes on while j x scale is below this
 constexpr int kHighestLabel = 340;  // labels at or above this offset are not drawn
-constexpr int kLabelSpacing = 16;
 
 }  // namespace
 
@@ -17,34 +18,24 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
     ConjunctionFigures f;
     f.tested = testedNumber;
     f.period = timePeriod;
-    if (timePeriod >= 1 && timePeriod <= 5) {
-        for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row) {
-            const history::Draw& draw = history.TwoYearTable[row];
-            if (std::find(draw.begin(), draw.end(), testedNumber) != draw.end())
-                for (int n : draw)
-                    ++f.counts[n];
-        }
-    }
-    const bool testedInRange = testedNumber >= 1 && testedNumber <= kNumbers;
-    if (testedInRange) {
+    for (const history::Draw& draw : history::PeriodRows(history, timePeriod))
+        if (history::Holds(draw, testedNumber))
+            for (int n : draw)
+                ++f.counts[n];
+    if (history::IsGameNumber(testedNumber)) {
         f.drawn = f.counts[testedNumber];
         f.counts[testedNumber] = 0;
     }
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        if (n == testedNumber)
-            continue;
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts, testedNumber);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
     // All 46 other counts equal (at least 1) leave no spread: taken as a spread of 1, as
     // when the tested number was not drawn at all. The bars are all stubs then.
-    const int spread = std::max(f.highest - f.lowest, 1);
-    f.scale = std::max(kSpanPixels / spread, 1);
-    f.step = kLabelSpacing / f.scale + 1;
+    const WholeScale scale = WholeScaleOf(kSpanPixels, extremes.Spread());
+    f.scale = scale.scale;
+    f.step = scale.labelStep;
 
     for (int j = 1; j * f.scale < kTickWalkEnd; ++j) {
         const int value = f.lowest + j;
@@ -52,7 +43,7 @@ ConjunctionFigures ConjunctionAnalyzerFigures(const history::DrawHistory& histor
             f.ticks.push_back({j * f.scale, value, true});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         if (n == testedNumber)
             continue;
         const int excess = f.counts[n] - f.lowest;

@@ -6,12 +6,10 @@
 namespace figures {
 namespace {
 
-constexpr int kSpanPixels = 331;          // the greatest bar height
 constexpr double kLeastFactor = 0.1;      // pixels per count, at least
 constexpr int kLeastFactorSpread = 3310;  // spreads above this get the least factor
 constexpr std::int64_t kTickWalkEnd = 350;
 constexpr int kHighestTick = 335;
-constexpr int kLabelSpacing = 16;
 
 }  // namespace
 
@@ -23,24 +21,21 @@ FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& histor
         for (int n : history.DrawArchive[d])
             ++f.counts[n];
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
-    const int spread = std::max(f.highest - f.lowest, 1);
+    const int spread = extremes.Spread();
     const bool leastFactor = spread > kLeastFactorSpread;
-    f.factor = leastFactor ? kLeastFactor : static_cast<double>(kSpanPixels) / spread;
+    f.factor = leastFactor ? kLeastFactor : static_cast<double>(kBarSpan) / spread;
     // trunc(16 / factor) + 1, exactly: 16 x spread / 331, or 160 at the least factor.
-    f.labelStep = (leastFactor ? kLabelSpacing * 10 : kLabelSpacing * spread / kSpanPixels) + 1;
+    f.labelStep = (leastFactor ? kLabelSpacing * 10 : kLabelSpacing * spread / kBarSpan) + 1;
 
     // The factor as the exact fraction num / den. The tick walk adds it up step by step,
     // each step's offset the whole part of the running sum, and goes on while the offset
     // plus the factor stays below 350; the sum is kept exactly (k x num / den), so a step and
     // a bar of the same count land on the same row.
-    const std::int64_t num = leastFactor ? 1 : kSpanPixels;
+    const std::int64_t num = leastFactor ? 1 : kBarSpan;
     const std::int64_t den = leastFactor ? 10 : spread;
     std::int64_t offset = 0;
     int value = f.lowest;
@@ -52,7 +47,7 @@ FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& histor
         f.ticks.push_back({static_cast<int>(offset), value, value % f.labelStep == 0});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const std::int64_t excess = f.counts[n] - f.lowest;
         const std::int64_t height = excess * num / den;
         f.bars[n] = BarOfHeight(static_cast<int>(height), excess != 0);

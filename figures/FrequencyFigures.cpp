@@ -5,34 +5,27 @@
 namespace figures {
 namespace {
 
-constexpr int kSpanPixels = 331;   // the greatest bar height
 constexpr int kTickWalkEnd = 350;  // the walk goes on while k x scale is below this
 constexpr int kHighestTick = 335;  // ticks at or above this offset are not drawn
-constexpr int kLabelSpacing = 16;  // labels stand more than this many pixels apart
 
 }  // namespace
 
 FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, int timePeriod) {
     FrequencyFigures f;
     f.period = timePeriod;
-    if (timePeriod >= 1 && timePeriod <= 5) {
-        for (int row = history::PeriodStartRow[timePeriod]; row <= history::kRecentSlots; ++row)
-            for (int n : history.TwoYearTable[row])
-                ++f.counts[n];
-    }
+    for (const history::Draw& draw : history::PeriodRows(history, timePeriod))
+        for (int n : draw)
+            ++f.counts[n];
 
-    f.highest = 1;
-    f.lowest = 32000;
-    for (int n = 1; n <= kNumbers; ++n) {
-        f.highest = std::max(f.highest, f.counts[n]);
-        f.lowest = std::min(f.lowest, f.counts[n]);
-    }
+    const CountExtremes extremes = ExtremesOf(f.counts);
+    f.highest = extremes.highest;
+    f.lowest = extremes.lowest;
 
     // A period's counts are never all equal (6 x its length is no multiple of 47); a zero
     // spread would be taken as 1.
-    const int spread = std::max(f.highest - f.lowest, 1);
-    f.scale = std::max(kSpanPixels / spread, 1);
-    f.labelStep = kLabelSpacing / f.scale + 1;
+    const WholeScale scale = WholeScaleOf(kBarSpan, extremes.Spread());
+    f.scale = scale.scale;
+    f.labelStep = scale.labelStep;
 
     for (int k = 1; k * f.scale < kTickWalkEnd; ++k) {
         const int offset = k * f.scale;
@@ -42,7 +35,7 @@ FrequencyFigures FrequencyAnalyzerFigures(const history::DrawHistory& history, i
         f.ticks.push_back({offset, value, value % f.labelStep == 0});
     }
 
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const int excess = f.counts[n] - f.lowest;
         f.bars[n] = BarOfHeight(excess * f.scale, excess != 0);
     }

@@ -27,19 +27,19 @@
 
 namespace figures {
 
-constexpr std::int64_t kRatingUnit = 47 * 312;
+constexpr std::int64_t kRatingUnit = history::kHighestNumber * 312;
 // Ratings in units of 1 / kRatingUnit, indexed by number 1..47 (index 0 unused).
-using RatingUnits = std::array<std::int64_t, kNumbers + 1>;
+using RatingUnits = std::array<std::int64_t, history::kHighestNumber + 1>;
 
 struct OverdueFigures {
     RatingUnits rawUnits{};  // rawRating x kRatingUnit, exactly
-    std::array<double, kNumbers + 1> rawRating{};
-    std::array<double, kNumbers + 1> rating{};  // after the shift
+    std::array<double, history::kHighestNumber + 1> rawRating{};
+    std::array<double, history::kHighestNumber + 1> rating{};  // after the shift
     double shift = 0;
     double lowest = 0;
     double highest = 0;
     int scale = 1;
-    std::array<int, kNumbers + 1> barHeight{};
+    std::array<int, history::kHighestNumber + 1> barHeight{};
     NumberBars bars{};
 };
 

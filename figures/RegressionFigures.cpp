@@ -4,15 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "history/Draw.h"
+
 namespace figures {
 namespace {
 
 constexpr int kUnitPixels = 270;  // one unit of hit probability, in pixels
 constexpr int kLineRight = 629;
 
-int RowX(int row) {
-    return 3 * row + 6;
-}
 int LineBase(int period) {
     return 365 - 34 * (period + 1);
 }
@@ -72,7 +71,7 @@ RegressionRow Regress(const RegressionFigures& f, int period) {
     const std::int64_t a0 = hits * (n64 - 1) * (n64 + 1) - 3 * q * (n64 + 1);
     const std::int64_t a1 = a0 + 6 * q * n64;
     const int base = LineBase(period);
-    row.lineX0 = RowX(s);
+    row.lineX0 = RegressionRowX(s);
     row.lineY0 = base + TruncatedPixels(a1, d) - TruncatedPixels(a0, d);
     row.lineX1 = kLineRight;
     row.lineY1 = base;
@@ -85,8 +84,7 @@ RegressionFigures RegressionAnalyzerFigures(const history::DrawHistory& history,
     RegressionFigures f;
     f.number = testedNumber;
     for (int row = 1; row <= history::kRecentSlots; ++row) {
-        const history::Draw& draw = history.TwoYearTable[row];
-        if (std::find(draw.begin(), draw.end(), testedNumber) != draw.end()) {
+        if (history::Holds(history.TwoYearTable[row], testedNumber)) {
             f.hit[row] = true;
             f.hitRows.push_back(row);
         }

@@ -20,6 +20,7 @@
 #include <array>
 #include <vector>
 
+#include "history/Draw.h"
 #include "history/DrawHistory.h"
 
 namespace figures {
@@ -41,6 +42,12 @@ struct RegressionRow {
     int lineY1 = 0;
 };
 
+// The x of two-year row `row` (1..208) on the chart: its time tick, its hit bar and, for the
+// first row of a period, where the period's line starts.
+constexpr int RegressionRowX(int row) {
+    return 3 * row + 6;
+}
+
 struct RegressionFigures {
     int number = 0;
     std::array<bool, history::kRecentSlots + 1> hit{};  // rows 1..208; index 0 unused
@@ -49,7 +56,8 @@ struct RegressionFigures {
 };
 
 // The expected frequency of any number in percent: 6 of 47.
-constexpr double kExpectedFrequency = 600.0 / 47.0;
+constexpr double kExpectedFrequency = 100.0 * history::kNumbersPerDraw / history::kHighestNumber;
+static_assert(kExpectedFrequency == 600.0 / 47.0);
 
 RegressionFigures RegressionAnalyzerFigures(const history::DrawHistory& history, int testedNumber);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/Draw.h"
 #include "history/DrawHistory.h"
 
 namespace figures {
@@ -20,10 +21,6 @@ constexpr std::array<std::string_view, 7> kPeriodLabels{
     "  Past 6 Weeks - 12 Draws         ",
     "  Draws since January 12, 1991",
 };
-
-bool Holds(const history::Draw& draw, int number) {
-    return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
 
 void CountGap(SkipHistogram& histogram, int gap) {
     ++histogram[static_cast<std::size_t>(std::min(gap, kPooledSkip))];
@@ -45,7 +42,7 @@ SkipHistogram CountSkips(std::span<const history::Draw> archive, int number, int
     const int firstInWindow = total - windowLength + 1;  // draw numbers from 1
     int last = 0;                                        // draw of the previous appearance
     for (int d = 1; d <= total; ++d) {
-        if (!Holds(archive[static_cast<std::size_t>(d - 1)], number))
+        if (!history::Holds(archive[static_cast<std::size_t>(d - 1)], number))
             continue;
         const int gap = d - last - 1;
         last = d;

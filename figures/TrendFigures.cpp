@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/Draw.h"
 #include "history/DrawCalendar.h"
 
 namespace figures {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr double kHitStep = -6.83;  // y grows downward: a hit lifts the line
 constexpr double kMissStep = 1.0;
-
-bool Holds(const history::Draw& draw, int number) {
-    return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
 
 }  // namespace
 
@@ -48,7 +45,9 @@ TrendFigures ComputeTrend(std::span<const history::Draw> archive, int startIndex
     int x = kTrendStartX;
     for (int i = std::max(startIndex, 0); i < stop; ++i) {
         ++x;
-        level += Holds(archive[static_cast<std::size_t>(i)], number) ? kHitStep : kMissStep;
+        const bool hit = history::Holds(archive[static_cast<std::size_t>(i)], number);
+        trend.hits += hit ? 1 : 0;
+        level += hit ? kHitStep : kMissStep;
         trend.points.push_back({x, static_cast<int>(level)});
     }
     return trend;

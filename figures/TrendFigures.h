@@ -27,6 +27,7 @@ struct TrendFigures {
     std::string endDateText;
     // The points the line is drawn to, one per draw, from (kTrendStartX, kTrendStartY).
     std::vector<TrendPoint> points;
+    int hits = 0;  // how many of the points' draws hold the number
 };
 
 // "600  Draws" past 600 draws, "1 Draw" for one, otherwise the count and "  Draws".

@@ -14,11 +14,16 @@ constexpr int kHighestNumber = 47;
 
 using Draw = std::array<std::uint8_t, kNumbersPerDraw>;
 
+// True for the numbers of the game, kLowestNumber..kHighestNumber.
+constexpr bool IsGameNumber(int number) {
+    return number >= kLowestNumber && number <= kHighestNumber;
+}
+
 // True when every number is within kLowestNumber..kHighestNumber and no number repeats.
 // The order of the numbers does not matter.
 constexpr bool IsValidDraw(const Draw& draw) {
     for (int i = 0; i < kNumbersPerDraw; ++i) {
-        if (draw[i] < kLowestNumber || draw[i] > kHighestNumber) {
+        if (!IsGameNumber(draw[i])) {
             return false;
         }
         for (int j = 0; j < i; ++j) {
@@ -28,6 +33,11 @@ constexpr bool IsValidDraw(const Draw& draw) {
         }
     }
     return true;
+}
+
+// True when `draw` holds `number`, wherever it stands among the six.
+constexpr bool Holds(const Draw& draw, int number) {
+    return std::find(draw.begin(), draw.end(), number) != draw.end();
 }
 
 // True when both draws hold the same six numbers, in whatever order each stores them.

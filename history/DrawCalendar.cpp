@@ -10,7 +10,7 @@ const std::array<std::string_view, 7> WeekdayNames = {"Sunday",   "Monday", "Tue
 const std::array<std::string_view, 13> MonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
-std::array<int, 13> MonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+std::array<int, 13> MonthLength = kCommonMonthLengths;
 
 namespace {
 
@@ -24,8 +24,6 @@ constexpr int kDaysPerWeek = 7;
 
 constexpr std::string_view kSaturday = "Saturday";
 constexpr std::string_view kWednesday = "Wednesday";
-constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
-constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
 
 // The Gregorian calendar, counted in days. Years are taken to begin on March 1, so the leap
 // day ends its year and a month's place in the year does not depend on leap years; 400
@@ -50,11 +48,6 @@ constexpr std::int64_t kWeekdayOfDayZero = 4;
 
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
-constexpr bool IsLeapYear(std::int64_t year) {
-    return (year % kYearsPerLeapCycle == 0 && year % kYearsPerCentury != 0) ||
-           year % kYearsPerEra == 0;
 }
 
 // The day of the year, counted from March 1 (0), of the first of `month`.
@@ -109,8 +102,8 @@ constexpr int WeekdayOfDayNumber(std::int64_t dayNumber) {
     return static_cast<int>(weekday < 0 ? weekday + kDaysPerWeek : weekday);
 }
 
-// The first draw: Saturday January 12, 1991.
-constexpr std::int64_t kFirstDrawDayNumber = DayNumber(1991, 1, 12);
+constexpr std::int64_t kFirstDrawDayNumber =
+    DayNumber(kFirstDrawDate.year, kFirstDrawDate.month, kFirstDrawDate.day);
 static_assert(WeekdayOfDayNumber(kFirstDrawDayNumber) == 6, "the first draw is a Saturday");
 
 // The weekday formula the date panel was first built on. It agrees with the true calendar

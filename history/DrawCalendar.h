@@ -4,6 +4,7 @@
 // and the month helpers of the date panel's month grid. It stores no dates and knows nothing
 // of the draws themselves.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,20 @@ struct DrawDate {
     int month = 0;
     int year = 0;
 };
+
+// The first draw, DrawIndex 0, and the rhythm of the draws: each Saturday draw is followed by
+// the Wednesday draw four days on and by the next Saturday draw seven days on.
+constexpr DrawDate kFirstDrawDate{"Saturday", 12, 1, 1991};
+constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
+constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
+
+// The Gregorian leap years: every fourth year, but not the centuries that 400 does not divide.
+constexpr bool IsLeapYear(std::int64_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+// The month lengths 1..12 of a common year (index 0 unused); February has 29 in a leap year.
+constexpr std::array<int, 13> kCommonMonthLengths = {0,  31, 28, 31, 30, 31, 30,
+                                                     31, 31, 30, 31, 30, 31};
 
 extern const std::array<std::string_view, 7> WeekdayNames;  // 0 = "Sunday" .. 6 = "Saturday"
 extern const std::array<std::string_view, 13> MonthNames;   // 1 = "January" .. 12

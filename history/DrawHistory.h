@@ -11,6 +11,7 @@
 //   4. TwoYearTable row r (1..208) is draw TotalDraws - 208 + r and row 209 is all zeros.
 // The counters are plain ints, so the archive can grow by any number of appended draws.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "history/Draw.h"
@@ -57,5 +58,16 @@ class DrawHistory {
     // True when the stores hold a built history that the operations may change.
     bool IsBuilt() const;
 };
+
+// The TwoYearTable rows of standard period 1..5, PeriodStartRow[period] to 208, oldest
+// first; none for any other period (the sixth, every draw, has no rows of its own).
+inline std::span<const Draw> PeriodRows(const DrawHistory& history, int timePeriod) {
+    if (timePeriod < 1 || timePeriod > 5)
+        return {};
+    const int first = PeriodStartRow[static_cast<std::size_t>(timePeriod)];
+    return std::span<const Draw>(history.TwoYearTable)
+        .subspan(static_cast<std::size_t>(first),
+                 static_cast<std::size_t>(kRecentSlots + 1 - first));
+}
 
 }  // namespace history

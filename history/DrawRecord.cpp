@@ -214,7 +214,7 @@ std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
         if (number == kNotANumber) {
             return "field " + FieldName(field) + " " + Quoted(numberText) + " is not a number";
         }
-        if (number < kLowestNumber || number > kHighestNumber) {
+        if (!IsGameNumber(number)) {
             return "number " + Shown(numberText) + " (" + FieldName(field) + ") is outside " +
                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
         }
@@ -270,7 +270,7 @@ std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
         if (isDigit(at)) {
             number = number * 10 + (text[at++] - '0');
         }
-        if (number < kLowestNumber || number > kHighestNumber) {
+        if (!IsGameNumber(number)) {
             return 0;
         }
         for (int j = 0; j < i; ++j) {

@@ -311,7 +311,7 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
             error = QuotedExcerpt(texts[i]) + " is not a number";
             return std::nullopt;
         }
-        if (*number < kLowestNumber || *number > kHighestNumber) {
+        if (!IsGameNumber(*number)) {
             error = "number " + std::to_string(*number) + " is outside " +
                     std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
             return std::nullopt;

@@ -2,25 +2,19 @@
 
 #include <charconv>
 
+#include "history/DrawCalendar.h"
+
 namespace history {
 namespace {
 
-constexpr int kFirstYear = 1991;
-constexpr int kFirstMonth = 1;
-constexpr int kFirstDay = 12;
-constexpr int kSaturdayToWednesday = 4;
-constexpr int kWednesdayToSaturday = 3;
+constexpr int kSaturdayToWednesday = kWednesdayOffset;
+constexpr int kWednesdayToSaturday = kDaysPerDrawPair - kWednesdayOffset;
 constexpr int kDecember = 12;
 constexpr int kYearDigits = 4;
-constexpr std::array<int, 13> kCommonMonthDays = {0,  31, 28, 31, 30, 31, 30,
-                                                  31, 31, 30, 31, 30, 31};
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 int DaysIn(int month, int year) {
-    return month == 2 && IsLeapYear(year) ? 29 : kCommonMonthDays[static_cast<std::size_t>(month)];
+    return month == 2 && IsLeapYear(year) ? 29
+                                          : kCommonMonthLengths[static_cast<std::size_t>(month)];
 }
 
 // Two digits of `value` (0..99) at `at`.
@@ -33,7 +27,7 @@ char* PutTwoDigits(char* at, int value) {
 }  // namespace
 
 SuccessiveDrawDates::SuccessiveDrawDates()
-    : year_(kFirstYear), month_(kFirstMonth), day_(kFirstDay) {
+    : year_(kFirstDrawDate.year), month_(kFirstDrawDate.month), day_(kFirstDrawDate.day) {
     WriteText();
 }
 

@@ -15,16 +15,9 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 constexpr sys_days kFirstDrawDay{
-    year_month_day{std::chrono::year{1991}, std::chrono::January, std::chrono::day{12}}};
-constexpr int kDaysPerDrawPair = 7;  // a Saturday draw to the next Saturday draw
-constexpr int kWednesdayOffset = 4;  // a Saturday draw to the Wednesday draw after it
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "january", "february", "march",     "april",   "may",      "june",
-    "july",    "august",   "september", "october", "november", "december"};
-// 0 = Sunday, as std::chrono::weekday counts.
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    year_month_day{std::chrono::year{kFirstDrawDate.year},
+                   std::chrono::month{static_cast<unsigned>(kFirstDrawDate.month)},
+                   std::chrono::day{static_cast<unsigned>(kFirstDrawDate.day)}}};
 
 // A small cursor over a date text.
 struct Cursor {
@@ -61,22 +54,35 @@ struct Cursor {
     }
 };
 
+// True when `word`, in small letters, is `name` or its first three letters, in any case.
+bool NamesOrAbbreviates(std::string_view word, std::string_view name) {
+    if (word.size() > name.size() || (word.size() != name.size() && word.size() != 3))
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != Lower(name[i]))
+            return false;
+    }
+    return true;
+}
+
+constexpr int kSeptember = 9;
+
 // 1..12 for a month's name or its first three letters ("sept" too), else 0.
 int MonthNamed(std::string_view word) {
-    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
-        const std::string_view name = kMonthNames[i];
-        if (word == name || (word.size() == 3 && name.starts_with(word)) ||
-            (word == "sept" && i == 8))
-            return static_cast<int>(i) + 1;
+    for (int month = 1; month < static_cast<int>(MonthNames.size()); ++month) {
+        if (NamesOrAbbreviates(word, MonthNames[static_cast<std::size_t>(month)]) ||
+            (word == "sept" && month == kSeptember))
+            return month;
     }
     return 0;
 }
 
-// 0..6 (0 = Sunday) for a weekday's name or its first three letters, else -1.
+// 0..6 (0 = Sunday, as std::chrono::weekday counts) for a weekday's name or its first three
+// letters, else -1.
 int WeekdayNamed(std::string_view word) {
-    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
-        if (word == kWeekdayNames[i] || (word.size() == 3 && kWeekdayNames[i].starts_with(word)))
-            return static_cast<int>(i);
+    for (int weekday = 0; weekday < static_cast<int>(WeekdayNames.size()); ++weekday) {
+        if (NamesOrAbbreviates(word, WeekdayNames[static_cast<std::size_t>(weekday)]))
+            return weekday;
     }
     return -1;
 }

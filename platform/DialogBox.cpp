@@ -19,8 +19,8 @@ namespace platform {
 namespace {
 
 // Dialogs of the period stand on a white background with black text.
-constexpr COLORREF kDialogBackground = RGB(255, 255, 255);
-constexpr COLORREF kDialogText = RGB(0, 0, 0);
+constexpr COLORREF kDialogBackground = color::White;
+constexpr COLORREF kDialogText = color::Black;
 
 int Round(int units, int base, int divisor) {
     return (units * base + divisor / 2) / divisor;

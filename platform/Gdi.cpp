@@ -58,9 +58,6 @@ namespace platform {
 namespace {
 
 constexpr Rect kUnclipped{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
-constexpr COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 GdiRegistry& Registry() {
     return GdiRegistry::Instance();
@@ -76,19 +73,19 @@ T* MakeStock(Args&&... args) {
 }
 
 HPEN StockBlackPen() {
-    static HPEN pen = MakeStock<Pen>(PS_SOLID, 1, kBlack);
+    static HPEN pen = MakeStock<Pen>(PS_SOLID, 1, color::Black);
     return pen;
 }
 HBRUSH StockWhiteBrush() {
-    static HBRUSH brush = MakeStock<Brush>(kWhite);
+    static HBRUSH brush = MakeStock<Brush>(color::White);
     return brush;
 }
 HBRUSH StockLightGreyBrush() {
-    static HBRUSH brush = MakeStock<Brush>(kLightGrey);
+    static HBRUSH brush = MakeStock<Brush>(color::LightGrey);
     return brush;
 }
 HBITMAP StockDefaultBitmap() {
-    static HBITMAP bitmap = MakeStock<Bitmap>(Surface(1, 1, kBlack));
+    static HBITMAP bitmap = MakeStock<Bitmap>(Surface(1, 1, color::Black));
     return bitmap;
 }
 

@@ -80,8 +80,8 @@ class DeviceContext {
     HPEN pen = nullptr;
     HBRUSH brush = nullptr;
     HBITMAP bitmap = nullptr;  // memory contexts only
-    COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF textColor = color::Black;
+    COLORREF bkColor = color::White;
     int bkMode = OPAQUE;
     Point position;
     bool memory = false;

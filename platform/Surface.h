@@ -68,7 +68,7 @@ class SurfaceColors {
 class Surface {
   public:
     Surface() = default;
-    Surface(int width, int height, COLORREF fill = RGB(0, 0, 0));
+    Surface(int width, int height, COLORREF fill = color::Black);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -101,7 +101,7 @@ void Window::Create() {
         app.RegisterClass(ClassName(), wc);
     }
     const WindowClass* wc = app.FindClass(ClassName());
-    background_ = wc->background != nullptr ? wc->background->color : RGB(255, 255, 255);
+    background_ = wc->background != nullptr ? wc->background->color : color::White;
 
     // A screen shows in its parent's frame, in place of the window beneath it.
     host_ = std::make_unique<WindowHost>(this, parent_ != nullptr ? parent_->host_.get() : nullptr);

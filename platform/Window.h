@@ -144,7 +144,7 @@ class Window {
     Surface surface_;
     Rect invalid_;
     bool eraseInvalid_ = false;
-    COLORREF background_ = RGB(255, 255, 255);
+    COLORREF background_ = color::White;
     std::unique_ptr<WindowHost> host_;
 };
 

@@ -25,9 +25,7 @@ Report ChartReport(const history::DrawHistory& stores, int endIndex, const std::
                     {"lowest", "Lowest count", Cell::Int(f.lowest)},
                     {"factor", "Factor (pixels per count)", Cell::Real(f.factor, 3)},
                     {"label_step", "Label step", Cell::Int(f.labelStep)}};
-    report.tables = {CountsTable(f.counts, f.bars, draws)};
-    report.tests = {CountsTest(f.counts, draws)};
-    report.conclusion = CountsConclusion(f.counts, draws, report.tests.front());
+    SetCountsFindings(report, f.counts, f.bars, draws);
     return report;
 }
 

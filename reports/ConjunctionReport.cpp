@@ -16,7 +16,7 @@ constexpr int kCompanions = 46;
 // is the count itself, 0 when the number was not drawn).
 int HighestCount(const figures::ConjunctionFigures& f, int number) {
     int highest = 0;
-    for (int m = 1; m <= figures::kNumbers; ++m) {
+    for (int m = 1; m <= history::kHighestNumber; ++m) {
         if (m != number) {
             highest = std::max(highest, f.counts[static_cast<std::size_t>(m)]);
         }
@@ -58,7 +58,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
                 {}};
     int extreme = 0;
     double extremeP = 2.0;
-    for (int m = 1; m <= figures::kNumbers; ++m) {
+    for (int m = 1; m <= history::kHighestNumber; ++m) {
         if (m == number) {
             continue;
         }

@@ -14,4 +14,9 @@ Table CountsTable(const figures::NumberCounts& counts, const figures::NumberBars
 std::string CountsConclusion(const figures::NumberCounts& counts, int draws,
                              const TestResult& test);
 
+// What every count report ends with, set into `report`: the counts table, the counts test
+// and the closing sentence, over `draws` draws.
+void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
+                       const figures::NumberBars& bars, int draws);
+
 }  // namespace reports

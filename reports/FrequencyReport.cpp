@@ -21,9 +21,7 @@ Report FrequencyReport(const history::DrawHistory& stores, int period, const std
                     {"lowest", "Lowest count", Cell::Int(f.lowest)},
                     {"scale", "Scale (pixels per count)", Cell::Int(f.scale)},
                     {"label_step", "Label step", Cell::Int(f.labelStep)}};
-    report.tables = {CountsTable(f.counts, f.bars, draws)};
-    report.tests = {CountsTest(f.counts, draws)};
-    report.conclusion = CountsConclusion(f.counts, draws, report.tests.front());
+    SetCountsFindings(report, f.counts, f.bars, draws);
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "figures/PeriodTitles.h"
 #include "reports/CountsTable.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -11,27 +12,12 @@
 
 namespace reports {
 
-namespace {
-
-constexpr std::array<std::string_view, 6> kPeriodTitles = {
-    "",
-    "Past 2 Years - 208 Draws",
-    "Past Year - 104 Draws",
-    "Past 6 Months - 52 Draws",
-    "Past 3 Months - 26 Draws",
-    "Past 6 Weeks - 12 Draws",
-};
-
-}  // namespace
-
 std::string PeriodTitle(int period) {
-    return period >= 1 && period <= 5 ? std::string(kPeriodTitles[static_cast<std::size_t>(period)])
-                                      : std::string();
+    return std::string(figures::PeriodTitle(period));
 }
 
 std::string PeriodInWords(int period) {
-    std::string title = PeriodTitle(period);
-    title = title.substr(0, title.find(" - "));
+    std::string title(figures::PeriodName(period));
     for (char& c : title) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -52,7 +38,7 @@ Table CountsTable(const figures::NumberCounts& counts, const figures::NumberBars
                  {"deviation", "Deviation"},
                  {"bar_top", "Bar top"}},
                 {}};
-    for (int n = 1; n <= figures::kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const int count = counts[static_cast<std::size_t>(n)];
         table.rows.push_back({Cell::Int(n), Cell::Int(count), Cell::Real(expected, 2),
                               Cell::Real(count - expected, 2),
@@ -72,6 +58,13 @@ std::string CountsConclusion(const figures::NumberCounts& counts, int draws,
                             : "The 47 numbers were drawn more unevenly than chance usually "
                               "gives: ") +
            spread + ". " + TestSentence(TestFigures(test), "counts at least this uneven", p);
+}
+
+void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
+                       const figures::NumberBars& bars, int draws) {
+    report.tables = {CountsTable(counts, bars, draws)};
+    report.tests = {CountsTest(counts, draws)};
+    report.conclusion = CountsConclusion(counts, draws, report.tests.front());
 }
 
 }  // namespace reports

@@ -17,7 +17,7 @@ std::int64_t ColdestUnits(const figures::OverdueFigures& f) {
 
 std::string NumbersRated(const figures::OverdueFigures& f, std::int64_t units) {
     std::string numbers;
-    for (int n = 1; n <= figures::kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         if (f.rawUnits[static_cast<std::size_t>(n)] == units) {
             numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
         }
@@ -63,7 +63,7 @@ Report OverdueReport(const history::DrawHistory& stores, const std::string& reco
                  {"rating", "After shift"},
                  {"bar_height", "Bar height"}},
                 {}};
-    for (int n = 1; n <= figures::kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const std::size_t i = static_cast<std::size_t>(n);
         table.rows.push_back({Cell::Int(n), Cell::Real(f.rawRating[i], 4),
                               Cell::Real(f.rating[i], 4), Cell::Int(f.barHeight[i])});

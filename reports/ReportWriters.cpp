@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "figures/FixedText.h"
+
 namespace reports {
 
 Cell Cell::Int(std::int64_t value) {
@@ -43,16 +45,7 @@ Cell Cell::None() {
 }
 
 std::string FormatFixed(double value, int decimals) {
-    if (!std::isfinite(value)) {
-        return "-";
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
+    return std::isfinite(value) ? figures::FixedText(value, decimals) : "-";
 }
 
 std::string FormatP(double p) {

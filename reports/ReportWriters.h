@@ -19,7 +19,9 @@ std::string WriteReport(const Report& report, OutputFormat format);
 // "p = 0.67", "p = 0.014", "p < 0.001": a p-value as the text report and the closing
 // sentence show it.
 std::string FormatP(double p);
-// A real in fixed-point notation with `decimals` places ("-0.93"); "-0.00" is written "0.00".
+// A real in fixed-point notation with `decimals` places, rounded as the screens round it
+// (figures::FixedText: "-0.93"; "-0.00" is written "0.00"); a value that is not finite is a
+// missing cell, "-".
 std::string FormatFixed(double value, int decimals);
 
 }  // namespace reports

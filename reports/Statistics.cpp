@@ -57,7 +57,8 @@ double BinomialP(int k, int n, double p) {
 
 std::array<double, 7> TicketMatchChances() {
     // Six numbers drawn from 47, of which the ticket's six are "successes".
-    const boost::math::hypergeometric distribution(kDrawnPerDraw, kDrawnPerDraw, kNumbers);
+    const boost::math::hypergeometric distribution(
+        history::kNumbersPerDraw, history::kNumbersPerDraw, history::kHighestNumber);
     std::array<double, 7> chances{};
     for (unsigned k = 0; k <= 6; ++k) {
         chances[k] = boost::math::pdf(distribution, k);
@@ -79,7 +80,7 @@ std::array<double, 100> GapChances() {
 TestResult CountsTest(std::span<const int> counts, int draws) {
     const double expected = draws * kShareOfNumber;
     double pearson = 0.0;
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= history::kHighestNumber; ++n) {
         const double deviation = counts[n] - expected;
         pearson += deviation * deviation / expected;
     }
@@ -88,7 +89,7 @@ TestResult CountsTest(std::span<const int> counts, int draws) {
     test.name = "chi-squared test of the 47 counts";
     test.statisticName = "chi-squared";
     test.statistic = pearson * kCountsScale;
-    test.df = kNumbers - 1;
+    test.df = history::kHighestNumber - 1;
     test.p = ChiSquaredP(test.statistic, *test.df);
     test.note = "scaled by 46/41 for six distinct numbers a draw";
     if (expected < kLeastExpected) {

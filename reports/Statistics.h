@@ -18,16 +18,19 @@
 #include <span>
 #include <vector>
 
+#include "history/Draw.h"
 #include "reports/Report.h"
 
 namespace reports {
 
-constexpr int kNumbers = 47;
-constexpr int kDrawnPerDraw = 6;
-constexpr double kShareOfNumber = 6.0 / 47.0;   // a number's chance to be in a draw
-constexpr double kCompanionShare = 5.0 / 46.0;  // another number's chance beside it
-constexpr double kCountsScale = 46.0 / 41.0;    // see the note above
-constexpr double kFairLevel = 0.01;             // below this p, "unlikely under a fair draw"
+// A number's chance to be in a draw, 6/47, and another number's chance to be beside it, 5/46.
+constexpr double kShareOfNumber =
+    static_cast<double>(history::kNumbersPerDraw) / history::kHighestNumber;
+constexpr double kCompanionShare =
+    static_cast<double>(history::kNumbersPerDraw - 1) / (history::kHighestNumber - 1);
+static_assert(kShareOfNumber == 6.0 / 47.0 && kCompanionShare == 5.0 / 46.0);
+constexpr double kCountsScale = 46.0 / 41.0;  // see the note above
+constexpr double kFairLevel = 0.01;           // below this p, "unlikely under a fair draw"
 
 // Upper tail of chi-squared with `df` degrees of freedom at `statistic`.
 double ChiSquaredP(double statistic, double df);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
 #include "reports/Statistics.h"
@@ -17,7 +18,7 @@ constexpr const char* kPossibleTickets = "10,737,573";  // 47 choose 6
 std::vector<int> Matched(const history::Draw& draw, const Ticket& sortedTicket) {
     std::vector<int> matched;
     for (const int number : sortedTicket) {
-        if (std::find(draw.begin(), draw.end(), number) != draw.end()) {
+        if (history::Holds(draw, number)) {
             matched.push_back(number);
         }
     }

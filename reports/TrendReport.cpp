@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "figures/TrendFigures.h"
+#include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -28,12 +29,11 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
                 "",
                 {{"draw", "Draw"}, {"date", "Date"}, {"hit", "Hit"}, {"x", "x"}, {"y", "y"}},
                 {}};
-    int hits = 0;
+    const int hits = f.hits;
     for (int i = 0; i < draws; ++i) {
         const int index = startIndex + i;
-        const history::Draw& draw = stores.DrawArchive[static_cast<std::size_t>(index)];
-        const bool hit = std::find(draw.begin(), draw.end(), number) != draw.end();
-        hits += hit ? 1 : 0;
+        const bool hit =
+            history::Holds(stores.DrawArchive[static_cast<std::size_t>(index)], number);
         const figures::TrendPoint& point = f.points[static_cast<std::size_t>(i)];
         table.rows.push_back({Cell::Int(index + 1),
                               Cell::Text(history::IsoDate(history::DateOfDraw(index))),

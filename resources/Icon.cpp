@@ -81,22 +81,22 @@ struct Line {
     std::string_view text;
     int top = 0;
     bool figures = false;  // in the size's figures, else in its capitals
-    platform::COLORREF ink = pal::kBlack;
+    platform::COLORREF ink = platform::color::Black;
 };
 constexpr std::array<Line, 3> kLines{{
     {"OHIO", 2, false, pal::kNavy},
-    {"6/47", 11, true, pal::kRed},
+    {"6/47", 11, true, platform::color::Red},
     {"LOTTO", 23, false, pal::kNavy},
 }};
 constexpr std::array<Line, 2> kSmallLines{{
-    {"6/47", 1, true, pal::kRed},
+    {"6/47", 1, true, platform::color::Red},
     {"OHIO", 10, false, pal::kNavy},
 }};
 
 // A `size` x `size` icon on white with each of `lines` centred across it.
 Surface DrawLines(int size, std::span<const Line> lines, std::span<const PixelGlyph> capitalGlyphs,
                   std::span<const PixelGlyph> figureGlyphs) {
-    Surface icon(size, size, pal::kWhite);
+    Surface icon(size, size, platform::color::White);
     const PixelLettering capitals(capitalGlyphs, 1, kGapPixels);
     const PixelLettering figures(figureGlyphs, 1, kGapPixels);
     for (const Line& line : lines) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "history/Draw.h"
 #include "resources/MenuCommands.h"
 
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
@@ -48,7 +49,6 @@ constexpr std::array<std::string_view, 7> kNumberRowCaptions{
     " 43  44  45  46  47",
 };
 constexpr int kNumbersPerRow = 7;
-constexpr int kHighestNumber = 47;
 // 8 and 9 are padded to line up with the two-digit numbers of their row; 1 to 7 are not.
 constexpr int kFirstPaddedNumber = 8;
 constexpr int kFirstTwoDigitNumber = 10;
@@ -156,7 +156,7 @@ MenuItemResource NumberToTestPopup() {
     int number = 1;
     for (std::string_view caption : kNumberRowCaptions) {
         std::vector<MenuItemResource> items;
-        for (int k = 0; k < kNumbersPerRow && number <= kHighestNumber; ++k, ++number) {
+        for (int k = 0; k < kNumbersPerRow && number <= history::kHighestNumber; ++k, ++number) {
             items.push_back(Command(NumberText(number), command::FirstNumberToTest + number - 1));
         }
         rows.push_back(Popup(caption, std::move(items)));

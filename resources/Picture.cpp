@@ -128,7 +128,7 @@ bool InTriangle(double x, double y) {
 
 COLORREF StripeColour(double y) {
     const int stripe = static_cast<int>((y - kFlagTop) / kStripeHeight);
-    return stripe % 2 == 0 ? pal::kRed : pal::kWhite;
+    return stripe % 2 == 0 ? platform::color::Red : platform::color::White;
 }
 
 void DrawBurgee(Surface& picture) {
@@ -185,10 +185,10 @@ void DrawStar(Surface& picture, double cx, double cy, COLORREF colour) {
 }
 
 void DrawUnion(Surface& picture) {
-    DrawDisc(picture, kRingCentreX, kFlagMiddle, kRingOuterRadius, pal::kWhite);
-    DrawDisc(picture, kRingCentreX, kFlagMiddle, kRingInnerRadius, pal::kRed);
+    DrawDisc(picture, kRingCentreX, kFlagMiddle, kRingOuterRadius, platform::color::White);
+    DrawDisc(picture, kRingCentreX, kFlagMiddle, kRingInnerRadius, platform::color::Red);
     for (const StarSpot& star : kStars) {
-        DrawStar(picture, kFlagLeft + star.x, kFlagMiddle + star.y, pal::kWhite);
+        DrawStar(picture, kFlagLeft + star.x, kFlagMiddle + star.y, platform::color::White);
     }
 }
 
@@ -208,7 +208,7 @@ void DrawWords(Surface& picture) {
 }  // namespace
 
 Surface MakePicture() {
-    Surface picture(kPictureWidth, kPictureHeight, pal::kLightGrey);
+    Surface picture(kPictureWidth, kPictureHeight, platform::color::LightGrey);
     DrawBurgee(picture);
     DrawUnion(picture);
     DrawWords(picture);

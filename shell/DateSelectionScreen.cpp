@@ -97,7 +97,7 @@ void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {
     DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
     DrawFrame(dc, 5, 5, 313, 434, 3, color::Magenta);
     DrawFrame(dc, 313, 5, 632, 434, 3, color::Magenta);
-    SetTextColor(dc, color::DarkBlue);
+    SetTextColor(dc, color::Navy);
     Write(dc, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:");
     const Prompt prompt = PromptFor(State().ScreenState);
     Write(dc, prompt.x, 276, prompt.text);

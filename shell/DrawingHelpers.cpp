@@ -1,11 +1,8 @@
 #include "shell/DrawingHelpers.h"
 
+#include "shell/Colors.h"
+
 namespace shell {
-namespace {
-
-constexpr COLORREF kBoxFill = platform::RGB(0xC0, 0xC0, 0xC0);
-
-}  // namespace
 
 void Write(HDC dc, int x, int y, std::string_view text, int count) {
     platform::TextOut(dc, x, y, text, count);
@@ -47,7 +44,7 @@ void DrawPenLine(HDC dc, int x1, int y1, int x2, int y2, int style, int width, C
 
 void DrawFilledBox(HDC dc, int x1, int y1, int x2, int y2, int width, COLORREF color) {
     const ScopedPen pen(dc, platform::PS_SOLID, width, color);
-    const ScopedBrush brush(dc, kBoxFill);
+    const ScopedBrush brush(dc, color::LightGrey);
     platform::Rectangle(dc, x1, y1, x2, y2);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/KeyboardPicks.h"
 
+#include "history/Draw.h"
 #include "platform/Application.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
@@ -10,8 +11,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kFirstNumber = 1;
-constexpr int kLastNumber = 47;
 constexpr int kGridRows = 7;
 constexpr int kGoBack100 = command::FirstGoBack;
 constexpr int kGoForward100 = command::FirstGoForward;
@@ -44,20 +43,21 @@ bool IsPickKey(int key) {
     return key == VK_RETURN || key == VK_SPACE;
 }
 
+// Home and End go to the first and the last number on every picture; 0 for other keys.
+int EndOfNumbers(int key) {
+    return key == VK_HOME ? history::kLowestNumber : key == VK_END ? history::kHighestNumber : 0;
+}
+
 int StepAlongLine(int number, int key) {
     switch (key) {
         case VK_LEFT:
         case VK_UP:
-            return number > kFirstNumber ? number - 1 : number;
+            return number > history::kLowestNumber ? number - 1 : number;
         case VK_RIGHT:
         case VK_DOWN:
-            return number < kLastNumber ? number + 1 : number;
-        case VK_HOME:
-            return kFirstNumber;
-        case VK_END:
-            return kLastNumber;
+            return number < history::kHighestNumber ? number + 1 : number;
         default:
-            return 0;
+            return EndOfNumbers(key);
     }
 }
 
@@ -78,14 +78,10 @@ int StepOnGrid(int number, int key) {
         case VK_RIGHT:
             to = number + kGridRows;
             break;
-        case VK_HOME:
-            return kFirstNumber;
-        case VK_END:
-            return kLastNumber;
         default:
-            return 0;
+            return EndOfNumbers(key);
     }
-    return to <= kLastNumber ? to : number;
+    return to <= history::kHighestNumber ? to : number;
 }
 
 void DateSelectionKey(Window& self, const Message& msg) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "history/Draw.h"
 #include "shell/SharedState.h"
 
 namespace shell {
@@ -10,7 +11,7 @@ namespace shell {
 namespace {
 
 RandomNumbers DistinctNumbers(std::mt19937_64& generator) {
-    std::uniform_int_distribution<int> candidate(1, 47);
+    std::uniform_int_distribution<int> candidate(history::kLowestNumber, history::kHighestNumber);
     RandomNumbers set{};
     for (std::size_t k = 0; k < set.size(); ++k) {
         do {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "history/Draw.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
@@ -14,7 +15,6 @@ namespace {
 using platform::Message;
 using platform::Window;
 
-constexpr int kHighestNumber = 47;
 constexpr std::array<int, 4> kMenuSteps{100, 200, 500, 1000};  // "Go Back"/"Go Forward" N
 
 // After a number change: the skipping-habit table redraws at once, other screens repaint.
@@ -121,13 +121,13 @@ void SelectNumber(Window& self, const Message& msg) {
 
 void NumberDown(Window& self, const Message&) {
     int& n = State().TestedNumber;
-    n = n > 1 ? n - 1 : kHighestNumber;
+    n = n > history::kLowestNumber ? n - 1 : history::kHighestNumber;
     RedrawForNumber(self);
 }
 
 void NumberUp(Window& self, const Message&) {
     int& n = State().TestedNumber;
-    n = n > kHighestNumber - 1 ? 1 : n + 1;
+    n = n < history::kHighestNumber ? n + 1 : history::kLowestNumber;
     RedrawForNumber(self);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// Number texts as the screens draw them: right-aligned in fixed-width fields of blanks,
-// fixed-point decimals, and the two-character labels written downwards under a chart's
-// columns. Plain text only: what is drawn where is the screens' business.
-#include <cmath>
-#include <cstdio>
+// Number texts as the screens draw them: right-aligned in fixed-width fields of blanks and
+// the two-character labels written downwards under a chart's columns. Plain text only: what
+// is drawn where is the screens' business; fixed-point decimals are figures::FixedText's.
 #include <string>
 
 namespace shell {
@@ -25,27 +23,6 @@ inline std::string CutTo(std::string text, int width) {
 // `value` right-aligned in `width` characters; a longer number is kept whole.
 inline std::string RightAligned(int value, int width) {
     return PadLeft(std::to_string(value), width);
-}
-
-// `value` in fixed-point notation rounded to `decimals` places, with a leading "-" when
-// negative and at least one digit before the point (0.1234, -0.0689, 12.02). A negative value
-// that rounds to zero is written without its sign ("0.00", not "-0.00"); a value that is not
-// finite is written as "--.---".
-inline std::string Fixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        return "--.---";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos)
-        result.erase(0, 1);
-    return result;
-}
-
-// Fixed(value, decimals) padded with leading blanks to `width` and cut to `width`:
-// -0.93 in 7 is "  -0.93".
-inline std::string FixedField(double value, int decimals, int width) {
-    return CutTo(PadLeft(Fixed(value, decimals), width), width);
 }
 
 // The two one-character texts of a number label written downwards: `number` right-aligned in

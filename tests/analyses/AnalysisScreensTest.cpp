@@ -55,9 +55,9 @@ TEST_F(AnalysisScreensTest, FrequencyAnalyzerStubsGuidesAndScale) {
     EXPECT_GT(CountInRow(32, 41, BarX(17) - 1, color::Magenta), 50);
     EXPECT_GT(CountInRow(32, BarX(17) + 2, BarX(37) - 1, color::Magenta), 50);
     // Labels 18..36 one per count; the base label 17.
-    EXPECT_TRUE(ShowsText(s, 8, 350, " 17", color::DarkBlue));
-    EXPECT_TRUE(ShowsText(s, 8, 347 - 17, " 18", color::DarkBlue));
-    EXPECT_TRUE(ShowsText(s, 8, 347 - 17 * 19, " 36", color::DarkBlue));
+    EXPECT_TRUE(ShowsText(s, 8, 350, " 17", color::Navy));
+    EXPECT_TRUE(ShowsText(s, 8, 347 - 17, " 18", color::Navy));
+    EXPECT_TRUE(ShowsText(s, 8, 347 - 17 * 19, " 36", color::Navy));
     EXPECT_EQ(s.Pixel(35, 355 - 17), color::Purple);
     EXPECT_TRUE(ShowsText(s, 450, 5, "Past 2 Years - 208 Draws", color::Maroon));
     // The numbers read downwards: tens above units, a blank above 1..9.
@@ -70,7 +70,7 @@ TEST_F(AnalysisScreensTest, FrequencyAnalyzerStubsGuidesAndScale) {
     EXPECT_TRUE(ShowsText(weeks, 450, 5, "Past 6 Weeks - 12 Draws ", color::Maroon));
     for (int value = 1; value <= 4; ++value)
         EXPECT_TRUE(
-            ShowsText(weeks, 8, 347 - 82 * value, "  " + std::to_string(value), color::DarkBlue));
+            ShowsText(weeks, 8, 347 - 82 * value, "  " + std::to_string(value), color::Navy));
 }
 
 TEST_F(AnalysisScreensTest, RegressionRowsKeepTheirSignsInFixedFields) {

@@ -38,11 +38,12 @@ class ArchiveScreens : public ShellFixture {
         return count;
     }
 
-    static constexpr platform::COLORREF kGrey = platform::RGB(0xC0, 0xC0, 0xC0);
-    static constexpr platform::COLORREF kRed = platform::RGB(0xFF, 0x00, 0x00);
-    static constexpr platform::COLORREF kBlue = platform::RGB(0x00, 0x00, 0xFF);
-    static constexpr platform::COLORREF kNavy = platform::RGB(0x00, 0x00, 0x7F);
-    static constexpr platform::COLORREF kYellow = platform::RGB(0xFF, 0xFF, 0x00);
-    static constexpr platform::COLORREF kPurple = platform::RGB(0x7F, 0x00, 0x7F);
-    static constexpr platform::COLORREF kBlack = platform::RGB(0x00, 0x00, 0x00);
+    // The screens' colours, under the short names these tests use.
+    static constexpr platform::COLORREF kGrey = platform::color::LightGrey;
+    static constexpr platform::COLORREF kRed = platform::color::Red;
+    static constexpr platform::COLORREF kBlue = platform::color::Blue;
+    static constexpr platform::COLORREF kNavy = platform::color::Navy;
+    static constexpr platform::COLORREF kYellow = platform::color::Yellow;
+    static constexpr platform::COLORREF kPurple = platform::color::Purple;
+    static constexpr platform::COLORREF kBlack = platform::color::Black;
 };

@@ -12,14 +12,12 @@ namespace {
 constexpr int kOpenRandomGenerator = 1009;
 constexpr int kGenerate = 1019;
 
-constexpr platform::COLORREF kDigitColors[6] = {
-    platform::RGB(0x00, 0x00, 0xFF), platform::RGB(0xFF, 0x7F, 0x00),
-    platform::RGB(0xFF, 0x00, 0xFF), platform::RGB(0xFF, 0xFF, 0x00),
-    platform::RGB(0x00, 0xFF, 0x00), platform::RGB(0xFF, 0x00, 0x00)};
-constexpr platform::COLORREF kOutlineColors[6] = {
-    platform::RGB(0xFF, 0xFF, 0x00), platform::RGB(0x00, 0xFF, 0x00),
-    platform::RGB(0x00, 0xFF, 0xFF), platform::RGB(0xFF, 0x00, 0xFF),
-    platform::RGB(0xFF, 0x00, 0x00), platform::RGB(0x00, 0x00, 0xFF)};
+namespace color = platform::color;
+
+constexpr platform::COLORREF kDigitColors[6] = {color::Blue,   color::Orange, color::Magenta,
+                                                color::Yellow, color::Green,  color::Red};
+constexpr platform::COLORREF kOutlineColors[6] = {color::Yellow,  color::Green, color::Cyan,
+                                                  color::Magenta, color::Red,   color::Blue};
 
 class RandomGeneratorScreen : public ArchiveScreens {
   protected:
@@ -59,7 +57,7 @@ TEST_F(RandomGeneratorScreen, ShowsTheSetSortedInPlace) {
     EXPECT_GT(Count(orange, {177, 226, 178, 246}), 0);
     EXPECT_GT(Count(orange, {206, 226, 207, 246}), 0);
     EXPECT_EQ(Count(orange, {207, 213, 226, 374}), 0);
-    EXPECT_EQ(Shown().Pixel(1, 200), platform::RGB(0xFF, 0x00, 0xFF)) << "the magenta frame";
+    EXPECT_EQ(Shown().Pixel(1, 200), color::Magenta) << "the magenta frame";
 }
 
 TEST_F(RandomGeneratorScreen, EachPressShowsANewSet) {

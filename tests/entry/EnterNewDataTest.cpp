@@ -119,20 +119,20 @@ TEST_F(EnterNewDataTest, TheFixedPartsStandWhereTheyBelong) {
     EXPECT_EQ(s.Pixel(1, 1), color::Red);
     EXPECT_EQ(s.Pixel(355, 244), color::Red);  // the instruction panel, pen width 5
     EXPECT_EQ(s.Pixel(400, 250), color::LightGrey);
-    EXPECT_TRUE(ShowsText(s, 373, 260, "Use  Left Mouse Button  to  Select  or", color::DarkBlue));
-    EXPECT_TRUE(ShowsText(s, 373, 280, "Deselect  Numbers.    Unwanted  Old", color::DarkBlue));
-    EXPECT_TRUE(ShowsText(s, 373, 300, "Numbers Should be First Deselected.", color::DarkBlue));
-    EXPECT_TRUE(ShowsText(s, 41, 7, "Enter New Data for:", color::DarkBlue));
+    EXPECT_TRUE(ShowsText(s, 373, 260, "Use  Left Mouse Button  to  Select  or", color::Navy));
+    EXPECT_TRUE(ShowsText(s, 373, 280, "Deselect  Numbers.    Unwanted  Old", color::Navy));
+    EXPECT_TRUE(ShowsText(s, 373, 300, "Numbers Should be First Deselected.", color::Navy));
+    EXPECT_TRUE(ShowsText(s, 41, 7, "Enter New Data for:", color::Navy));
     EXPECT_TRUE(ShowsText(s, 80, 33, "Saturday January  4, 1997", color::Yellow));
     for (int slot = 1; slot <= 6; ++slot) {
         EXPECT_EQ(s.Pixel(48 * slot - 4, 67), color::Red) << "slot box " << slot;
     }
     for (int a = 1; a <= 47; ++a) {
         const entry::Corners frame = entry::CellFrame(a);
-        EXPECT_EQ(s.Pixel(frame.x1, frame.y1), color::DarkBlue) << "frame of " << a;
+        EXPECT_EQ(s.Pixel(frame.x1, frame.y1), color::Navy) << "frame of " << a;
         const std::string label = a < 10 ? " " + std::to_string(a) : std::to_string(a);
-        EXPECT_TRUE(ShowsText(s, 41 * ((a - 1) / 7) + 52, 39 * ((a - 1) % 7) + 151, label,
-                              color::DarkBlue));
+        EXPECT_TRUE(
+            ShowsText(s, 41 * ((a - 1) / 7) + 52, 39 * ((a - 1) % 7) + 151, label, color::Navy));
     }
     // Column 6 has no cells in rows 5 and 6.
     EXPECT_EQ(s.Pixel(41 * 6 + 41, 39 * 5 + 141), color::LightGrey);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/ConjunctionFigures.h"
+#include "figures/FixedText.h"
 #include "figures/FrequencyChartFigures.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/OverdueFigures.h"
@@ -14,7 +15,6 @@
 #include "figures/RegressionFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST(RegressionFigures, ANumberNeverDrawnHasFlatLinesAndNoCorrelation) {
     for (int k = 0; k < 5; ++k) {
         const figures::RegressionRow& row = f.rows[k];
         EXPECT_FALSE(row.hasCorrelation);
-        EXPECT_EQ(shell::Fixed(row.factor, 2), "0.00");
-        EXPECT_EQ(shell::Fixed(row.frequency, 2), "0.00");
+        EXPECT_EQ(figures::FixedText(row.factor, 2), "0.00");
+        EXPECT_EQ(figures::FixedText(row.frequency, 2), "0.00");
         EXPECT_EQ(row.lineX0, startX[k]);
         EXPECT_EQ(row.lineY0, base[k]);
         EXPECT_EQ(row.lineX1, 629);
@@ -61,7 +61,7 @@ TEST(RegressionFigures, ANumberInEveryDrawOfAPeriodHasNoSpreadThere) {
     const figures::RegressionFigures f = figures::RegressionAnalyzerFigures(Record(208, rows), 1);
     const figures::RegressionRow& weeks = f.rows[4];
     EXPECT_FALSE(weeks.hasCorrelation);
-    EXPECT_EQ(shell::Fixed(weeks.frequency, 2), "100.00");
+    EXPECT_EQ(figures::FixedText(weeks.frequency, 2), "100.00");
     EXPECT_EQ(weeks.lineY0, weeks.lineY1);  // flat: fitted 1 throughout
     // Over 26 draws the hits are the 12 newest: a rising line, the left end lower.
     EXPECT_TRUE(f.rows[3].hasCorrelation);
@@ -210,7 +210,7 @@ TEST(OverdueFigures, EqualRatingsThatAreNotPositiveGiveStubsAndScaleOne) {
         const figures::OverdueFigures f = figures::OverdueFiguresOfRatings(raw);
         EXPECT_EQ(f.scale, 1) << units;
         EXPECT_EQ(f.highest, 0.0) << units;
-        for (int n = 1; n <= figures::kNumbers; ++n) {
+        for (int n = 1; n <= history::kHighestNumber; ++n) {
             EXPECT_EQ(f.rating[n], 0.0);
             EXPECT_EQ(f.bars[n].top, figures::kStubTop);
             EXPECT_FALSE(f.bars[n].guide);

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "figures/ConjunctionFigures.h"
+#include "figures/FixedText.h"
 #include "figures/FrequencyChartFigures.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/OverdueFigures.h"
 #include "figures/PatternsFigures.h"
+#include "figures/RegressionFigures.h"
 #include "figures/PublishedSkips.h"
 #include "figures/RegressionFigures.h"
 #include "figures/SkipCells.h"
@@ -23,7 +25,6 @@
 #include "figures/TrendFigures.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -204,10 +205,10 @@ TEST_F(BuiltInRecordFacts, RegressionAnalyzerOfNumberOne) {
         const Case& c = cases[period - 1];
         const figures::RegressionRow& row = f.rows[period - 1];
         EXPECT_TRUE(row.hasCorrelation);
-        EXPECT_EQ(shell::Fixed(row.factor, 2), c.factor) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.correlation, 4), c.correlation) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.determination, 3), c.determination) << "period " << period;
-        EXPECT_EQ(shell::Fixed(row.frequency, 2), c.frequency) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.factor, 2), c.factor) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.correlation, 4), c.correlation) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.determination, 3), c.determination) << "period " << period;
+        EXPECT_EQ(figures::FixedText(row.frequency, 2), c.frequency) << "period " << period;
         if (c.x0 != 0) {
             EXPECT_EQ(row.lineX0, c.x0) << "period " << period;
             EXPECT_EQ(row.lineY0, c.y0) << "period " << period;
@@ -262,8 +263,8 @@ TEST_F(BuiltInRecordFacts, OverdueChart) {
     const auto highest = std::max_element(f.rawRating.begin() + 1, f.rawRating.end());
     EXPECT_EQ(lowest - f.rawRating.begin(), 33);
     EXPECT_EQ(highest - f.rawRating.begin(), 26);
-    EXPECT_EQ(shell::Fixed(*lowest, 4), "-3.0242");
-    EXPECT_EQ(shell::Fixed(*highest, 4), "1.0880");
+    EXPECT_EQ(figures::FixedText(*lowest, 4), "-3.0242");
+    EXPECT_EQ(figures::FixedText(*highest, 4), "1.0880");
     EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *lowest), 1);
     EXPECT_EQ(std::count(f.rawRating.begin() + 1, f.rawRating.end(), *highest), 1);
     EXPECT_EQ(RowCounts(197, kRows)[33], 4);  // band 5
@@ -281,12 +282,12 @@ TEST_F(BuiltInRecordFacts, OverdueChart) {
     for (int n = 1; n <= kNumbers; ++n)
         EXPECT_NEAR(f.rawRating[n], rating[n], 1e-12) << "number " << n;
 
-    EXPECT_EQ(shell::Fixed(f.highest, 4), "4.1122");
+    EXPECT_EQ(figures::FixedText(f.highest, 4), "4.1122");
     EXPECT_EQ(f.lowest, 0.0);
     EXPECT_EQ(f.scale, 80);
-    EXPECT_EQ(shell::Fixed(f.rating[20], 4), "0.1923");
-    EXPECT_EQ(shell::Fixed(f.rating[1], 4), "3.4135");
-    EXPECT_EQ(shell::Fixed(f.rating[7], 4), "3.4135");
+    EXPECT_EQ(figures::FixedText(f.rating[20], 4), "0.1923");
+    EXPECT_EQ(figures::FixedText(f.rating[1], 4), "3.4135");
+    EXPECT_EQ(figures::FixedText(f.rating[7], 4), "3.4135");
     EXPECT_EQ(f.barHeight[26], 328);
     EXPECT_EQ(f.bars[26].top, 27);
     EXPECT_EQ(f.barHeight[33], 0);

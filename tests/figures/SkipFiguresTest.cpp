@@ -45,7 +45,7 @@ TEST(SkipFigures, EveryAppearanceOverAllDrawsAndOneOpenGap) {
         int appearances = 0;
         for (const auto& draw : archive)
             appearances += std::count(draw.begin(), draw.end(), number);
-        const bool inNewest = std::count(archive.back().begin(), archive.back().end(), number) > 0;
+        const bool inNewest = history::Holds(archive.back(), number);
         EXPECT_EQ(std::accumulate(h.begin(), h.end(), 0), appearances + (inNewest ? 0 : 1))
             << number;
     }

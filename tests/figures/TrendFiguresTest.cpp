@@ -17,12 +17,15 @@ TEST(TrendFigures, LineFromTheFirstDraw) {
     struct Case {
         int number;
         TrendPoint end;
+        int hits;  // the draws that lift the line, as the trend report counts them
     };
-    for (const Case c : {Case{1, {607, 177}}, Case{39, {607, 68}}, Case{7, {607, 342}}}) {
+    for (const Case c :
+         {Case{1, {607, 177}, 82}, Case{39, {607, 68}, 96}, Case{7, {607, 342}, 61}}) {
         const auto trend = ComputeTrend(archive, 0, 625, c.number);
         ASSERT_EQ(trend.points.size(), 600u) << c.number;
         EXPECT_EQ(trend.points.front().x, 8);
         EXPECT_EQ(trend.points.back(), c.end) << c.number;
+        EXPECT_EQ(trend.hits, c.hits) << c.number;
     }
     const auto one = ComputeTrend(archive, 0, 625, 1);
     EXPECT_EQ(std::vector<TrendPoint>(one.points.begin(), one.points.begin() + 3),
@@ -61,6 +64,7 @@ TEST(TrendFigures, OneSegmentFromTheLastDraw) {
         const bool drawn = std::find(newest.begin(), newest.end(), number) != newest.end();
         const auto trend = ComputeTrend(archive, 624, 625, number);
         EXPECT_EQ(trend.points, (std::vector<TrendPoint>{{8, drawn ? 213 : 221}})) << number;
+        EXPECT_EQ(trend.hits, drawn ? 1 : 0) << number;
     }
 }
 

@@ -124,6 +124,18 @@ TEST(DrawHistoryPeriods, PeriodsEndAtRow208AndPeriod6HoldsNoRow) {
     EXPECT_GT(PeriodStartRow[6], kRecentSlots);
 }
 
+TEST(DrawHistoryPeriods, PeriodRowsRunFromThePeriodsStartToRow208) {
+    const DrawHistory history(NumberedRecord(300));
+    for (int period = 1; period <= 5; ++period) {
+        const std::span<const Draw> rows = PeriodRows(history, period);
+        ASSERT_EQ(static_cast<int>(rows.size()), PeriodLength[period]) << period;
+        EXPECT_EQ(rows.front(), history.TwoYearTable[PeriodStartRow[period]]) << period;
+        EXPECT_EQ(rows.back(), history.TwoYearTable[kRecentSlots]) << period;
+    }
+    for (const int period : {0, 6, 7, -1})
+        EXPECT_TRUE(PeriodRows(history, period).empty()) << period;
+}
+
 TEST(DrawHistoryReplace, ChangesTheDrawOfTheRowInEveryStore) {
     const Draw replacement{3, 9, 17, 25, 33, 41};
     for (const int count : {625, 416, 417}) {

@@ -51,6 +51,7 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
         {"1/12/91", "\"1/12/91\"" + form},
         {"1/12/1991 noon", "\"1/12/1991 noon\"" + form},
         {"Smarch 12, 1991", "\"Smarch 12, 1991\"" + form},
+        {"Janu 12, 1991", "\"Janu 12, 1991\"" + form},  // a name or its first three letters
         {"", "\"\"" + form},
     };
     for (const auto& [date, message] : cases) {

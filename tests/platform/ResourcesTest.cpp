@@ -374,13 +374,14 @@ TEST_F(ResourcesTest, PictureIsTheFlagInPaletteColoursOnLightGrey) {
     EXPECT_EQ(picture->Height(), 201);
     EXPECT_TRUE(ForeignColours(*picture).empty());
     for (auto [x, y] : {std::pair{0, 0}, {320, 0}, {0, 200}, {320, 200}, {320, 100}}) {
-        EXPECT_EQ(picture->Pixel(x, y), pal::kLightGrey) << x << "," << y;
+        EXPECT_EQ(picture->Pixel(x, y), platform::color::LightGrey) << x << "," << y;
     }
     // The swallow-tail notch is cut out of the fly: grey between the two tails.
-    EXPECT_EQ(picture->Pixel(290, 100), pal::kLightGrey);
-    EXPECT_NE(picture->Pixel(300, 12), pal::kLightGrey);
-    EXPECT_NE(picture->Pixel(300, 188), pal::kLightGrey);
-    for (platform::COLORREF colour : {pal::kRed, pal::kWhite, pal::kNavy, pal::kPurple}) {
+    EXPECT_EQ(picture->Pixel(290, 100), platform::color::LightGrey);
+    EXPECT_NE(picture->Pixel(300, 12), platform::color::LightGrey);
+    EXPECT_NE(picture->Pixel(300, 188), platform::color::LightGrey);
+    for (platform::COLORREF colour :
+         {platform::color::Red, platform::color::White, pal::kNavy, pal::kPurple}) {
         EXPECT_TRUE(Uses(*picture, colour)) << std::hex << colour;
     }
 }
@@ -391,9 +392,9 @@ TEST_F(ResourcesTest, IconIsThirtyTwoSquareInPaletteColoursOnWhite) {
     EXPECT_EQ(icon->Width(), 32);
     EXPECT_EQ(icon->Height(), 32);
     EXPECT_TRUE(ForeignColours(*icon).empty());
-    EXPECT_EQ(icon->Pixel(0, 0), pal::kWhite);
-    EXPECT_EQ(icon->Pixel(31, 31), pal::kWhite);
-    EXPECT_TRUE(Uses(*icon, pal::kRed));
+    EXPECT_EQ(icon->Pixel(0, 0), platform::color::White);
+    EXPECT_EQ(icon->Pixel(31, 31), platform::color::White);
+    EXPECT_TRUE(Uses(*icon, platform::color::Red));
 }
 
 }  // namespace

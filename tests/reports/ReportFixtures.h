@@ -28,7 +28,7 @@ inline std::vector<history::Draw> UnfairRecord(int draws, std::uint64_t seed) {
     std::vector<history::Draw> record;
     while (static_cast<int>(record.size()) < draws) {
         history::Draw draw = fair.Next();
-        const bool withOne = std::find(draw.begin(), draw.end(), 1) != draw.end();
+        const bool withOne = history::Holds(draw, 1);
         // Fair draws hold 1 in 6 of 47; 6 in 41 of the others take 1 in the place of one
         // of their numbers, so 12 in 47 hold it.
         if (!withOne && record.size() % 41 < 6) {

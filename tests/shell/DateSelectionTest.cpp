@@ -71,9 +71,9 @@ TEST_F(DateSelectionTest, FrequencyChartSelectionOpensOnTheNewestDraw) {
     for (int i = 1; i <= 6; ++i) {
         EXPECT_TRUE(ShowsText(s, 294 + 48 * i, 168, Cell(numbers[i - 1]), color::Blue));
     }
-    EXPECT_TRUE(ShowsText(s, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:", color::DarkBlue));
+    EXPECT_TRUE(ShowsText(s, 345, 60, "Ohio 'Super Lotto' Numbers Drawn on:", color::Navy));
     EXPECT_TRUE(
-        ShowsText(s, 330, 276, "Select End-Date for the Chart using Calendar", color::DarkBlue));
+        ShowsText(s, 330, 276, "Select End-Date for the Chart using Calendar", color::Navy));
     EXPECT_TRUE(ShowsText(s, 27 + 40 * 3, 60, "Wed", color::Yellow));
 }
 
@@ -86,7 +86,7 @@ TEST_F(DateSelectionTest, ArchivesSelectionOpensOnTheFirstDraw) {
     EXPECT_EQ(CellFrame(s, 2, 6), color::Red);                                  // the 12th
     EXPECT_TRUE(ShowsText(s, 294 + 48, 168, Cell(" 5"), color::Blue));
     EXPECT_TRUE(
-        ShowsText(s, 324, 276, "Select Start-Date for the Graph using Calendar", color::DarkBlue));
+        ShowsText(s, 324, 276, "Select Start-Date for the Graph using Calendar", color::Navy));
 }
 
 TEST_F(DateSelectionTest, EntrySelectionShowsTheNextDrawWithZeros) {

@@ -16,11 +16,11 @@ namespace {
 
 using namespace platform;
 
-constexpr COLORREF kPaper = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGrey = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kPaper = color::Black;
+constexpr COLORREF kRed = color::Red;
+constexpr COLORREF kGrey = color::LightGrey;  // the boxes' fill
+constexpr COLORREF kYellow = color::Yellow;
+constexpr COLORREF kMagenta = color::Magenta;
 
 using surface_checks::Area;
 using surface_checks::CountOf;

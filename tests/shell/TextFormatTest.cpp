@@ -1,36 +1,18 @@
-// The number texts of the screens: fixed-point decimals in fixed fields, signs kept inside
-// the field, long texts cut, and the two-character labels written downwards.
+// The number texts of the screens: texts padded into fixed fields, long texts cut, and the
+// two-character labels written downwards.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "shell/TextFormat.h"
 
 namespace {
 
-TEST(TextFormat, FixedFieldsPadCutAndKeepSigns) {
-    struct Case {
-        double value;
-        int decimals, width;
-        const char* text;
-    };
-    for (const Case& c : {
-             Case{-0.93, 2, 7, "  -0.93"},
-             Case{38.4615, 2, 7, "  38.46"},
-             Case{-0.17169, 4, 8, " -0.1717"},
-             Case{0.33333, 4, 8, "  0.3333"},
-             Case{2.9497, 3, 6, " 2.950"},
-             Case{1234.5678, 2, 6, "1234.5"},  // cut to the field
-             Case{-0.0001, 2, 5, " 0.00"},     // a negative value rounding to zero drops its sign
-             Case{0.0, 4, 8, "  0.0000"},
-         }) {
-        EXPECT_EQ(shell::FixedField(c.value, c.decimals, c.width), c.text)
-            << c.value << " in " << c.width;
-    }
+TEST(TextFormat, PaddedTextsAreCutToTheirField) {
     // The frequency: padded to 5, a percent sign, 6 characters drawn.
     EXPECT_EQ(shell::CutTo(shell::PadLeft("100.00", 5) + "%", 6), "100.00");
-    EXPECT_EQ(shell::Fixed(std::nan(""), 2), "--.---");
+    EXPECT_EQ(shell::PadLeft("-0.93", 7), "  -0.93");
+    EXPECT_EQ(shell::PadLeft("1234.57", 6), "1234.57");  // a longer text is kept whole
 }
 
 TEST(TextFormat, RightAlignedNumbersAndVerticalLabels) {
