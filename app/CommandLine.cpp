@@ -118,8 +118,7 @@ const CLI::Validator kDateOrDrawNumber(
     },
     "", "date or draw number");
 
-std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& text,
-                                                           std::string& error) {
+base::Result<std::array<int, kTicketNumbers>> ParseTicket(const std::string& text) {
     std::vector<std::string> fields{""};
     for (const char c : text) {
         if (c == ',') {
@@ -129,20 +128,18 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
         }
     }
     if (fields.size() != kTicketNumbers) {
-        error = "a ticket is six numbers 1..47 separated by commas, such as 3,11,19,26,33,42";
-        return std::nullopt;
+        return base::Fail(
+            "a ticket is six numbers 1..47 separated by commas, such as 3,11,19,26,33,42");
     }
     std::array<int, kTicketNumbers> ticket{};
     for (int i = 0; i < kTicketNumbers; ++i) {
         const std::string_view field = Trimmed(fields[i]);
         const std::optional<int> number = WholeNumber(field);
         if (!number || !history::IsGameNumber(*number)) {
-            error = "'" + std::string(field) + "' is not a number 1..47";
-            return std::nullopt;
+            return base::Fail("'" + std::string(field) + "' is not a number 1..47");
         }
         if (std::find(ticket.begin(), ticket.begin() + i, *number) != ticket.begin() + i) {
-            error = std::to_string(*number) + " is given twice";
-            return std::nullopt;
+            return base::Fail(std::to_string(*number) + " is given twice");
         }
         ticket[i] = *number;
     }
@@ -150,11 +147,7 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
 }
 
 const CLI::Validator kTicket(
-    [](std::string& value) -> std::string {
-        std::string error;
-        return ParseTicket(value, error) ? "" : error;
-    },
-    "", "ticket");
+    [](std::string& value) -> std::string { return ParseTicket(value).error(); }, "", "ticket");
 
 // CLI11's own wording for a missing or repeated value, in the program's words.
 std::string Describe(const CLI::ParseError& error) {
@@ -458,8 +451,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         options.report = request;
     }
     if (ticketGiven) {
-        std::string error;
-        options.ticket = ParseTicket(values.ticket, error);
+        // The option's own check has read the ticket already: it holds six numbers here.
+        if (const base::Result<std::array<int, kTicketNumbers>> ticket = ParseTicket(values.ticket))
+            options.ticket = *ticket;
     }
     return options;
 }

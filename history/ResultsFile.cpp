@@ -288,16 +288,15 @@ std::vector<std::string_view> SplitNumbers(std::string_view field) {
     return parts;
 }
 
-std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::string& error) {
+base::Result<Draw> ReadNumbers(const Row& row, const Columns& columns) {
     std::vector<std::string_view> texts;
     if (columns.numbers.size() == 1) {
         const std::string& field = row.fields[columns.numbers.front()];
         texts = SplitNumbers(field);
         if (texts.size() != kNumbersPerDraw) {
-            error = "expected six numbers in " +
-                    QuotedExcerpt(columns.names[columns.numbers.front()]) + ", found " +
-                    std::to_string(texts.size()) + " (" + QuotedExcerpt(field) + ")";
-            return std::nullopt;
+            return base::Fail("expected six numbers in " +
+                              QuotedExcerpt(columns.names[columns.numbers.front()]) + ", found " +
+                              std::to_string(texts.size()) + " (" + QuotedExcerpt(field) + ")");
         }
     } else {
         for (const std::size_t column : columns.numbers)
@@ -307,18 +306,16 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
     for (std::size_t i = 0; i < kNumbersPerDraw; ++i) {
         const std::optional<int> number = WholeNumber(texts[i]);
         if (!number) {
-            error = QuotedExcerpt(texts[i]) + " is not a number";
-            return std::nullopt;
+            return base::Fail(QuotedExcerpt(texts[i]) + " is not a number");
         }
         if (!IsGameNumber(*number)) {
-            error = "number " + std::to_string(*number) + " is outside " +
-                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
-            return std::nullopt;
+            return base::Fail("number " + std::to_string(*number) + " is outside " +
+                              std::to_string(kLowestNumber) + ".." +
+                              std::to_string(kHighestNumber));
         }
         if (std::find(draw.begin(), draw.begin() + static_cast<std::ptrdiff_t>(i), *number) !=
             draw.begin() + static_cast<std::ptrdiff_t>(i)) {
-            error = "number " + std::to_string(*number) + " is repeated";
-            return std::nullopt;
+            return base::Fail("number " + std::to_string(*number) + " is repeated");
         }
         draw[i] = static_cast<std::uint8_t>(*number);
     }
@@ -386,10 +383,9 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
         const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
         if (!drawIndex)
             return base::Fail(where + drawIndex.error());
-        std::string error;
-        const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);
+        const base::Result<Draw> numbers = ReadNumbers(row, *columns);
         if (!numbers)
-            return base::Fail(where + error);
+            return base::Fail(where + numbers.error());
         file.rows.push_back({row.line, *drawIndex, *numbers});
     }
     if (file.rows.empty())
