@@ -118,8 +118,7 @@ const CLI::Validator kDateOrDrawNumber(
     },
     "", "date or draw number");
 
-std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& text,
-                                                           std::string& error) {
+base::Result<std::array<int, kTicketNumbers>> ParseTicket(const std::string& text) {
     std::vector<std::string> fields{""};
     for (const char c : text) {
         if (c == ',') {
@@ -129,20 +128,18 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
         }
     }
     if (fields.size() != kTicketNumbers) {
-        error = "a ticket is six numbers 1..47 separated by commas, such as 3,11,19,26,33,42";
-        return std::nullopt;
+        return base::Fail(
+            "a ticket is six numbers 1..47 separated by commas, such as 3,11,19,26,33,42");
     }
     std::array<int, kTicketNumbers> ticket{};
     for (int i = 0; i < kTicketNumbers; ++i) {
         const std::string_view field = Trimmed(fields[i]);
         const std::optional<int> number = WholeNumber(field);
         if (!number || !history::IsGameNumber(*number)) {
-            error = "'" + std::string(field) + "' is not a number 1..47";
-            return std::nullopt;
+            return base::Fail("'" + std::string(field) + "' is not a number 1..47");
         }
         if (std::find(ticket.begin(), ticket.begin() + i, *number) != ticket.begin() + i) {
-            error = std::to_string(*number) + " is given twice";
-            return std::nullopt;
+            return base::Fail(std::to_string(*number) + " is given twice");
         }
         ticket[i] = *number;
     }
@@ -150,11 +147,7 @@ std::optional<std::array<int, kTicketNumbers>> ParseTicket(const std::string& te
 }
 
 const CLI::Validator kTicket(
-    [](std::string& value) -> std::string {
-        std::string error;
-        return ParseTicket(value, error) ? "" : error;
-    },
-    "", "ticket");
+    [](std::string& value) -> std::string { return ParseTicket(value).error(); }, "", "ticket");
 
 // CLI11's own wording for a missing or repeated value, in the program's words.
 std::string Describe(const CLI::ParseError& error) {
@@ -340,48 +333,49 @@ bool Given(const CLI::Option* option) {
 }
 
 // The report's own options: what its kind takes, nothing it does not.
-std::string CheckReportOptions(const Parser& parser, const ReportKindInfo& info) {
+base::Status CheckReportOptions(const Parser& parser, const ReportKindInfo& info) {
     const std::string report = "--report " + std::string(info.name);
     if (info.takesNumber != Given(parser.number)) {
-        return info.takesNumber ? report + " needs --number N" : report + " takes no --number";
+        return base::Fail(info.takesNumber ? report + " needs --number N"
+                                           : report + " takes no --number");
     }
     if (Given(parser.period)) {
         if (info.highestPeriod == 0) {
-            return report + " takes no --period";
+            return base::Fail(report + " takes no --period");
         }
         if (parser.values.period < 1 || parser.values.period > info.highestPeriod) {
-            return report + " takes --period 1.." + std::to_string(info.highestPeriod);
+            return base::Fail(report + " takes --period 1.." + std::to_string(info.highestPeriod));
         }
     }
     for (const CLI::Option* dateOption : {parser.to, parser.from}) {
         const std::string name = dateOption->get_name();
         if (Given(dateOption) && info.dateOption != name) {
-            return report + " takes no " + name;
+            return base::Fail(report + " takes no " + name);
         }
         if (!Given(dateOption) && info.dateOption == name) {
-            return report + " needs " + name + " DATE";
+            return base::Fail(report + " needs " + name + " DATE");
         }
     }
-    return "";
+    return base::Ok();
 }
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     Parser parser;
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
     try {
         parser.app.parse(reversed);
     } catch (const CLI::ParseError& error) {
-        return {std::nullopt, Describe(error)};
+        return base::Fail(Describe(error));
     }
     const std::vector<std::string> extras = parser.app.remaining();
     if (!extras.empty()) {
         const std::string& word = extras.front();
         if (word.size() > 1 && word.front() == '-') {
-            return {std::nullopt, "unknown option '" + word + "'"};
+            return base::Fail("unknown option '" + word + "'");
         }
-        return {std::nullopt, "unexpected word '" + word + "' (every value follows its option)"};
+        return base::Fail("unexpected word '" + word + "' (every value follows its option)");
     }
 
     const Values& values = parser.values;
@@ -406,10 +400,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         options.format = OutputFormat::Json;
 
     if (options.script && options.exportHistory) {
-        return {std::nullopt, "--export-history cannot be combined with --script"};
+        return base::Fail("--export-history cannot be combined with --script");
     }
     if (options.dryRun && !options.importFile) {
-        return {std::nullopt, "--dry-run is used only with --import"};
+        return base::Fail("--dry-run is used only with --import");
     }
     // The record commands run on their own: each changes or shows the record and exits.
     for (const auto& [given, name] : {std::pair{options.importFile.has_value(), "--import"},
@@ -419,35 +413,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         for (const CLI::Option* other : {parser.script, parser.exportHistory, parser.report,
                                          parser.ticket, parser.undoSave, parser.importFile}) {
             if (Given(other) && other->get_name() != name) {
-                return {std::nullopt,
-                        std::string(name) + " cannot be combined with " + other->get_name()};
+                return base::Fail(std::string(name) + " cannot be combined with " +
+                                  other->get_name());
             }
         }
     }
     const bool reportGiven = Given(parser.report);
     const bool ticketGiven = Given(parser.ticket);
     if (reportGiven && ticketGiven) {
-        return {std::nullopt, "--report cannot be combined with --check-ticket"};
+        return base::Fail("--report cannot be combined with --check-ticket");
     }
     if ((reportGiven || ticketGiven) && (options.script || options.exportHistory)) {
-        return {std::nullopt, std::string(reportGiven ? "--report" : "--check-ticket") +
-                                  " cannot be combined with " +
-                                  (options.script ? "--script" : "--export-history")};
+        return base::Fail(std::string(reportGiven ? "--report" : "--check-ticket") +
+                          " cannot be combined with " +
+                          (options.script ? "--script" : "--export-history"));
     }
     if (!reportGiven) {
         for (const CLI::Option* option : {parser.number, parser.period, parser.to, parser.from}) {
             if (Given(option)) {
-                return {std::nullopt, option->get_name() + " is used only with --report"};
+                return base::Fail(option->get_name() + " is used only with --report");
             }
         }
         if (Given(parser.format) && !ticketGiven) {
-            return {std::nullopt, "--format is used only with --report or --check-ticket"};
+            return base::Fail("--format is used only with --report or --check-ticket");
         }
     }
     if (reportGiven) {
         const ReportKindInfo& info = reports::InfoOf(*reports::ReportKindNamed(values.report));
-        if (std::string error = CheckReportOptions(parser, info); !error.empty()) {
-            return {std::nullopt, error};
+        if (const base::Status fits = CheckReportOptions(parser, info); !fits) {
+            return base::Fail(fits.error());
         }
         reports::ReportRequest request;
         request.kind = info.kind;
@@ -457,10 +451,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         options.report = request;
     }
     if (ticketGiven) {
-        std::string error;
-        options.ticket = ParseTicket(values.ticket, error);
+        // The option's own check has read the ticket already: it holds six numbers here.
+        if (const base::Result<std::array<int, kTicketNumbers>> ticket = ParseTicket(values.ticket))
+            options.ticket = *ticket;
     }
-    return {options, ""};
+    return options;
 }
 
 std::string UsageText() {

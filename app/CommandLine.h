@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "reports/ReportKind.h"
 
 struct CommandLine {
@@ -27,11 +28,7 @@ struct CommandLine {
     reports::OutputFormat format = reports::OutputFormat::Text;
 };
 
-struct ParsedCommandLine {
-    std::optional<CommandLine> options;
-    std::string error;  // when options is empty
-};
-
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The options `args` give, or what is wrong with them.
+base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 // Every option, every report kind with its own options, and the exit codes.
 std::string UsageText();

@@ -17,19 +17,21 @@ namespace {
 // Opens the record in use for a change, under the data folder's lock and the record's, so
 // that no running copy saves an older record over the change. A damaged record is refused,
 // not set aside: the change is not made on another record than the one the user has.
-bool OpenForChange(RecordSession& session, const CommandLine& options, const std::string& dataDir,
-                   std::string& error) {
+base::Status OpenForChange(RecordSession& session, const CommandLine& options,
+                           const std::string& dataDir) {
     std::string notice;
+    std::string error;
     switch (session.Open(options.history, dataDir, notice, error, DamagedRecord::Refuse)) {
         case RecordSession::Result::Open:
-            return true;
+            return base::Ok();
         case RecordSession::Result::HeldByAnother:
-            error += "; close it first, so that it does not save its own record over the change";
-            return false;
+            return base::Fail(
+                error +
+                "; close it first, so that it does not save its own record over the change");
         case RecordSession::Result::Failed:
-            return false;
+            break;
     }
-    return false;
+    return base::Fail(error);
 }
 
 std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse) {
@@ -47,22 +49,24 @@ std::string DrawsText(std::size_t count) {
 }  // namespace
 
 int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
-    std::string error;
     // A dry run takes no lock and makes nothing, not even the data folder.
     RecordSession session;
     std::optional<RecordInUse> dryRunRecord;
     if (options.dryRun) {
-        dryRunRecord = ReadRecordInUse(options.history, dataDir, error);
-        if (!dryRunRecord)
-            return Fail(error, base::kExitError);
-    } else if (!OpenForChange(session, options, dataDir, error)) {
-        return Fail(error, base::kExitError);
+        base::Result<RecordInUse> chosen = ReadRecordInUse(options.history, dataDir);
+        if (!chosen)
+            return Fail(chosen.error(), base::kExitError);
+        dryRunRecord = std::move(*chosen);
+    } else if (const base::Status opened = OpenForChange(session, options, dataDir); !opened) {
+        return Fail(opened.error(), base::kExitError);
     }
     const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
-    shell::ImportPlan plan;
-    if (!PlanResultsImport(inUse.loaded.record, *options.importFile, plan, error))
-        return Fail(error + "; nothing was imported", base::kExitError);
+    const base::Result<shell::ImportPlan> planned =
+        PlanResultsImport(inUse.loaded.record, *options.importFile);
+    if (!planned)
+        return Fail(planned.error() + "; nothing was imported", base::kExitError);
+    const shell::ImportPlan& plan = *planned;
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
     for (const std::string& line : plan.summary)
@@ -77,8 +81,8 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
         return base::kExitDone;
     }
     RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
-    if (!store.SaveImport(plan, error))
-        return Fail(error + "; nothing was imported", base::kExitError);
+    if (const base::Status saved = store.SaveImport(plan); !saved)
+        return Fail(saved.error() + "; nothing was imported", base::kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
               << "; tallyra --undo-save puts it back." << std::endl;
@@ -86,17 +90,16 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
-    std::string error;
     RecordSession session;
-    if (!OpenForChange(session, options, dataDir, error))
-        return Fail(error, base::kExitError);
+    if (const base::Status opened = OpenForChange(session, options, dataDir); !opened)
+        return Fail(opened.error(), base::kExitError);
     const std::string path = session.Record().savePath;
     const std::string previous = PreviousPath(path);
-    std::size_t draws = 0;
-    if (!PutBackPreviousRecord(path, draws, error))
-        return Fail(error, base::kExitError);
-    std::cout << "Put back the record of " << previous << " as " << path << ": " << DrawsText(draws)
-              << ". The record it replaced is now " << previous
+    const base::Result<std::size_t> draws = PutBackPreviousRecord(path);
+    if (!draws)
+        return Fail(draws.error(), base::kExitError);
+    std::cout << "Put back the record of " << previous << " as " << path << ": "
+              << DrawsText(*draws) << ". The record it replaced is now " << previous
               << "; a second tallyra --undo-save puts that back." << std::endl;
     return base::kExitDone;
 }

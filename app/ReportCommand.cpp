@@ -11,20 +11,19 @@
 
 int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
-    std::string error;
-    const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
+    const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
     if (!inUse)
-        return Fail(error, base::kExitError);
+        return Fail(inUse.error(), base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
     if (options.ticket) {
         report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
     } else {
         const history::DrawHistory stores(loaded->record.draws);
-        std::optional<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin, error);
+        base::Result<reports::Report> built =
+            reports::BuildReport(*options.report, stores, loaded->origin);
         if (!built) {
-            return Fail(error, base::kExitUsage);
+            return Fail(built.error(), base::kExitUsage);
         }
         report = std::move(*built);
     }

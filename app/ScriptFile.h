@@ -5,6 +5,8 @@
 // script runner's job; this only opens.
 #include <string>
 
-// Opens `path` for reading into descriptor `fd`, which stays open for the whole run; false
-// with `error` ("cannot read the script PATH: REASON").
-bool OpenScriptFile(const std::string& path, int& fd, std::string& error);
+#include "base/Result.h"
+
+// Opens `path` for reading: the descriptor, which stays open for the whole run, or why not
+// ("cannot read the script PATH: REASON").
+base::Result<int> OpenScriptFile(const std::string& path);

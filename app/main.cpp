@@ -49,11 +49,11 @@ int FailOnDesktop(const std::string& message, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedCommandLine parsed =
+    const base::Result<CommandLine> parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options)
-        return Fail(parsed.error + " (see tallyra --help)", base::kExitUsage);
-    const CommandLine& options = *parsed.options;
+    if (!parsed)
+        return Fail(parsed.error() + " (see tallyra --help)", base::kExitUsage);
+    const CommandLine& options = *parsed;
     if (options.help) {
         std::cout << UsageText();
         return base::kExitDone;
@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     std::string error;
     std::string notice;
     std::string dataDir;
-    if (!DataFolderInUse(options.dataDir, dataDir, error))
-        return Fail(error, base::kExitError);
+    if (const base::Result<std::string> folder = DataFolderInUse(options.dataDir); folder)
+        dataDir = *folder;
+    else
+        return Fail(folder.error(), base::kExitError);
     if (options.report || options.ticket)
         return RunReportCommand(options, dataDir);  // no display, no instance lock
     if (options.importFile)
@@ -74,16 +76,21 @@ int main(int argc, char** argv) {
     if (options.undoSave)
         return RunUndoSaveCommand(options, dataDir);
     if (options.exportHistory) {
-        const std::optional<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir, error);
-        if (!inUse || !ExportRecord(inUse->loaded, *options.exportHistory, error))
-            return Fail(error, base::kExitError);
+        const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
+        if (!inUse)
+            return Fail(inUse.error(), base::kExitError);
+        if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
+            !exported)
+            return Fail(exported.error(), base::kExitError);
         return base::kExitDone;
     }
 
     int scriptFd = STDIN_FILENO;
-    if (options.script && *options.script != "-" &&
-        !OpenScriptFile(*options.script, scriptFd, error)) {
-        return Fail(error, base::kExitUsage);
+    if (options.script && *options.script != "-") {
+        const base::Result<int> opened = OpenScriptFile(*options.script);
+        if (!opened)
+            return Fail(opened.error(), base::kExitUsage);
+        scriptFd = *opened;
     }
     // In a Wayland session the program runs on Wayland itself, not through the X server a
     // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
@@ -122,8 +129,8 @@ int main(int argc, char** argv) {
         return onDesktop ? FailOnDesktop(message, base::kExitError)
                          : Fail(message, base::kExitError);
     };
-    if (!platform::SystemFont::Load(error))
-        return fail(error);
+    if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
+        return fail(loaded.error());
     QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
     font.setPixelSize(platform::SystemFont::PixelSize());
     font.setBold(true);

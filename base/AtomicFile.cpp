@@ -105,17 +105,13 @@ std::string TemporaryPrefixFor(const std::string& path) {
     return (FolderOf(p) / ("." + p.filename().string() + ".new-")).string();
 }
 
-bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error) {
-    return ReplaceFileContent(path, content, error, ReplaceOptions{});
-}
-
-bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error,
-                        const ReplaceOptions& options) {
+base::Status ReplaceFileContent(const std::string& path, std::string_view content,
+                                const ReplaceOptions& options) {
     if (!options.followLink) {
         struct stat named {};
         if (::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
-            error = "cannot write " + path + ": it is a symbolic link, which is not followed";
-            return false;
+            return base::Fail("cannot write " + path +
+                              ": it is a symbolic link, which is not followed");
         }
     }
     const std::filesystem::path target =
@@ -127,9 +123,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     // a file in its place (as root, /dev/null too).
     struct stat existing {};
     if (StatOf(target, options.followLink, existing) == 0 && !S_ISREG(existing.st_mode)) {
-        error = "cannot write " + shown + ": it is " + KindOfFile(existing.st_mode) +
-                "; only a regular file is written";
-        return false;
+        return base::Fail("cannot write " + shown + ": it is " + KindOfFile(existing.st_mode) +
+                          "; only a regular file is written");
     }
 
     // 1. A new file beside the target, under a name nobody else uses (O_EXCL). It is made
@@ -146,13 +141,11 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     }
     Descriptor file(fd);
     if (file.Get() < 0) {
-        error = "cannot write " + shown + ": " + Reason(errno);
-        return false;
+        return base::Fail("cannot write " + shown + ": " + Reason(errno));
     }
     auto fail = [&](const std::string& what, int code) {
-        error = what + " " + shown + ": " + Reason(code);
         ::unlink(temporary.c_str());
-        return false;
+        return base::Fail(what + " " + shown + ": " + Reason(code));
     };
     struct stat old {};
     if (StatOf(target, options.followLink, old) == 0 &&
@@ -178,7 +171,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return base::Ok();
 }
 
 }  // namespace base

@@ -18,24 +18,25 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace base {
 
-// Replaces `path` (created when missing) with `content`. A symbolic link is followed: the
-// file it points to is replaced and the link kept. Only a regular file is replaced: a
-// device, folder, FIFO or socket at `path` is refused and left as it is. An existing file keeps its
-// permission bits; a new one gets 0644 less the umask. On failure returns false with `error` saying
-// why in words ("the disk is full"), and `path` is as it was.
-bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error);
-
-// How ReplaceFileContent treats the path, and what it tells of the file it wrote.
+// How ReplaceFileContent treats the path.
 struct ReplaceOptions {
     // False: a symbolic link at `path` is not followed but refused ("it is a symbolic
     // link"); a link planted after that check is replaced by the new file, its target left
     // alone (a rename never follows a link).
     bool followLink = true;
 };
-bool ReplaceFileContent(const std::string& path, std::string_view content, std::string& error,
-                        const ReplaceOptions& options);
+
+// Replaces `path` (created when missing) with `content`. A symbolic link is followed (unless
+// `options` say otherwise): the file it points to is replaced and the link kept. Only a
+// regular file is replaced: a device, folder, FIFO or socket at `path` is refused and left as
+// it is. An existing file keeps its permission bits; a new one gets 0644 less the umask. On
+// failure the reason says why in words ("the disk is full"), and `path` is as it was.
+Status ReplaceFileContent(const std::string& path, std::string_view content,
+                          const ReplaceOptions& options = {});
 
 // The prefix of the temporary files ReplaceFileContent makes beside `path` (beside the file
 // it leads to, for a symbolic link). A kill between

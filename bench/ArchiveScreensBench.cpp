@@ -18,7 +18,7 @@ constexpr int kGeneratedDraws = 10000;
 constexpr int kBuiltInArg = 0;  // benchmark argument: 0 the built-in record, else its draws
 
 std::vector<history::Draw> BuiltInDraws() {
-    return history::ParseDrawRecord(history::BuiltInRecordText()).record->draws;
+    return history::ParseDrawRecord(history::BuiltInRecordText())->draws;
 }
 
 // A valid record: six distinct numbers 1..47 per draw, the same for every run.

@@ -16,9 +16,8 @@ int main(int argc, char** argv) {
     }
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
-    std::string error;
-    if (!platform::SystemFont::Load(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const base::Status loaded = platform::SystemFont::Load(); !loaded) {
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         return 1;
     }
     benchmark::Initialize(&argc, argv);

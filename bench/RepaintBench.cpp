@@ -29,8 +29,9 @@
 namespace {
 
 history::DrawHistory BuiltInHistory() {
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    return history::DrawHistory(parsed.record->draws);
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    return history::DrawHistory(parsed->draws);
 }
 
 // A valid record of `count` draws: six distinct numbers each, from a fixed seed.

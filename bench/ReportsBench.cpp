@@ -78,10 +78,9 @@ class PlainRead {
 };
 
 LoadedRecord Load(const std::string& path) {
-    std::string error;
-    std::optional<LoadedRecord> loaded = LoadRecord(path, error);
+    base::Result<LoadedRecord> loaded = LoadRecord(path);
     if (!loaded) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         std::abort();
     }
     return std::move(*loaded);
@@ -112,9 +111,8 @@ void BM_Report(benchmark::State& state, reports::ReportRequest request) {
         [&] {
             const LoadedRecord loaded = Load(file.Path());
             const history::DrawHistory stores(loaded.record.draws);
-            std::string error;
-            const std::optional<reports::Report> report =
-                reports::BuildReport(request, stores, loaded.origin, error);
+            const base::Result<reports::Report> report =
+                reports::BuildReport(request, stores, loaded.origin);
             benchmark::DoNotOptimize(
                 reports::WriteReport(report.value(), reports::OutputFormat::Text));
         },

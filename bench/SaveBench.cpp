@@ -30,7 +30,7 @@ class ScratchFolder {
 };
 
 history::DrawRecord BuiltIn() {
-    return *history::ParseDrawRecord(history::BuiltInRecordText()).record;
+    return *history::ParseDrawRecord(history::BuiltInRecordText());
 }
 
 // A save as the data-entry screen makes it: draw 625 replaced by other numbers in the 625-draw
@@ -41,10 +41,10 @@ void BM_SaveDraw(benchmark::State& state) {
     const history::DrawHistory history(record.draws);
     RecordFileStore store(RecordWriter(folder.File("draws.csv"), LinkRule::Refuse, FileIdentity{}),
                           record.sources, nullptr);
-    std::string error;
     for (auto _ : state) {
-        if (!store.SaveDraw(history, 625, {2, 16, 19, 23, 33, 46}, error))
-            state.SkipWithError(error.c_str());
+        if (const base::Status saved = store.SaveDraw(history, 625, {2, 16, 19, 23, 33, 46});
+            !saved)
+            state.SkipWithError(saved.error().c_str());
     }
 }
 BENCHMARK(BM_SaveDraw)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,7 @@ void BM_ScreenCycles(benchmark::State& state) {
     analyses::RegisterScreens();
     entry::RegisterScreens();
     platform::Window* main = shell::StartUp(
-        history::DrawHistory(history::ParseDrawRecord(history::BuiltInRecordText()).record->draws));
+        history::DrawHistory(history::ParseDrawRecord(history::BuiltInRecordText())->draws));
     Settle();
     long before = 0;
     for (auto _ : state) {

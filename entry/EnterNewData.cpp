@@ -194,10 +194,9 @@ void EnterNewData::Save() {
         if (!append && store->SourceOf(drawNumber) == history::DrawSource::Published &&
             !ConfirmReplacePublished(*this, drawNumber, s.SelectedDateText, held, numbers))
             return;
-        std::string error;
-        if (!store->SaveDraw(s.History, drawNumber, numbers, error)) {
+        if (const base::Status saved = store->SaveDraw(s.History, drawNumber, numbers); !saved) {
             store->ReportFailure("The draw of " + s.SelectedDateText +
-                                 " was not saved, and nothing was changed: " + error);
+                                 " was not saved, and nothing was changed: " + saved.error());
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/TextExcerpt.h"
 #include "history/DrawCalendar.h"
 #include "history/FieldText.h"
 #include "history/SuccessiveDrawDates.h"
@@ -92,10 +93,10 @@ bool IsColumnLine(const LineFields& fields) {
 // A message quotes at most this many characters of a field.
 constexpr std::size_t kExcerptLength = 32;
 
-// A field as a message shows it (Excerpt): one line of plain ASCII, cut after kExcerptLength
+// A field as a message shows it (base::Excerpt): one line of plain ASCII, cut after kExcerptLength
 // characters.
 std::string Shown(std::string_view text) {
-    return Excerpt(text, kExcerptLength);
+    return base::Excerpt(text, kExcerptLength);
 }
 
 std::string Quoted(std::string_view text) {
@@ -184,26 +185,26 @@ std::string FieldName(std::size_t field) {
 }
 
 // Reads one draw line (already split into 8 or 9 fields) as draw `expected`, whose date
-// `expectedDate` holds, and adds it to `record`; returns what is wrong instead when the line
-// is not that draw.
-std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
-                                        const SuccessiveDrawDates& expectedDate,
-                                        DrawRecord& record) {
+// `expectedDate` holds, and adds it to `record`; otherwise says what is wrong, and adds
+// nothing, when the line is not that draw.
+base::Status ReadDrawLine(const LineFields& fields, int expected,
+                          const SuccessiveDrawDates& expectedDate, DrawRecord& record) {
     const std::string_view drawText = fields[kDrawField];
     const int drawNumber = ParseNumber(drawText);
     if (drawNumber == kNotANumber) {
-        return "field draw " + Quoted(drawText) + " is not a number";
+        return base::Fail("field draw " + Quoted(drawText) + " is not a number");
     }
     if (drawNumber != expected) {
-        return "draw " + Shown(drawText) + " is out of sequence, expected draw " +
-               std::to_string(expected);
+        return base::Fail("draw " + Shown(drawText) + " is out of sequence, expected draw " +
+                          std::to_string(expected));
     }
 
     if (fields[kDateField] != expectedDate.IsoText()) {
         const DrawDate date = DateOfDraw(expected - 1);
         const std::string isoDate = IsoDate(date);
-        return "draw " + std::to_string(expected) + " is dated " + Shown(fields[kDateField]) +
-               ", expected " + std::string(date.weekday) + " " + isoDate;
+        return base::Fail("draw " + std::to_string(expected) + " is dated " +
+                          Shown(fields[kDateField]) + ", expected " + std::string(date.weekday) +
+                          " " + isoDate);
     }
 
     Draw draw{};
@@ -212,17 +213,20 @@ std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
         const std::string_view numberText = fields[field];
         const int number = ParseNumber(numberText);
         if (number == kNotANumber) {
-            return "field " + FieldName(field) + " " + Quoted(numberText) + " is not a number";
+            return base::Fail("field " + FieldName(field) + " " + Quoted(numberText) +
+                              " is not a number");
         }
         if (!IsGameNumber(number)) {
-            return "number " + Shown(numberText) + " (" + FieldName(field) + ") is outside " +
-                   std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
+            return base::Fail("number " + Shown(numberText) + " (" + FieldName(field) +
+                              ") is outside " + std::to_string(kLowestNumber) + ".." +
+                              std::to_string(kHighestNumber));
         }
         for (int j = 0; j < i; ++j) {
             if (draw[j] == number) {
-                return "number " + std::to_string(number) + " is repeated in draw " +
-                       std::to_string(expected) + " (" + FieldName(kFirstNumberField + j) +
-                       " and " + FieldName(field) + ")";
+                return base::Fail("number " + std::to_string(number) + " is repeated in draw " +
+                                  std::to_string(expected) + " (" +
+                                  FieldName(kFirstNumberField + j) + " and " + FieldName(field) +
+                                  ")");
             }
         }
         draw[i] = static_cast<std::uint8_t>(number);
@@ -231,14 +235,14 @@ std::optional<std::string> ReadDrawLine(const LineFields& fields, int expected,
     const std::string_view word = fields.size() == kFieldsWithSource ? fields[kSourceField] : "";
     const std::optional<DrawSource> source = SourceNamed(word);
     if (!source) {
-        return "unknown source " + Quoted(word) + ", expected " + std::string(kPublished) + ", " +
-               std::string(kReconstructed) + ", " + std::string(kEntered) + " or " +
-               std::string(kImported);
+        return base::Fail("unknown source " + Quoted(word) + ", expected " +
+                          std::string(kPublished) + ", " + std::string(kReconstructed) + ", " +
+                          std::string(kEntered) + " or " + std::string(kImported));
     }
 
     record.draws.push_back(draw);
     record.sources.push_back(*source);
-    return std::nullopt;
+    return base::Ok();
 }
 
 // Reads the line at the start of `text` when it has the plain shape every line Tallyra
@@ -316,12 +320,8 @@ bool HasRoomForAnotherDraw(const DrawRecord& record) {
     return static_cast<std::int64_t>(record.draws.size()) < kMaximumDraws;
 }
 
-ParseResult Rejected(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
-ParseResult RejectedLine(std::int64_t line, const std::string& what) {
-    return Rejected("line " + std::to_string(line) + ": " + what);
+base::Failure RejectedLine(std::int64_t line, const std::string& what) {
+    return base::Fail("line " + std::to_string(line) + ": " + what);
 }
 
 std::string_view SourceWord(DrawSource source) {
@@ -342,7 +342,7 @@ std::string_view SourceWord(DrawSource source) {
 
 }  // namespace
 
-ParseResult ParseDrawRecord(std::string_view text) {
+base::Result<DrawRecord> ParseDrawRecord(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -398,21 +398,21 @@ ParseResult ParseDrawRecord(std::string_view text) {
             return RejectedLine(lineNumber, "too many draws");
         }
         const int expected = static_cast<int>(record.draws.size()) + 1;
-        if (std::optional<std::string> error =
-                ReadDrawLine(fields, expected, expectedDate, record)) {
-            return RejectedLine(lineNumber, *error);
+        if (const base::Status read = ReadDrawLine(fields, expected, expectedDate, record); !read) {
+            return RejectedLine(lineNumber, read.error());
         }
         expectedDate.Next();
     }
 
     if (record.draws.empty()) {
-        return Rejected("the file holds no draws");
+        return base::Fail("the file holds no draws");
     }
     if (record.draws.size() < static_cast<std::size_t>(kMinimumRecordDraws)) {
-        return Rejected("the record holds " + std::to_string(record.draws.size()) +
-                        " draws; at least " + std::to_string(kMinimumRecordDraws) + " are needed");
+        return base::Fail("the record holds " + std::to_string(record.draws.size()) +
+                          " draws; at least " + std::to_string(kMinimumRecordDraws) +
+                          " are needed");
     }
-    return {std::move(record), {}};
+    return record;
 }
 
 std::string FormatDrawRecord(const DrawRecord& record, std::string_view header) {

@@ -2,9 +2,10 @@
 // The draw record format shared by the built-in record and a user's own file:
 //   draw,date,n1,n2,n3,n4,n5,n6[,source]
 // with '#' comment lines, an optional column line, ISO dates and source "published",
-// "reconstructed", "entered" or "imported". ParseDrawRecord checks every line and names the first
-// bad one; it changes nothing it is not given. FormatDrawRecord writes a record back in the same
-// form. Turning a record into the stores is DrawHistory's job (DrawHistory(record.draws)).
+// "reconstructed", "entered" or "imported". ParseDrawRecord checks every line and gives the
+// record or the reason naming the first bad one; it changes nothing it is not given.
+// FormatDrawRecord writes a record back in the same form. Turning a record into the stores is
+// DrawHistory's job (DrawHistory(record.draws)).
 //
 // What ParseDrawRecord accepts:
 //   - an optional UTF-8 byte-order mark, and LF, CRLF or CR line ends;
@@ -20,11 +21,11 @@
 // must hold at least kMinimumRecordDraws draws. A message quotes at most a short excerpt of
 // a field, with control and non-ASCII bytes escaped (\x01).
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "history/Draw.h"
 
 namespace history {
@@ -38,15 +39,12 @@ struct DrawRecord {
     std::vector<DrawSource> sources;  // one per draw; Unknown where the file has no source
 };
 
-struct ParseResult {
-    std::optional<DrawRecord> record;  // set when the text is a valid record
-    std::string error;                 // otherwise "line N: what is wrong" (N counts from 1)
-};
-
 constexpr int kMinimumRecordDraws = 208;
 constexpr std::size_t kMaximumLineLength = 1000;
 
-ParseResult ParseDrawRecord(std::string_view text);
+// The record `text` holds, or why it is none: "line N: what is wrong" (N counts from 1), or
+// what the whole record lacks ("the file holds no draws").
+base::Result<DrawRecord> ParseDrawRecord(std::string_view text);
 
 // Writes `record` with a header comment `header` (each of its lines prefixed with "# ", an
 // empty line written as "#"), the column line and one line per draw, ISO dates computed

@@ -32,12 +32,7 @@ inline std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// `text` as a message shows it: one line of plain ASCII. Control bytes, bytes of 0x80 and
-// above and the backslash are written as escapes (\x01, \xC3, \\); the text is cut after
-// `length` characters, "..." marking the cut.
-std::string Excerpt(std::string_view text, std::size_t length);
-
-// A field as a message shows it, in double quotes, cut after 40 characters.
+// A field as a message shows it (base::Excerpt), in double quotes, cut after 40 characters.
 std::string QuotedExcerpt(std::string_view text);
 
 }  // namespace history

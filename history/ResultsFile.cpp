@@ -78,9 +78,9 @@ class RowReader {
         SkipLineEnd();
     }
 
-    // One row at `separator`; false with `error` set when a quoted field is not closed.
-    bool Read(char separator, Row& row, std::string& error) {
-        row = Row{line_, {""}};
+    // One row at `separator`, or why not: a quoted field is not closed.
+    base::Result<Row> Read(char separator) {
+        Row row{line_, {""}};
         bool quotedField = false;
         while (position_ < text_.size()) {
             const char c = text_[position_];
@@ -97,15 +97,15 @@ class RowReader {
                 row.fields.back().clear();
                 quotedField = true;
                 if (!ReadQuotedExcerpt(row.fields.back())) {
-                    error = "line " + std::to_string(row.line) + ": a quoted field is not closed";
-                    return false;
+                    return base::Fail("line " + std::to_string(row.line) +
+                                      ": a quoted field is not closed");
                 }
             } else {
                 row.fields.back() += c;
             }
         }
         Finish(row);
-        return true;
+        return row;
     }
 
   private:
@@ -202,7 +202,7 @@ std::string ListOf(const std::vector<std::string>& names) {
     return list.empty() ? "no names" : list;
 }
 
-std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
+base::Result<Columns> ReadHeader(const Row& header) {
     Columns columns;
     columns.names = header.fields;
     std::optional<std::size_t> date;
@@ -224,11 +224,11 @@ std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
     }
     const std::string where = "line " + std::to_string(header.line) + ": ";
     if (!date) {
-        error = where +
-                "the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
-                "names " +
-                ListOf(header.fields);
-        return std::nullopt;
+        return base::Fail(
+            where +
+            "the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
+            "names " +
+            ListOf(header.fields));
     }
     columns.date = *date;
     const auto givenCount = std::count_if(six.begin(), six.end(), [](const auto& c) { return c; });
@@ -239,17 +239,16 @@ std::optional<Columns> ReadHeader(const Row& header, std::string& error) {
             others.push_back(*single);
     } else if (givenCount > 0) {
         const auto missing = std::find_if(six.begin(), six.end(), [](const auto& c) { return !c; });
-        error = where + "the header row names no column for number " +
-                std::to_string(missing - six.begin() + 1) + " of six";
-        return std::nullopt;
+        return base::Fail(where + "the header row names no column for number " +
+                          std::to_string(missing - six.begin() + 1) + " of six");
     } else if (single) {
         columns.numbers.push_back(*single);
     } else {
-        error = where +
-                "the header row names no column of numbers (such as \"Winning Numbers\" or "
-                "\"Ball 1\" to \"Ball 6\"); it names " +
-                ListOf(header.fields);
-        return std::nullopt;
+        return base::Fail(
+            where +
+            "the header row names no column of numbers (such as \"Winning Numbers\" or "
+            "\"Ball 1\" to \"Ball 6\"); it names " +
+            ListOf(header.fields));
     }
     std::sort(others.begin(), others.end());
     for (const std::size_t i : others) {
@@ -289,16 +288,15 @@ std::vector<std::string_view> SplitNumbers(std::string_view field) {
     return parts;
 }
 
-std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::string& error) {
+base::Result<Draw> ReadNumbers(const Row& row, const Columns& columns) {
     std::vector<std::string_view> texts;
     if (columns.numbers.size() == 1) {
         const std::string& field = row.fields[columns.numbers.front()];
         texts = SplitNumbers(field);
         if (texts.size() != kNumbersPerDraw) {
-            error = "expected six numbers in " +
-                    QuotedExcerpt(columns.names[columns.numbers.front()]) + ", found " +
-                    std::to_string(texts.size()) + " (" + QuotedExcerpt(field) + ")";
-            return std::nullopt;
+            return base::Fail("expected six numbers in " +
+                              QuotedExcerpt(columns.names[columns.numbers.front()]) + ", found " +
+                              std::to_string(texts.size()) + " (" + QuotedExcerpt(field) + ")");
         }
     } else {
         for (const std::size_t column : columns.numbers)
@@ -308,32 +306,27 @@ std::optional<Draw> ReadNumbers(const Row& row, const Columns& columns, std::str
     for (std::size_t i = 0; i < kNumbersPerDraw; ++i) {
         const std::optional<int> number = WholeNumber(texts[i]);
         if (!number) {
-            error = QuotedExcerpt(texts[i]) + " is not a number";
-            return std::nullopt;
+            return base::Fail(QuotedExcerpt(texts[i]) + " is not a number");
         }
         if (!IsGameNumber(*number)) {
-            error = "number " + std::to_string(*number) + " is outside " +
-                    std::to_string(kLowestNumber) + ".." + std::to_string(kHighestNumber);
-            return std::nullopt;
+            return base::Fail("number " + std::to_string(*number) + " is outside " +
+                              std::to_string(kLowestNumber) + ".." +
+                              std::to_string(kHighestNumber));
         }
         if (std::find(draw.begin(), draw.begin() + static_cast<std::ptrdiff_t>(i), *number) !=
             draw.begin() + static_cast<std::ptrdiff_t>(i)) {
-            error = "number " + std::to_string(*number) + " is repeated";
-            return std::nullopt;
+            return base::Fail("number " + std::to_string(*number) + " is repeated");
         }
         draw[i] = static_cast<std::uint8_t>(*number);
     }
     return draw;
 }
 
-ResultsReadResult Refused(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
 // The header row: the first line that names the columns, a title or a note above it (as a
 // lottery's page saved as CSV has) passed over. Leaves `reader` after it and sets the
-// separator it uses; otherwise `error` is what is wrong with the first line.
-std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::string& error) {
+// separator it uses; otherwise what is wrong with the first line.
+base::Result<Columns> FindHeader(RowReader& reader, char& separator) {
+    std::string firstError;
     for (int candidates = 0; candidates < kMostLinesAboveHeader; ++candidates) {
         while (!reader.AtEnd() &&
                (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
@@ -342,33 +335,29 @@ std::optional<Columns> FindHeader(RowReader& reader, char& separator, std::strin
         if (reader.AtEnd())
             break;
         separator = SeparatorOf(reader.PeekLine());
-        std::string why;
-        Row header;
-        if (!reader.Read(separator, header, why)) {
-            error = error.empty() ? why : error;
-            return std::nullopt;
-        }
-        if (std::optional<Columns> columns = ReadHeader(header, why))
+        const base::Result<Row> header = reader.Read(separator);
+        if (!header)
+            return base::Fail(firstError.empty() ? header.error() : firstError);
+        base::Result<Columns> columns = ReadHeader(*header);
+        if (columns)
             return columns;
-        if (error.empty())
-            error = why;
+        if (firstError.empty())
+            firstError = columns.error();
     }
-    if (error.empty())
-        error = "the file holds no header row and no draws";
-    return std::nullopt;
+    return base::Fail(firstError.empty() ? "the file holds no header row and no draws"
+                                         : firstError);
 }
 
 }  // namespace
 
-ResultsReadResult ReadResultsFile(std::string_view text) {
+base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     RowReader reader(text);
     char separator = ',';
-    std::string error;
-    const std::optional<Columns> columns = FindHeader(reader, separator, error);
+    const base::Result<Columns> columns = FindHeader(reader, separator);
     if (!columns)
-        return Refused(error);
+        return base::Fail(columns.error());
     const std::size_t needed = std::max(columns->date, *std::max_element(columns->numbers.begin(),
                                                                          columns->numbers.end())) +
                                1;
@@ -380,28 +369,28 @@ ResultsReadResult ReadResultsFile(std::string_view text) {
             reader.SkipLine();
             continue;
         }
-        Row row;
-        if (!reader.Read(separator, row, error))
-            return Refused(error);
+        const base::Result<Row> read = reader.Read(separator);
+        if (!read)
+            return base::Fail(read.error());
+        const Row& row = *read;
         if (IsEmptyRow(row))
             continue;
         const std::string where = "line " + std::to_string(row.line) + ": ";
         if (row.fields.size() < needed) {
-            return Refused(where + "expected at least " + std::to_string(needed) +
-                           " fields, found " + std::to_string(row.fields.size()));
+            return base::Fail(where + "expected at least " + std::to_string(needed) +
+                              " fields, found " + std::to_string(row.fields.size()));
         }
-        const std::optional<int> drawIndex =
-            DrawIndexOfWrittenDate(row.fields[columns->date], error);
+        const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
         if (!drawIndex)
-            return Refused(where + error);
-        const std::optional<Draw> numbers = ReadNumbers(row, *columns, error);
+            return base::Fail(where + drawIndex.error());
+        const base::Result<Draw> numbers = ReadNumbers(row, *columns);
         if (!numbers)
-            return Refused(where + error);
+            return base::Fail(where + numbers.error());
         file.rows.push_back({row.line, *drawIndex, *numbers});
     }
     if (file.rows.empty())
-        return Refused("the file holds no draws");
-    return {std::move(file), {}};
+        return base::Fail("the file holds no draws");
+    return file;
 }
 
 }  // namespace history

@@ -22,11 +22,11 @@
 // The header row is the first of the first ten lines that names the date and the numbers;
 // lines above it (a title) are passed over. A file without one, or a row that is not a
 // draw, is refused with "line N: what is wrong" (N the first line for a missing header).
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "history/Draw.h"
 
 namespace history {
@@ -42,11 +42,7 @@ struct ResultsFile {
     std::vector<std::string> ignoredColumns;  // header texts as written, in column order
 };
 
-struct ResultsReadResult {
-    std::optional<ResultsFile> file;  // set when every row is a draw
-    std::string error;                // otherwise "line N: what is wrong"
-};
-
-ResultsReadResult ReadResultsFile(std::string_view text);
+// The rows of `text` when every row is a draw; otherwise "line N: what is wrong".
+base::Result<ResultsFile> ReadResultsFile(std::string_view text);
 
 }  // namespace history

@@ -51,9 +51,8 @@ std::string Draws(int count) {
 
 }  // namespace
 
-MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
-    MergeResult result;
-    MergeSummary& summary = result.summary;
+base::Result<MergedRecord> MergeResults(const DrawRecord& record, const ResultsFile& results) {
+    MergeSummary summary;
     summary.ignoredColumns = results.ignoredColumns;
 
     std::vector<ResultsRow> rows = results.rows;
@@ -69,12 +68,11 @@ MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
         const ResultsRow& row = rows[i];
         if (i > 0 && rows[first].drawIndex == row.drawIndex) {
             if (!SameNumbers(rows[first].numbers, row.numbers)) {
-                result.error = "lines " + std::to_string(std::min(rows[first].line, row.line)) +
-                               " and " + std::to_string(std::max(rows[first].line, row.line)) +
-                               ": two different draws for " + DrawDayText(row.drawIndex) + " (" +
-                               NumbersText(rows[first].numbers) + " and " +
-                               NumbersText(row.numbers) + ")";
-                return result;
+                return base::Fail("lines " + std::to_string(std::min(rows[first].line, row.line)) +
+                                  " and " + std::to_string(std::max(rows[first].line, row.line)) +
+                                  ": two different draws for " + DrawDayText(row.drawIndex) + " (" +
+                                  NumbersText(rows[first].numbers) + " and " +
+                                  NumbersText(row.numbers) + ")");
             }
             continue;  // the same draw again
         }
@@ -92,11 +90,10 @@ MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
         } else {
             const int next = static_cast<int>(merged.draws.size());
             if (row.drawIndex != next) {
-                result.error = "line " + std::to_string(row.line) + ": " +
-                               DrawDayText(row.drawIndex) +
-                               " leaves a gap after the record's last draw, " + DrawText(next - 1) +
-                               ": " + DrawText(next) + " is missing from the file";
-                return result;
+                return base::Fail(
+                    "line " + std::to_string(row.line) + ": " + DrawDayText(row.drawIndex) +
+                    " leaves a gap after the record's last draw, " + DrawText(next - 1) + ": " +
+                    DrawText(next) + " is missing from the file");
             }
             ++summary.appended;
             merged.draws.emplace_back();
@@ -105,8 +102,7 @@ MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results) {
         merged.draws[at] = Ascending(row.numbers);
         merged.sources[at] = DrawSource::Imported;
     }
-    result.record = std::move(merged);
-    return result;
+    return MergedRecord{std::move(merged), std::move(summary)};
 }
 
 std::vector<std::string> SummaryLines(const MergeSummary& summary) {

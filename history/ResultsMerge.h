@@ -7,10 +7,10 @@
 // source Imported and are held in ascending order. The merge is refused whole, naming the
 // line, for two different draws of one date and for appended dates that leave a gap. It
 // reads and writes no file.
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "history/DrawRecord.h"
 #include "history/ResultsFile.h"
 
@@ -37,13 +37,14 @@ struct MergeSummary {
     bool ChangesRecord() const { return replaced + appended > 0; }
 };
 
-struct MergeResult {
-    std::optional<DrawRecord> record;  // the merged record, when the merge is not refused
-    MergeSummary summary;
-    std::string error;  // otherwise "line N: what is wrong"
+struct MergedRecord {
+    DrawRecord record;
+    MergeSummary summary;  // what the merge changed
 };
 
-MergeResult MergeResults(const DrawRecord& record, const ResultsFile& results);
+// The merged record and its summary, or why the merge is refused: "line N: what is wrong"
+// ("lines N and M: ..." for two different draws of one date). `record` is left as it is.
+base::Result<MergedRecord> MergeResults(const DrawRecord& record, const ResultsFile& results);
 
 // The summary as lines for a person: replaced (split by source), appended, unchanged,
 // ignored columns, and each contradicted published draw by number and date.

@@ -172,10 +172,9 @@ std::string DayText(sys_days day) {
     return name + " " + IsoText(year_month_day(day));
 }
 
-// The draw a date field names; `error` says what is wrong otherwise.
 }  // namespace
 
-std::optional<int> DrawIndexOfWrittenDate(std::string_view field, std::string& error) {
+base::Result<int> DrawIndexOfWrittenDate(std::string_view field) {
     Cursor at{field};
     int weekday = -1;
     Cursor afterWeekday = at;
@@ -195,26 +194,23 @@ std::optional<int> DrawIndexOfWrittenDate(std::string_view field, std::string& e
         std::chrono::month{written ? static_cast<unsigned>(written->month) : 0},
         std::chrono::day{written ? static_cast<unsigned>(written->day) : 0}};
     if (!written || !date.ok()) {
-        error = QuotedExcerpt(field) +
-                " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)";
-        return std::nullopt;
+        return base::Fail(QuotedExcerpt(field) +
+                          " is not a date (write it as 1991-01-12, 1/12/1991 or January 12, 1991)");
     }
     const sys_days day{date};
     const std::size_t trueWeekday = std::chrono::weekday(day).c_encoding();
     if (weekday >= 0 && static_cast<std::size_t>(weekday) != trueWeekday) {
-        error = QuotedExcerpt(field) + ": " + IsoText(date) + " is a " +
-                std::string(WeekdayNames[trueWeekday]);
-        return std::nullopt;
+        return base::Fail(QuotedExcerpt(field) + ": " + IsoText(date) + " is a " +
+                          std::string(WeekdayNames[trueWeekday]));
     }
     const auto days = (day - kFirstDrawDay).count();
     if (days < 0) {
-        error = DayText(day) + " is before the first draw, " + DayText(kFirstDrawDay);
-        return std::nullopt;
+        return base::Fail(DayText(day) + " is before the first draw, " + DayText(kFirstDrawDay));
     }
     const auto offset = days % kDaysPerDrawPair;
     if (offset != 0 && offset != kWednesdayOffset) {
-        error = DayText(day) + " is not a draw day (the draws are on Saturdays and Wednesdays)";
-        return std::nullopt;
+        return base::Fail(DayText(day) +
+                          " is not a draw day (the draws are on Saturdays and Wednesdays)");
     }
     return static_cast<int>(days / kDaysPerDrawPair * 2 + (offset == kWednesdayOffset ? 1 : 0));
 }

@@ -7,17 +7,18 @@
 // be the date's, and before a time of day ("12:00:00 AM", "T00:00:00"). Month and weekday
 // names are English, in any case, whole or their first three letters ("Sept" too). It knows
 // nothing of files or of the record in use.
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/Result.h"
 
 namespace history {
 
 // The DrawIndex of the draw on the date `text` names (0 = Saturday January 12, 1991);
-// nothing, with `error` saying why ("Thursday 1991-01-17 is not a draw day (...)"), for a
+// or why it is none ("Thursday 1991-01-17 is not a draw day (...)"), for a
 // text that is no date, a weekday that is not the date's, a date before the first draw and a
 // day that is no Saturday or Wednesday.
-std::optional<int> DrawIndexOfWrittenDate(std::string_view text, std::string& error);
+base::Result<int> DrawIndexOfWrittenDate(std::string_view text);
 
 // "Saturday 1991-01-12": the weekday and ISO date of a draw, as messages name it.
 std::string DrawDayText(int drawIndex);

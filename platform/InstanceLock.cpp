@@ -39,25 +39,23 @@ bool IsForeignObject(int openError) {
 }
 
 // Puts a fresh, empty regular file in place of what stands at `path`; a folder stays.
-bool ReplaceWithFreshFile(const std::string& path, std::string& error) {
+base::Status ReplaceWithFreshFile(const std::string& path) {
     struct stat named {};
     if (lstat(path.c_str(), &named) == 0 && S_ISDIR(named.st_mode)) {
-        error = "a folder of that name is in the way";
-        return false;
+        return base::Fail("a folder of that name is in the way");
     }
     std::string pattern = path + ".XXXXXX";
     const int fd = mkstemp(pattern.data());
     if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+        return base::Fail(std::strerror(errno));
     }
     close(fd);
     if (rename(pattern.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+        const std::string reason = std::strerror(errno);
         unlink(pattern.c_str());
-        return false;
+        return base::Fail(reason);
     }
-    return true;
+    return base::Ok();
 }
 
 // Names the holder in the file, for a person who looks; the lock holds all the same when
@@ -90,12 +88,11 @@ void InstanceLock::Release() {
     fd_ = -1;
 }
 
-InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::string& error) {
+base::Result<InstanceLock::Outcome> InstanceLock::Acquire(const std::string& dataDir) {
     Release();
     const QString dir = QString::fromStdString(dataDir);
     if (!QDir().mkpath(dir)) {
-        error = "cannot create the data folder " + dataDir;
-        return Result::Failed;
+        return base::Fail("cannot create the data folder " + dataDir);
     }
     const std::string path = QDir(dir).filePath(kFileName).toStdString();
     const std::string cannotLock = "cannot take the lock file " + path + ": ";
@@ -112,13 +109,10 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::stri
             if (fd >= 0)
                 close(fd);
             if (openError != 0 && !IsForeignObject(openError)) {
-                error = cannotLock + std::strerror(openError);
-                return Result::Failed;
+                return base::Fail(cannotLock + std::strerror(openError));
             }
-            std::string replaceError;
-            if (!ReplaceWithFreshFile(path, replaceError)) {
-                error = cannotLock + replaceError;
-                return Result::Failed;
+            if (const base::Status replaced = ReplaceWithFreshFile(path); !replaced) {
+                return base::Fail(cannotLock + replaced.error());
             }
             continue;
         }
@@ -126,9 +120,8 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::stri
             const int lockError = errno;
             close(fd);
             if (lockError == EWOULDBLOCK)
-                return Result::HeldByAnother;
-            error = cannotLock + std::strerror(lockError);
-            return Result::Failed;
+                return Outcome::HeldByAnother;
+            return base::Fail(cannotLock + std::strerror(lockError));
         }
         // Still the file at the path? A copy that ended may have removed it meanwhile.
         struct stat named {};
@@ -139,10 +132,9 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::stri
         WriteOwner(fd);
         fd_ = fd;
         path_ = path;
-        return Result::Acquired;
+        return Outcome::Acquired;
     }
-    error = cannotLock + "it keeps changing";
-    return Result::Failed;
+    return base::Fail(cannotLock + "it keeps changing");
 }
 
 }  // namespace platform

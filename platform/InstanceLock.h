@@ -7,19 +7,22 @@
 // person who looks. It knows nothing of what the program does once it holds the lock.
 #include <string>
 
+#include "base/Result.h"
+
 namespace platform {
 
 class InstanceLock {
   public:
-    enum class Result { Acquired, HeldByAnother, Failed };
+    enum class Outcome { Acquired, HeldByAnother };
 
     InstanceLock();
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Creates `dataDir` when missing and takes the lock; `error` says why on Failed.
-    Result Acquire(const std::string& dataDir, std::string& error);
+    // Creates `dataDir` when missing and takes the lock: whether it was taken or another copy
+    // holds it, or the reason it could not be taken.
+    base::Result<Outcome> Acquire(const std::string& dataDir);
 
     static constexpr const char* kFileName = "tallyra.lock";
 

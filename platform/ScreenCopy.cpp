@@ -47,10 +47,10 @@ bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogP
         QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
     if (path.isEmpty())
         return false;
-    std::string error;
-    if (!WritePng(image, path.toStdString(), error)) {
-        QMessageBox::warning(dialogParent, "Save Screen",
-                             "The picture was not saved: " + QString::fromStdString(error) + ".");
+    if (const base::Status written = WritePng(image, path.toStdString()); !written) {
+        QMessageBox::warning(
+            dialogParent, "Save Screen",
+            "The picture was not saved: " + QString::fromStdString(written.error()) + ".");
         return false;
     }
     return true;

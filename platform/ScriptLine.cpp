@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "base/TextExcerpt.h"
+
 namespace platform {
 
 namespace {
@@ -63,23 +65,19 @@ bool ParseInt(std::string_view word, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
-ParsedScriptLine Malformed(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
 }  // namespace
 
-ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine) {
+base::Result<ScriptCommand> ParseScriptLine(std::string_view line, bool firstLine) {
     if (line.size() > kMaximumScriptLineLength) {
-        return Malformed("the line is longer than " + std::to_string(kMaximumScriptLineLength) +
-                         " characters");
+        return base::Fail("the line is longer than " + std::to_string(kMaximumScriptLineLength) +
+                          " characters");
     }
     if (firstLine && line.starts_with(kByteOrderMark))
         line.remove_prefix(kByteOrderMark.size());
     line = Trim(line.substr(0, line.find(kCommentMark)));
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty())
-        return {ScriptCommand{}, {}};
+        return ScriptCommand{};
 
     const std::string_view name = words[0];
     const CommandForm* form = nullptr;
@@ -88,7 +86,7 @@ ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine) {
             form = &candidate;
     }
     if (form == nullptr)
-        return Malformed("unknown command '" + ScriptExcerpt(name) + "'");
+        return base::Fail("unknown command '" + ScriptExcerpt(name) + "'");
 
     ScriptCommand command;
     command.kind = form->kind;
@@ -114,28 +112,12 @@ ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine) {
             break;
     }
     if (!fits)
-        return Malformed(std::string(form->needs));
-    return {std::move(command), {}};
+        return base::Fail(std::string(form->needs));
+    return command;
 }
 
 std::string ScriptExcerpt(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece(1, c);
-        if (byte == '\\') {
-            piece = "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            piece = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-        }
-        if (shown.size() + piece.size() > kExcerptLength) {
-            shown += "...";
-            break;
-        }
-        shown += piece;
-    }
-    return shown;
+    return base::Excerpt(text, kExcerptLength);
 }
 
 }  // namespace platform

@@ -4,9 +4,10 @@
 // before the first line is skipped. Knows nothing of windows: the script runner carries the
 // command out.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/Result.h"
 
 namespace platform {
 
@@ -32,20 +33,17 @@ struct ScriptCommand {
     std::string path;  // snapshot, screenshot and drop: the rest of the line, trimmed
 };
 
-struct ParsedScriptLine {
-    std::optional<ScriptCommand> command;  // set when the line is well formed
-    std::string error;  // otherwise what is wrong, outside text quoted as a ScriptExcerpt
-};
-
 // A longer line is malformed.
 constexpr std::size_t kMaximumScriptLineLength = 4096;
 
-// Reads `line` (without its line feed); `firstLine` skips a leading byte-order mark.
-ParsedScriptLine ParseScriptLine(std::string_view line, bool firstLine);
+// Reads `line` (without its line feed); `firstLine` skips a leading byte-order mark. The
+// command when the line is well formed, otherwise what is wrong, outside text quoted as a
+// ScriptExcerpt.
+base::Result<ScriptCommand> ParseScriptLine(std::string_view line, bool firstLine);
 
-// Outside text as a message quotes it: one line of plain ASCII of at most 64 characters and
-// then "...", with control bytes, bytes of 0x80 and above and the backslash escaped (\x01,
-// \\).
+// Outside text as a message quotes it (base::Excerpt): one line of plain ASCII of at most 64
+// characters and then "...", with control bytes, bytes of 0x80 and above and the backslash
+// escaped (\x01, \\).
 std::string ScriptExcerpt(std::string_view text);
 
 }  // namespace platform

@@ -52,12 +52,12 @@ void ScriptRunner::Step() {
             return;
     }
     ++lineNumber_;
-    const ParsedScriptLine parsed = ParseScriptLine(line, lineNumber_ == 1);
-    if (!parsed.command) {
-        Fail(parsed.error);
+    const base::Result<ScriptCommand> parsed = ParseScriptLine(line, lineNumber_ == 1);
+    if (!parsed) {
+        Fail(parsed.error());
         return;
     }
-    const ScriptCommand& command = *parsed.command;
+    const ScriptCommand& command = *parsed;
     if (command.kind == ScriptCommandKind::Sleep) {
         QTimer::singleShot(command.first, [this] { Step(); });
         return;
@@ -249,13 +249,12 @@ bool ScriptRunner::Snapshot(const std::string& path) {
     Application& app = Application::Instance();
     app.FlushPaints();
     Window* active = app.ActiveWindow();
-    std::string error;
     if (active == nullptr) {
         Refuse("no window is open to take a snapshot of");
         return false;
     }
-    if (!active->ClientSurface().SavePng(path, error)) {
-        Refuse(error);
+    if (const base::Status saved = active->ClientSurface().SavePng(path); !saved) {
+        Refuse(saved.error());
         return false;
     }
     return true;
@@ -285,9 +284,8 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         }
         painter.drawImage(at, content);
     }
-    std::string error;
-    if (!WritePng(image, path, error)) {
-        Refuse(error);
+    if (const base::Status written = WritePng(image, path); !written) {
+        Refuse(written.error());
         return false;
     }
     return true;

@@ -35,12 +35,11 @@ void Surface::Fill(const Rect& rect, COLORREF c) {
         FillPixels(Row(y) + area.left, Row(y) + area.right, pixel);
 }
 
-bool Surface::SavePng(const std::string& path, std::string& error) const {
+base::Status Surface::SavePng(const std::string& path) const {
     if (width_ == 0 || height_ == 0) {
-        error = "cannot write an empty picture to " + path;
-        return false;
+        return base::Fail("cannot write an empty picture to " + path);
     }
-    return WritePng(ImageOf(*this), path, error);
+    return WritePng(ImageOf(*this), path);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 
@@ -83,8 +84,8 @@ class Surface {
     SurfacePixel* Row(int y) { return pixels_.data() + Index(0, y); }
     const SurfacePixel* Row(int y) const { return pixels_.data() + Index(0, y); }
 
-    // Writes the surface as a PNG file; false with `error` set on failure.
-    bool SavePng(const std::string& path, std::string& error) const;
+    // Writes the surface as a PNG file (WritePng), or says why it could not.
+    base::Status SavePng(const std::string& path) const;
 
   private:
     std::size_t Index(int x, int y) const {

@@ -68,15 +68,13 @@ QImage ToQImage(const Surface& surface) {
                          : view.copy();
 }
 
-bool WritePng(const QImage& picture, const QString& path) {
-    std::string error;
-    return WritePng(picture, path.toStdString(), error);
+base::Status WritePng(const QImage& picture, const QString& path) {
+    return WritePng(picture, path.toStdString());
 }
 
-bool WritePng(const QImage& picture, const std::string& path, std::string& error) {
+base::Status WritePng(const QImage& picture, const std::string& path) {
     if (picture.isNull()) {
-        error = "cannot write " + path + ": there is no picture";
-        return false;
+        return base::Fail("cannot write " + path + ": there is no picture");
     }
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int width = image.width();
@@ -95,8 +93,7 @@ bool WritePng(const QImage& picture, const std::string& path, std::string& error
     }
     std::vector<unsigned char> packed;
     if (!Deflate(raw, packed)) {
-        error = "cannot write " + path + ": the picture could not be compressed";
-        return false;
+        return base::Fail("cannot write " + path + ": the picture could not be compressed");
     }
 
     std::vector<unsigned char> header;
@@ -110,7 +107,7 @@ bool WritePng(const QImage& picture, const std::string& path, std::string& error
     PutChunk(file, "IEND", {});
 
     return base::ReplaceFileContent(
-        path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), error);
+        path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 
 }  // namespace platform

@@ -18,9 +18,9 @@ QImage ToQImage(const Surface& surface);
 // Writes `image` as an 8-bit RGB PNG (alpha dropped: screens are opaque), quickly: a
 // snapshot costs a few milliseconds. The file is written as exports are (AtomicFile.h): only
 // over a regular file or at a new path, through a temporary file renamed over it, so a
-// failed write leaves an existing picture whole; a FIFO or device is refused at once. False
-// with `error` saying why in words ("cannot write PATH: the disk is full").
-bool WritePng(const QImage& image, const std::string& path, std::string& error);
-bool WritePng(const QImage& image, const QString& path);
+// failed write leaves an existing picture whole; a FIFO or device is refused at once. On
+// failure the reason says why in words ("cannot write PATH: the disk is full").
+base::Status WritePng(const QImage& image, const std::string& path);
+base::Status WritePng(const QImage& image, const QString& path);
 
 }  // namespace platform

@@ -189,24 +189,24 @@ int EightPixelDigitSize(const QString& family) {
 
 }  // namespace
 
-bool SystemFont::Load(std::string& error) {
+base::Status SystemFont::Load() {
     LoadedFont& font = Font();
     if (font.loaded) {
-        return true;
+        return base::Ok();
     }
     const QString family = FindFamily();
     if (family.isEmpty()) {
-        error = std::string("The system font DejaVu Sans Bold was not found (neither the file ") +
-                kFontFile + " nor the family \"" + kFamily +
-                "\" with a Bold style); install the Debian package " + kPackage + ".";
-        return false;
+        return base::Fail(
+            std::string("The system font DejaVu Sans Bold was not found (neither the file ") +
+            kFontFile + " nor the family \"" + kFamily +
+            "\" with a Bold style); install the Debian package " + kPackage + ".");
     }
     const int pixelSize = EightPixelDigitSize(family);
     if (pixelSize == 0) {
-        error = "The system font DejaVu Sans Bold has no pixel size between " +
-                std::to_string(kSmallestPixelSize) + " and " + std::to_string(kLargestPixelSize) +
-                " at which every digit is " + std::to_string(kDigitWidth) + " pixels wide.";
-        return false;
+        return base::Fail("The system font DejaVu Sans Bold has no pixel size between " +
+                          std::to_string(kSmallestPixelSize) + " and " +
+                          std::to_string(kLargestPixelSize) + " at which every digit is " +
+                          std::to_string(kDigitWidth) + " pixels wide.");
     }
     font.qfont = MakeFont(family, pixelSize);
     const QFontMetrics metrics(font.qfont);
@@ -225,7 +225,7 @@ bool SystemFont::Load(std::string& error) {
     font.family = family.toStdString();
     font.pixelSize = pixelSize;
     font.loaded = true;
-    return true;
+    return base::Ok();
 }
 
 bool SystemFont::IsLoaded() {

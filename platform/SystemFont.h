@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
@@ -19,8 +20,8 @@ class SystemFont {
     static constexpr int kCellHeight = 16;
     static constexpr int kDigitWidth = 8;
 
-    // Loads the font; false with a message naming what is missing.
-    static bool Load(std::string& error);
+    // Loads the font, or says what is missing.
+    static base::Status Load();
     static bool IsLoaded();
 
     static int CharWidth(char c);

@@ -6,7 +6,7 @@
 
 namespace reports {
 
-std::optional<int> DrawIndexOf(std::string_view text, int totalDraws, std::string& error) {
+base::Result<int> DrawIndexOf(std::string_view text, int totalDraws) {
     if (text.find('-') == std::string_view::npos) {
         int number = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -14,9 +14,8 @@ std::optional<int> DrawIndexOf(std::string_view text, int totalDraws, std::strin
             number <= totalDraws) {
             return number - 1;
         }
-        error = "there is no draw " + std::string(text) + " (the record holds draws 1 to " +
-                std::to_string(totalDraws) + ")";
-        return std::nullopt;
+        return base::Fail("there is no draw " + std::string(text) +
+                          " (the record holds draws 1 to " + std::to_string(totalDraws) + ")");
     }
     for (int index = 0; index < totalDraws; ++index) {
         if (history::IsoDate(history::DateOfDraw(index)) == text) {
@@ -24,9 +23,8 @@ std::optional<int> DrawIndexOf(std::string_view text, int totalDraws, std::strin
         }
     }
     const std::string last = history::IsoDate(history::DateOfDraw(totalDraws - 1));
-    error = "no draw was held on " + std::string(text) +
-            " (draws are on Wednesdays and Saturdays from 1991-01-12 to " + last + ")";
-    return std::nullopt;
+    return base::Fail("no draw was held on " + std::string(text) +
+                      " (draws are on Wednesdays and Saturdays from 1991-01-12 to " + last + ")");
 }
 
 std::string DrawSpanText(int firstIndex, int lastIndex) {

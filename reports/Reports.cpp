@@ -5,8 +5,8 @@
 
 namespace reports {
 
-std::optional<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
-                                  const std::string& record, std::string& error) {
+base::Result<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
+                                 const std::string& record) {
     switch (request.kind) {
         case ReportKind::Frequency:
             return FrequencyReport(stores, request.period, record);
@@ -23,10 +23,9 @@ std::optional<Report> BuildReport(const ReportRequest& request, const history::D
             break;
     }
     const std::string option(InfoOf(request.kind).dateOption);
-    const std::optional<int> index = DrawIndexOf(request.date, stores.TotalDraws, error);
+    const base::Result<int> index = DrawIndexOf(request.date, stores.TotalDraws);
     if (!index) {
-        error = option + ": " + error;
-        return std::nullopt;
+        return base::Fail(option + ": " + index.error());
     }
     if (request.kind == ReportKind::Chart) {
         return ChartReport(stores, *index, record);

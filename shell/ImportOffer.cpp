@@ -102,13 +102,17 @@ bool OfferImport(platform::Window& owner, const std::string& path) {
     history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
     inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);
 
-    ImportPlan plan;
-    std::string error;
-    if (store == nullptr || !store->PlanImport(inUse, path, plan, error)) {
+    if (store == nullptr) {
         Tell(owner, {name + " cannot be imported, and nothing was changed:",
-                     store == nullptr ? "results files cannot be imported in this run" : error});
+                     "results files cannot be imported in this run"});
         return false;
     }
+    const base::Result<ImportPlan> planned = store->PlanImport(inUse, path);
+    if (!planned) {
+        Tell(owner, {name + " cannot be imported, and nothing was changed:", planned.error()});
+        return false;
+    }
+    const ImportPlan& plan = *planned;
     std::vector<std::string> lines = {"Results file " + name + ":"};
     const std::vector<std::string> summary = Shortened(plan.summary);
     lines.insert(lines.end(), summary.begin(), summary.end());
@@ -121,9 +125,9 @@ bool OfferImport(platform::Window& owner, const std::string& path) {
     if (Show(owner, SummaryDialog(lines, {{kImportButton, "Import"}, {kCancelButton, "Cancel"}},
                                   kCancelButton)) != kImportButton)
         return false;
-    if (!store->SaveImport(plan, error)) {
+    if (const base::Status saved = store->SaveImport(plan); !saved) {
         store->ReportFailure("The results of " + name +
-                             " were not imported, and nothing was changed: " + error);
+                             " were not imported, and nothing was changed: " + saved.error());
         return false;
     }
     s.History = history::DrawHistory(plan.merged.draws);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 
@@ -26,27 +27,25 @@ class RecordStore {
     virtual ~RecordStore() = default;
 
     // Writes the record `history` holds with draw `drawNumber` (1-based) set to `numbers`:
-    // a draw it holds is replaced, draw TotalDraws + 1 is added. True when the written
-    // record holds the change; false with `error` saying why, nothing written or changed.
-    // A draw given the numbers it holds already (in any order) is no change: nothing is
-    // written and the draw keeps its source.
-    virtual bool SaveDraw(const history::DrawHistory& history, int drawNumber,
-                          const history::Draw& numbers, std::string& error) = 0;
+    // a draw it holds is replaced, draw TotalDraws + 1 is added. Success when the written
+    // record holds the change; otherwise the reason says why, and nothing is written or
+    // changed. A draw given the numbers it holds already (in any order) is no change: nothing
+    // is written and the draw keeps its source.
+    virtual base::Status SaveDraw(const history::DrawHistory& history, int drawNumber,
+                                  const history::Draw& numbers) = 0;
 
-    // Reads results file `resultsPath` and merges it into `inUse`, writing nothing; false
-    // with `error` naming the file and the line when the file is refused.
-    virtual bool PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                            ImportPlan& plan, std::string& error) {
-        (void)inUse, (void)resultsPath, (void)plan;
-        error = "results files cannot be imported in this run";
-        return false;
+    // Reads results file `resultsPath` and merges it into `inUse`, writing nothing: the
+    // plan, or the reason naming the file and the line when the file is refused.
+    virtual base::Result<ImportPlan> PlanImport(const history::DrawRecord& inUse,
+                                                const std::string& resultsPath) {
+        (void)inUse, (void)resultsPath;
+        return base::Fail("results files cannot be imported in this run");
     }
-    // Writes a planned import's merged record; false with `error` saying why, nothing
-    // written.
-    virtual bool SaveImport(const ImportPlan& plan, std::string& error) {
+    // Writes a planned import's merged record; on failure the reason says why, and nothing
+    // is written.
+    virtual base::Status SaveImport(const ImportPlan& plan) {
         (void)plan;
-        error = "results files cannot be imported in this run";
-        return false;
+        return base::Fail("results files cannot be imported in this run");
     }
 
     // What the main window's caption calls the record once the store has written it ("data

@@ -44,67 +44,57 @@ std::string OwnerText(uid_t uid) {
 
 }  // namespace
 
-bool DefaultDataFolder(std::string& folder, std::string& error) {
+base::Result<std::string> DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); IsAbsolute(dataHome)) {
-        folder = std::string(dataHome) + "/" + kFolderName;
-        return true;
+        return std::string(dataHome) + "/" + kFolderName;
     }
     std::string home;
     if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment != nullptr) {
         if (!IsAbsolute(fromEnvironment)) {
-            error = "no data folder: HOME (\"" + std::string(fromEnvironment) +
-                    "\") is not an absolute path; give one with --data-dir DIR";
-            return false;
+            return base::Fail("no data folder: HOME (\"" + std::string(fromEnvironment) +
+                              "\") is not an absolute path; give one with --data-dir DIR");
         }
         home = fromEnvironment;
     } else if (const passwd* entry = ::getpwuid(::getuid());
                entry != nullptr && IsAbsolute(entry->pw_dir)) {
         home = entry->pw_dir;
     } else {
-        error =
+        return base::Fail(
             "no data folder: HOME is not set and the user has no home folder; give one "
-            "with --data-dir DIR";
-        return false;
+            "with --data-dir DIR");
     }
     while (home.size() > 1 && home.back() == '/')
         home.pop_back();
-    folder = (home == "/" ? "" : home) + "/.local/share/" + kFolderName;
-    return true;
+    return (home == "/" ? "" : home) + "/.local/share/" + kFolderName;
 }
 
-bool DataFolderInUse(const std::optional<std::string>& given, std::string& folder,
-                     std::string& error) {
+base::Result<std::string> DataFolderInUse(const std::optional<std::string>& given) {
     if (!given)
-        return DefaultDataFolder(folder, error);
-    folder = *given;
-    return true;
+        return DefaultDataFolder();
+    return *given;
 }
 
-bool CheckDataFolder(const std::string& folder, std::string& error) {
+base::Status CheckDataFolder(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return true;
-        error = "cannot use the data folder " + folder + ": " + base::SystemErrorText(errno);
-        return false;
+            return base::Ok();
+        return base::Fail("cannot use the data folder " + folder + ": " +
+                          base::SystemErrorText(errno));
     }
     const std::string refused = "the data folder " + folder + " is not used: ";
     const std::string remedy = "; keep your draws in a folder of your own (--data-dir DIR)";
     if (!S_ISDIR(info.st_mode)) {
-        error = refused + "it is not a folder";
-        return false;
+        return base::Fail(refused + "it is not a folder");
     }
     if (info.st_uid != ::getuid()) {
-        error = refused + "it belongs to " + OwnerText(info.st_uid) + remedy;
-        return false;
+        return base::Fail(refused + "it belongs to " + OwnerText(info.st_uid) + remedy);
     }
     if ((info.st_mode & S_IWOTH) != 0) {
-        error = refused + "everyone can write to it" + remedy;
-        return false;
+        return base::Fail(refused + "everyone can write to it" + remedy);
     }
     if ((info.st_mode & S_IWGRP) != 0 && !IsOwnersPrivateGroup(info.st_gid, info.st_uid)) {
-        error = refused + "the members of its group can write to it" + remedy;
-        return false;
+        return base::Fail(refused + "the members of its group can write to it" + remedy);
     }
-    return true;
+    return base::Ok();
 }

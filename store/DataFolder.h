@@ -6,19 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
+
 // $XDG_DATA_HOME/Tallyra when XDG_DATA_HOME is an absolute path, else
 // $HOME/.local/share/Tallyra (a relative or empty XDG_DATA_HOME is ignored, as the XDG rules
 // say). Without a usable home folder (HOME unset, empty or relative, and no home in the
-// user database) false with `error` saying so.
-bool DefaultDataFolder(std::string& folder, std::string& error);
+// user database) the reason says so.
+base::Result<std::string> DefaultDataFolder();
 
 // The data folder of a run: `given` (--data-dir DIR) when there is one, else the default
-// above; false with `error` saying why when there is neither.
-bool DataFolderInUse(const std::optional<std::string>& given, std::string& folder,
-                     std::string& error);
+// above; the reason when there is neither.
+base::Result<std::string> DataFolderInUse(const std::optional<std::string>& given);
 
 // True when `folder` does not exist yet, or is a folder owned by the user running the
 // program that no one else can write to. A folder writable by its group passes only when the
-// group is the owner's own (named after the user, no other members). Otherwise false with
-// `error` naming the folder and what is wrong.
-bool CheckDataFolder(const std::string& folder, std::string& error);
+// group is the owner's own (named after the user, no other members). Otherwise the reason
+// names the folder and what is wrong. It changes nothing.
+base::Status CheckDataFolder(const std::string& folder);

@@ -76,19 +76,19 @@ std::uint64_t ContentHash(std::string_view content) {
     return hash;
 }
 
-ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::uintmax_t maxBytes,
-                                 std::string& text, FileIdentity& identity, std::string& error) {
-    identity = FileIdentity{};
+base::Result<FileContent> ReadFileWithIdentity(const std::string& path, LinkRule links,
+                                               std::uintmax_t maxBytes) {
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;  // a FIFO in the file's place is not waited on
     if (links == LinkRule::Refuse)
         flags |= O_NOFOLLOW;
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         if (errno == ENOENT)
-            return ReadOutcome::Missing;
-        error = errno == ELOOP ? "it is a symbolic link" : base::SystemErrorText(errno);
-        return ReadOutcome::Failed;
+            return FileContent{};
+        return base::Fail(errno == ELOOP ? "it is a symbolic link" : base::SystemErrorText(errno));
     }
+    std::string text;
+    std::string error;
     struct stat before {};
     struct stat after {};
     bool read = false;
@@ -118,8 +118,7 @@ ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::u
     }
     ::close(fd);
     if (!read)
-        return ReadOutcome::Failed;
-    identity = IdentityOf(text);
-    error.clear();
-    return ReadOutcome::Read;
+        return base::Fail(error);
+    const FileIdentity identity = IdentityOf(text);
+    return FileContent{std::move(text), identity};
 }

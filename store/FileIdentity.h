@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 struct FileIdentity {
     bool exists = false;  // false: there was no file (the built-in record is in use)
     std::uintmax_t size = 0;
@@ -26,11 +28,16 @@ std::uint64_t ContentHash(std::string_view content);
 // Whether a link at the path is followed.
 enum class LinkRule { Follow, Refuse };
 
-enum class ReadOutcome { Read, Missing, Failed };
+// A file's whole text and its identity, read from one open file.
+struct FileContent {
+    std::string text;       // empty when there was no file
+    FileIdentity identity;  // exists false when there was no file
+};
 
-// Reads the whole regular file at `path`, at most `maxBytes` of it, with its identity.
-// Missing when no file is there (`identity.exists` false). Failed, with `error` saying why in
-// words (without the path), for a file that cannot be read, is no regular file, is a link
-// under LinkRule::Refuse, is larger than `maxBytes`, or keeps changing while it is read.
-ReadOutcome ReadFileWithIdentity(const std::string& path, LinkRule links, std::uintmax_t maxBytes,
-                                 std::string& text, FileIdentity& identity, std::string& error);
+// Reads the whole regular file at `path`, at most `maxBytes` of it, with its identity; no
+// file there is no failure (`identity.exists` false). The reason says why in words (without
+// the path) for a file that cannot be read, is no regular file, is a link under
+// LinkRule::Refuse, is larger than `maxBytes`, or keeps changing while it is read. It changes
+// nothing.
+base::Result<FileContent> ReadFileWithIdentity(const std::string& path, LinkRule links,
+                                               std::uintmax_t maxBytes);

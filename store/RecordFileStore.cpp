@@ -18,21 +18,18 @@ RecordFileStore::RecordFileStore(RecordWriter writer, std::vector<history::DrawS
                                  Reporter report)
     : writer_(std::move(writer)), sources_(std::move(sources)), report_(std::move(report)) {}
 
-bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumber,
-                               const history::Draw& numbers, std::string& error) {
+base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumber,
+                                       const history::Draw& numbers) {
     const int total = history.TotalDraws;
     if (history.DrawArchive.size() != static_cast<std::size_t>(total) ||
         sources_.size() != history.DrawArchive.size()) {
-        error = "the draws in memory and in " + writer_.Path() + " are out of step";
-        return false;
+        return base::Fail("the draws in memory and in " + writer_.Path() + " are out of step");
     }
-    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers)) {
-        error = "draw " + std::to_string(drawNumber) + " cannot be saved";
-        return false;
-    }
+    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers))
+        return base::Fail("draw " + std::to_string(drawNumber) + " cannot be saved");
     const auto at = static_cast<std::size_t>(drawNumber - 1);
     if (drawNumber <= total && history::SameNumbers(history.DrawArchive[at], numbers))
-        return true;  // nothing changes: nothing is written, the draw keeps its source
+        return base::Ok();  // nothing changes: nothing is written, the draw keeps its source
 
     history::DrawRecord record{history.DrawArchive, sources_};
     if (drawNumber == total + 1) {
@@ -42,23 +39,23 @@ bool RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumb
         record.draws[at] = numbers;
         record.sources[at] = history::DrawSource::Entered;
     }
-    return WriteRecord(record, error);
+    return WriteRecord(record);
 }
 
-bool RecordFileStore::PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                                 shell::ImportPlan& plan, std::string& error) {
-    return PlanResultsImport(inUse, resultsPath, plan, error);
+base::Result<shell::ImportPlan> RecordFileStore::PlanImport(const history::DrawRecord& inUse,
+                                                            const std::string& resultsPath) {
+    return PlanResultsImport(inUse, resultsPath);
 }
 
-bool RecordFileStore::SaveImport(const shell::ImportPlan& plan, std::string& error) {
-    return WriteRecord(plan.merged, error);
+base::Status RecordFileStore::SaveImport(const shell::ImportPlan& plan) {
+    return WriteRecord(plan.merged);
 }
 
-bool RecordFileStore::WriteRecord(const history::DrawRecord& record, std::string& error) {
-    if (!writer_.Write(record, kSavedRecordHeader, error))
-        return false;
-    sources_ = record.sources;
-    return true;
+base::Status RecordFileStore::WriteRecord(const history::DrawRecord& record) {
+    base::Status written = writer_.Write(record, kSavedRecordHeader);
+    if (written)
+        sources_ = record.sources;
+    return written;
 }
 
 void RecordFileStore::ReportFailure(const std::string& message) {

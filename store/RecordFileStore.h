@@ -20,12 +20,12 @@ class RecordFileStore : public shell::RecordStore {
     // `sources` are those of the record the stores were built from, one per draw.
     RecordFileStore(RecordWriter writer, std::vector<history::DrawSource> sources, Reporter report);
 
-    bool SaveDraw(const history::DrawHistory& history, int drawNumber, const history::Draw& numbers,
-                  std::string& error) override;
-    bool PlanImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                    shell::ImportPlan& plan, std::string& error) override;
+    base::Status SaveDraw(const history::DrawHistory& history, int drawNumber,
+                          const history::Draw& numbers) override;
+    base::Result<shell::ImportPlan> PlanImport(const history::DrawRecord& inUse,
+                                               const std::string& resultsPath) override;
     // The one way an import (--import or a dropped file) writes the record.
-    bool SaveImport(const shell::ImportPlan& plan, std::string& error) override;
+    base::Status SaveImport(const shell::ImportPlan& plan) override;
     void ReportFailure(const std::string& message) override;
     history::DrawSource SourceOf(int drawNumber) const override;
     std::string SavedRecordName() const override { return savedName_; }
@@ -33,8 +33,8 @@ class RecordFileStore : public shell::RecordStore {
 
   private:
     // Writes `record` as the whole record file: the one place every save (SaveDraw) and
-    // import (SaveImport) writes it. False with `error` saying why, nothing changed.
-    bool WriteRecord(const history::DrawRecord& record, std::string& error);
+    // import (SaveImport) writes it. On failure the reason says why, and nothing is changed.
+    base::Status WriteRecord(const history::DrawRecord& record);
 
     RecordWriter writer_;
     std::vector<history::DrawSource> sources_;  // in step with the draws last written

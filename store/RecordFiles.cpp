@@ -33,38 +33,28 @@ constexpr const char* kBuiltInHeader =
 
 }  // namespace
 
-std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error,
-                                       LinkRule links) {
+base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path, LinkRule links) {
     std::string text;
     std::string origin = "the built-in record";
     FileIdentity identity;
     if (path) {
         origin = *path;
-        std::string why;
-        switch (ReadFileWithIdentity(*path, links, kMaximumRecordBytes, text, identity, why)) {
-            case ReadOutcome::Read:
-                break;
-            case ReadOutcome::Missing:
-                error = *path + ": cannot read the file: there is no such file";
-                return std::nullopt;
-            case ReadOutcome::Failed:
-                error = *path + ": cannot read the file: " + why;
-                return std::nullopt;
-        }
+        base::Result<FileContent> read = ReadFileWithIdentity(*path, links, kMaximumRecordBytes);
+        if (!read)
+            return base::Fail(*path + ": cannot read the file: " + read.error());
+        if (!read->identity.exists)
+            return base::Fail(*path + ": cannot read the file: there is no such file");
+        text = std::move(read->text);
+        identity = read->identity;
     } else {
         text = std::string(history::BuiltInRecordText());
     }
-    history::ParseResult parsed = history::ParseDrawRecord(text);
-    if (!parsed.record) {
-        error = origin + ": " + parsed.error;
-        return std::nullopt;
-    }
-    if (const std::string problem = RecordSizeProblem(parsed.record->draws.size());
-        !problem.empty()) {
-        error = origin + ": too large to be a draw record: " + problem;
-        return std::nullopt;
-    }
-    return LoadedRecord{std::move(*parsed.record), origin, identity};
+    base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(text);
+    if (!parsed)
+        return base::Fail(origin + ": " + parsed.error());
+    if (const std::string problem = RecordSizeProblem(parsed->draws.size()); !problem.empty())
+        return base::Fail(origin + ": too large to be a draw record: " + problem);
+    return LoadedRecord{std::move(*parsed), origin, identity};
 }
 
 std::string SavedRecordName(const std::optional<std::string>& history) {
@@ -123,15 +113,15 @@ void RemoveLeftovers(const std::string& path) {
 
 }  // namespace
 
-std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
-                                        const std::string& dataDir, DamagedRecord damaged,
-                                        std::string& notice, std::string& error) {
+base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
+                                       const std::string& dataDir, DamagedRecord damaged,
+                                       std::string& notice) {
     if (history) {
         if (damaged == DamagedRecord::SetAside)
             RemoveLeftovers(*history);
-        std::optional<LoadedRecord> loaded = LoadRecord(history, error);
+        base::Result<LoadedRecord> loaded = LoadRecord(history);
         if (!loaded)
-            return std::nullopt;
+            return base::Fail(loaded.error());
         return RecordInUse{std::move(*loaded), *history, LinkRule::Follow};
     }
 
@@ -139,29 +129,30 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
     struct stat named {};
     const bool exists = ::lstat(saved.c_str(), &named) == 0;
     if (!exists && errno != ENOENT) {
-        error = "cannot look into the data folder " + dataDir + ": " + base::SystemErrorText(errno);
-        return std::nullopt;
+        return base::Fail("cannot look into the data folder " + dataDir + ": " +
+                          base::SystemErrorText(errno));
     }
     if (exists && S_ISLNK(named.st_mode)) {
-        error = saved +
-                " is a symbolic link, and Tallyra follows no link in the data folder: put the "
-                "record file itself there, or start with --history FILE";
-        return std::nullopt;
+        return base::Fail(
+            saved +
+            " is a symbolic link, and Tallyra follows no link in the data folder: put the "
+            "record file itself there, or start with --history FILE");
     }
     if (damaged == DamagedRecord::SetAside)
         RemoveLeftovers(saved);
     if (exists) {
-        std::string why;
-        if (std::optional<LoadedRecord> loaded = LoadRecord(saved, why, LinkRule::Refuse))
+        base::Result<LoadedRecord> loaded = LoadRecord(saved, LinkRule::Refuse);
+        if (loaded)
             return RecordInUse{std::move(*loaded), saved, LinkRule::Refuse};
+        std::string why = loaded.error();
         if (damaged == DamagedRecord::Refuse) {
-            error = why + " (a run of Tallyra without --export-history sets the file aside)";
-            return std::nullopt;
+            return base::Fail(why +
+                              " (a run of Tallyra without --export-history sets the file aside)");
         }
         const std::string aside = DamagedName(saved);
         if (std::rename(saved.c_str(), aside.c_str()) != 0) {
-            error = why + "; it could not be set aside as " + aside + ": " + std::strerror(errno);
-            return std::nullopt;
+            return base::Fail(why + "; it could not be set aside as " + aside + ": " +
+                              std::strerror(errno));
         }
         const std::string prefix = saved + ": ";
         if (why.compare(0, prefix.size(), prefix) == 0)
@@ -171,32 +162,31 @@ std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& histor
                  ". Tallyra starts with the built-in record.";
     }
 
-    std::optional<LoadedRecord> builtIn = LoadRecord(std::nullopt, error);
+    base::Result<LoadedRecord> builtIn = LoadRecord(std::nullopt);
     if (!builtIn)
-        return std::nullopt;
+        return base::Fail(builtIn.error());
     return RecordInUse{std::move(*builtIn), saved, LinkRule::Refuse};
 }
 
 namespace {
 
 // Writes all of `text` to standard output, going on after an interrupted write.
-bool WriteToStandardOutput(std::string_view text, std::string& error) {
+base::Status WriteToStandardOutput(std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0) {
-            error = "cannot write to standard output: " + base::SystemErrorText(errno);
-            return false;
+            return base::Fail("cannot write to standard output: " + base::SystemErrorText(errno));
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return base::Ok();
 }
 
 }  // namespace
 
-bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error) {
+base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
     std::string header = loaded.origin == "the built-in record"
                              ? std::string(kBuiltInHeader)
                              : "Tallyra draw history, loaded from " + loaded.origin;
@@ -212,14 +202,16 @@ bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::stri
     }
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
-        return WriteToStandardOutput(text, error);
-    return base::ReplaceFileContent(path, text, error);
+        return WriteToStandardOutput(text);
+    return base::ReplaceFileContent(path, text);
 }
 
-std::optional<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
-                                           const std::string& dataDir, std::string& error) {
-    if (!history && !CheckDataFolder(dataDir, error))
-        return std::nullopt;
+base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
+                                          const std::string& dataDir) {
+    if (!history) {
+        if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+            return base::Fail(fit.error());
+    }
     std::string notice;  // a record that is refused, not set aside, tells of nothing set aside
-    return ChooseRecord(history, dataDir, DamagedRecord::Refuse, notice, error);
+    return ChooseRecord(history, dataDir, DamagedRecord::Refuse, notice);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "history/DrawRecord.h"
 #include "store/FileIdentity.h"
 
@@ -14,15 +15,16 @@ struct LoadedRecord {
 };
 
 // The built-in record, or the user's file verified line by line and against the size rule
-// (RecordSizeRule.h); `error` names the file and the line on failure. A link at `path` is
-// followed only under LinkRule::Follow.
-std::optional<LoadedRecord> LoadRecord(const std::optional<std::string>& path, std::string& error,
-                                       LinkRule links = LinkRule::Follow);
+// (RecordSizeRule.h); on failure the reason names the file and the line. A link at `path` is
+// followed only under LinkRule::Follow. It changes nothing.
+base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path,
+                                      LinkRule links = LinkRule::Follow);
 
 // Writes the record to `path` ("-" for standard output) through a temporary file of its
 // own, so a failed write leaves any existing file as it was. Only a regular file or a new
-// path is written; a device, folder, FIFO or socket is refused.
-bool ExportRecord(const LoadedRecord& loaded, const std::string& path, std::string& error);
+// path is written; a device, folder, FIFO or socket is refused. On failure the reason says
+// why.
+base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path);
 
 // The record in use and the file its saves go to.
 struct RecordInUse {
@@ -54,18 +56,18 @@ enum class DamagedRecord {
 };
 
 // The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
-// built-in record. A --history file that does not load is an error (`error` names the file
-// and the line). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
+// built-in record. A --history file that does not load is an error (the reason names the
+// file and the line). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
 // link in the data folder is never followed. A data folder that cannot be searched is an
 // error that says so. With SetAside, a damaged draws.csv is renamed to
 // draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
 // where the file is now; failing to rename it is an error.
-std::optional<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
-                                        const std::string& dataDir, DamagedRecord damaged,
-                                        std::string& notice, std::string& error);
+base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
+                                       const std::string& dataDir, DamagedRecord damaged,
+                                       std::string& notice);
 
 // The record in use for a run that only reads it (a report, an export, a dry run): the data
 // folder checked first unless a --history file is given, and a damaged DATA_DIR/draws.csv
 // refused and left alone. Takes no lock and makes nothing, not even the data folder.
-std::optional<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
-                                           const std::string& dataDir, std::string& error);
+base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
+                                          const std::string& dataDir);

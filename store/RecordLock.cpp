@@ -56,7 +56,7 @@ std::string RecordLock::LockPathFor(const std::string& recordPath) {
     return (folder / ("." + file.filename().string() + ".lock")).string();
 }
 
-RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::string& error) {
+base::Result<RecordLock::Outcome> RecordLock::Acquire(const std::string& recordPath) {
     Release();
     const std::string path = LockPathFor(recordPath);
     const std::filesystem::path asPath(path);
@@ -67,9 +67,8 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
         if (errno == ENOENT || errno == EACCES)
-            return Result::NotLockable;
-        error = cannotLock + base::SystemErrorText(errno);
-        return Result::Failed;
+            return Outcome::NotLockable;
+        return base::Fail(cannotLock + base::SystemErrorText(errno));
     }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // No link is followed and nothing but a regular file is taken: a FIFO or device in
@@ -81,28 +80,26 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
             if (openError == EROFS ||
                 (openError == EACCES && ::faccessat(folderFd, name.c_str(), F_OK, 0) != 0)) {
                 ::close(folderFd);
-                return Result::NotLockable;
+                return Outcome::NotLockable;
             }
             ::close(folderFd);
-            error = cannotLock + (openError == ELOOP ? "a symbolic link stands in its place"
-                                                     : base::SystemErrorText(openError));
-            return Result::Failed;
+            return base::Fail(cannotLock + (openError == ELOOP
+                                                ? "a symbolic link stands in its place"
+                                                : base::SystemErrorText(openError)));
         }
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             ::close(folderFd);
-            error = cannotLock + "something other than a file stands in its place";
-            return Result::Failed;
+            return base::Fail(cannotLock + "something other than a file stands in its place");
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int lockError = errno;
             ::close(fd);
             ::close(folderFd);
             if (lockError == EWOULDBLOCK)
-                return Result::HeldByAnother;
-            error = cannotLock + base::SystemErrorText(lockError);
-            return Result::Failed;
+                return Outcome::HeldByAnother;
+            return base::Fail(cannotLock + base::SystemErrorText(lockError));
         }
         // Still the file at the path? A copy that ended may have removed it meanwhile.
         struct stat named {};
@@ -114,9 +111,8 @@ RecordLock::Result RecordLock::Acquire(const std::string& recordPath, std::strin
         fd_ = fd;
         folderFd_ = folderFd;
         name_ = name;
-        return Result::Acquired;
+        return Outcome::Acquired;
     }
     ::close(folderFd);
-    error = cannotLock + "it keeps changing";
-    return Result::Failed;
+    return base::Fail(cannotLock + "it keeps changing");
 }

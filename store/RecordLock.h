@@ -10,15 +10,16 @@
 // from a folder moved meanwhile. It knows nothing of the record.
 #include <string>
 
+#include "base/Result.h"
+
 class RecordLock {
   public:
-    enum class Result {
+    enum class Outcome {
         Acquired,
         HeldByAnother,
         // No lock file can be made beside the record (its folder is missing, read-only or
         // not the user's to write): no copy can save there, so none needs the lock.
         NotLockable,
-        Failed,
     };
 
     RecordLock() = default;
@@ -26,9 +27,9 @@ class RecordLock {
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
 
-    // Takes the lock of the record file `recordPath` (which need not exist yet); `error`
-    // says why on Failed.
-    Result Acquire(const std::string& recordPath, std::string& error);
+    // Takes the lock of the record file `recordPath` (which need not exist yet): whether it
+    // was taken, or the reason it could not be.
+    base::Result<Outcome> Acquire(const std::string& recordPath);
 
     // The lock file of `recordPath`.
     static std::string LockPathFor(const std::string& recordPath);

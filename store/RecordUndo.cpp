@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 
 #include "base/AtomicFile.h"
 #include "history/DrawRecord.h"
@@ -38,20 +37,17 @@ bool ExchangeFiles(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool PutBackPreviousRecord(const std::string& path, std::size_t& draws, std::string& error) {
+base::Result<std::size_t> PutBackPreviousRecord(const std::string& path) {
     const std::string previous = PreviousPath(path);
-    if (!Exists(previous)) {
-        error = "there is no earlier record to put back: " + previous + " does not exist";
-        return false;
-    }
-    const std::optional<std::string> earlier = ReadFileText(previous, error);
+    if (!Exists(previous))
+        return base::Fail("there is no earlier record to put back: " + previous +
+                          " does not exist");
+    const base::Result<std::string> earlier = ReadFileText(previous);
     if (!earlier)
-        return false;
-    const history::ParseResult parsed = history::ParseDrawRecord(*earlier);
-    if (!parsed.record) {
-        error = previous + ": " + parsed.error + "; it was not put back";
-        return false;
-    }
+        return base::Fail(earlier.error());
+    const base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(*earlier);
+    if (!parsed)
+        return base::Fail(previous + ": " + parsed.error() + "; it was not put back");
 
     std::error_code ec;
     if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
@@ -61,17 +57,14 @@ bool PutBackPreviousRecord(const std::string& path, std::size_t& draws, std::str
         // whole-file replacements, the current record kept first, so a kill between them
         // leaves the record as it was.
         if (Exists(path)) {
-            const std::optional<std::string> current = ReadFileText(path, error);
-            if (!current || !base::ReplaceFileContent(previous, *current, error)) {
-                error += "; nothing was put back";
-                return false;
-            }
+            const base::Result<std::string> current = ReadFileText(path);
+            if (!current)
+                return base::Fail(current.error() + "; nothing was put back");
+            if (const base::Status kept = base::ReplaceFileContent(previous, *current); !kept)
+                return base::Fail(kept.error() + "; nothing was put back");
         }
-        if (!base::ReplaceFileContent(path, *earlier, error)) {
-            error += "; nothing was put back";
-            return false;
-        }
+        if (const base::Status put = base::ReplaceFileContent(path, *earlier); !put)
+            return base::Fail(put.error() + "; nothing was put back");
     }
-    draws = parsed.record->draws.size();
-    return true;
+    return parsed->draws.size();
 }

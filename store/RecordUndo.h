@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <string>
 
-// Puts FILE.previous back as `recordPath`, and the record it replaces in its place. True
-// with `draws` the number of draws put back; false with `error` saying why, nothing changed,
-// when there is no previous record or it does not load as a record.
-bool PutBackPreviousRecord(const std::string& recordPath, std::size_t& draws, std::string& error);
+#include "base/Result.h"
+
+// Puts FILE.previous back as `recordPath`, and the record it replaces in its place: the
+// number of draws put back, or the reason, nothing changed, when there is no previous record
+// or it does not load as a record.
+base::Result<std::size_t> PutBackPreviousRecord(const std::string& recordPath);

@@ -30,8 +30,8 @@ class LockedFile {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    // Opens and locks the file at `path`; true with no file open when there is none.
-    bool Open(const std::string& path, LinkRule links, std::string& error) {
+    // Opens and locks the file at `path`; no file open when there is none.
+    base::Status Open(const std::string& path, LinkRule links) {
         const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
         int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
         if (links == LinkRule::Refuse)
@@ -40,21 +40,18 @@ class LockedFile {
             const int fd = ::open(path.c_str(), flags);
             if (fd < 0) {
                 if (errno == ENOENT)
-                    return true;
-                error = errno == ELOOP ? "it is a symbolic link, which is not followed"
-                                       : base::SystemErrorText(errno);
-                return false;
+                    return base::Ok();
+                return base::Fail(errno == ELOOP ? "it is a symbolic link, which is not followed"
+                                                 : base::SystemErrorText(errno));
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int lockError = errno;
                 ::close(fd);
                 if (lockError != EWOULDBLOCK) {
-                    error = base::SystemErrorText(lockError);
-                    return false;
+                    return base::Fail(base::SystemErrorText(lockError));
                 }
                 if (std::chrono::steady_clock::now() > deadline) {
-                    error = "another program holds a lock on it";
-                    return false;
+                    return base::Fail("another program holds a lock on it");
                 }
                 std::this_thread::sleep_for(kLockRetry);
                 continue;
@@ -68,7 +65,7 @@ class LockedFile {
             if (::fstat(fd, &opened) == 0 && namedStatus == 0 && opened.st_dev == named.st_dev &&
                 opened.st_ino == named.st_ino) {
                 fd_ = fd;
-                return true;
+                return base::Ok();
             }
             ::close(fd);
         }
@@ -100,86 +97,74 @@ std::string ChangedText(const FileIdentity& expected, const FileIdentity& found)
 RecordWriter::RecordWriter(std::string path, LinkRule links, FileIdentity loaded)
     : path_(std::move(path)), links_(links), expected_(loaded) {}
 
-bool RecordWriter::Write(const history::DrawRecord& record, std::string_view header,
-                         std::string& error) {
+base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_view header) {
     const std::string cannot = "cannot write " + path_ + ": ";
     // 1. The size rule.
     if (const std::string problem = RecordSizeProblem(record.draws.size()); !problem.empty()) {
-        error = cannot + problem;
-        return false;
+        return base::Fail(cannot + problem);
     }
     // 2. Never put a file in place that the next start would refuse.
     const std::string text = history::FormatDrawRecord(record, header);
-    const history::ParseResult check = history::ParseDrawRecord(text);
-    if (!check.record || check.record->draws != record.draws) {
-        error = cannot + "the record to be written does not read back (" + check.error + ")";
-        return false;
+    const base::Result<history::DrawRecord> check = history::ParseDrawRecord(text);
+    if (!check || check->draws != record.draws) {
+        return base::Fail(cannot + "the record to be written does not read back (" + check.error() +
+                          ")");
     }
     if (text.size() > kMaximumRecordBytes) {
-        error = cannot + "the record would be larger than the " +
-                std::to_string(kMaximumRecordBytes / (1024 * 1024)) + " MiB a start reads";
-        return false;
+        return base::Fail(cannot + "the record would be larger than the " +
+                          std::to_string(kMaximumRecordBytes / (1024 * 1024)) +
+                          " MiB a start reads");
     }
 
     // 3. and 4. Under the current file's lock: no link, and still the file expected.
     LockedFile current;
-    if (!current.Open(path_, links_, error)) {
-        error = cannot + error;
-        return false;
+    if (const base::Status locked = current.Open(path_, links_); !locked)
+        return base::Fail(cannot + locked.error());
+    base::Result<FileContent> read = ReadFileWithIdentity(path_, links_, kMaximumRecordBytes);
+    if (!read) {
+        return base::Fail(cannot + read.error());
     }
-    std::string onDisk;
-    FileIdentity found;
-    std::string why;
-    const ReadOutcome read =
-        ReadFileWithIdentity(path_, links_, kMaximumRecordBytes, onDisk, found, why);
-    if (read == ReadOutcome::Failed) {
-        error = cannot + why;
-        return false;
-    }
+    const std::string& onDisk = read->text;
+    const FileIdentity& found = read->identity;
     if (!found.exists && expected_.exists && FolderIsGone(path_)) {
-        error = cannot + base::SystemErrorText(ENOENT);
-        return false;
+        return base::Fail(cannot + base::SystemErrorText(ENOENT));
     }
     if (!(found == expected_)) {
-        error = cannot + ChangedText(expected_, found) +
-                ". Start Tallyra again to work on the record as it is now";
-        return false;
+        return base::Fail(cannot + ChangedText(expected_, found) +
+                          ". Start Tallyra again to work on the record as it is now");
     }
 
     // 5. The record being replaced kept as FILE.previous, for --undo-save: the file as it is,
     //    or the built-in record that the first save of a data folder replaces. The previous
     //    version is never reached through a link.
     const std::string previousPath = PreviousPath(path_);
-    std::string olderPrevious;
-    FileIdentity olderIdentity;
-    const bool hadPrevious =
-        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes, olderPrevious,
-                             olderIdentity, why) == ReadOutcome::Read;
+    const base::Result<FileContent> older =
+        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes);
+    const bool hadPrevious = older && older->identity.exists;
     base::ReplaceOptions previousOptions;
     previousOptions.followLink = false;
     const std::string_view replaced =
         found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
-    if (!base::ReplaceFileContent(previousPath, replaced, error, previousOptions)) {
-        error = "cannot keep the record it replaces: " + error;
-        return false;
-    }
+    if (const base::Status kept = base::ReplaceFileContent(previousPath, replaced, previousOptions);
+        !kept)
+        return base::Fail("cannot keep the record it replaces: " + kept.error());
 
     // 6. The new record in place, and its identity the one expected next time.
     base::ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
-    if (!base::ReplaceFileContent(path_, text, error, options)) {
-        // The record is as it was; so, as far as it can be, is its previous version.
-        std::string ignored;
+    if (base::Status written = base::ReplaceFileContent(path_, text, options); !written) {
+        // The record is as it was; so, as far as it can be, is its previous version (the
+        // record's own failure is the one reported).
         if (hadPrevious) {
-            base::ReplaceFileContent(previousPath, olderPrevious, ignored, previousOptions);
+            (void)base::ReplaceFileContent(previousPath, older->text, previousOptions);
         } else {
             std::error_code ec;
             std::filesystem::remove(previousPath, ec);
         }
-        return false;
+        return written;
     }
     expected_ = IdentityOf(text);
-    return true;
+    return base::Ok();
 }
 
 std::string PreviousPath(const std::string& recordPath) {

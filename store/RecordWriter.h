@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "history/DrawRecord.h"
 #include "store/FileIdentity.h"
 
@@ -26,9 +27,9 @@ class RecordWriter {
     // was none: the built-in record in use, the file made by the first write).
     RecordWriter(std::string path, LinkRule links, FileIdentity loaded);
 
-    // Writes `record` under the header comment `header`; false with `error` saying why
-    // (in words, naming the file), nothing written.
-    bool Write(const history::DrawRecord& record, std::string_view header, std::string& error);
+    // Writes `record` under the header comment `header`; on failure the reason says why
+    // (in words, naming the file), and nothing is written.
+    base::Status Write(const history::DrawRecord& record, std::string_view header);
 
     const std::string& Path() const { return path_; }
 

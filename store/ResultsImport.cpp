@@ -4,23 +4,20 @@
 #include "history/ResultsMerge.h"
 #include "store/FileText.h"
 
-bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                       shell::ImportPlan& plan, std::string& error) {
-    const std::optional<std::string> text = ReadFileText(resultsPath, error);
+base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
+                                                  const std::string& resultsPath) {
+    const base::Result<std::string> text = ReadFileText(resultsPath);
     if (!text)
-        return false;
-    const history::ResultsReadResult read = history::ReadResultsFile(*text);
-    if (!read.file) {
-        error = resultsPath + ": " + read.error;
-        return false;
-    }
-    history::MergeResult merged = history::MergeResults(inUse, *read.file);
-    if (!merged.record) {
-        error = resultsPath + ": " + merged.error;
-        return false;
-    }
-    plan.summary = history::SummaryLines(merged.summary);
-    plan.merged = std::move(*merged.record);
-    plan.changesRecord = merged.summary.ChangesRecord();
-    return true;
+        return base::Fail(text.error());
+    const base::Result<history::ResultsFile> read = history::ReadResultsFile(*text);
+    if (!read)
+        return base::Fail(resultsPath + ": " + read.error());
+    base::Result<history::MergedRecord> merged = history::MergeResults(inUse, *read);
+    if (!merged)
+        return base::Fail(resultsPath + ": " + merged.error());
+    shell::ImportPlan plan;
+    plan.summary = history::SummaryLines(merged->summary);
+    plan.merged = std::move(merged->record);
+    plan.changesRecord = merged->summary.ChangesRecord();
+    return plan;
 }

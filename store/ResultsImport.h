@@ -4,10 +4,11 @@
 // window share; writing the merged record is the record store's job.
 #include <string>
 
+#include "base/Result.h"
 #include "history/DrawRecord.h"
 #include "shell/RecordStore.h"
 
-// Reads `resultsPath` and merges it into `inUse`; false with `error` naming the file and
-// the line when the file is refused.
-bool PlanResultsImport(const history::DrawRecord& inUse, const std::string& resultsPath,
-                       shell::ImportPlan& plan, std::string& error);
+// Reads `resultsPath` and merges it into `inUse`, writing nothing: the plan, or the reason
+// naming the file and the line when the file is refused.
+base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
+                                                  const std::string& resultsPath);

@@ -15,9 +15,8 @@ int main(int argc, char** argv) {
     platform::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setStyle("Windows");  // the program's own widget style
-    std::string error;
-    if (!platform::SystemFont::Load(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const base::Status loaded = platform::SystemFont::Load(); !loaded) {
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         return 1;
     }
     testing::InitGoogleTest(&argc, argv);

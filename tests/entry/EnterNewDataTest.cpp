@@ -34,14 +34,13 @@ using surface_checks::ShowsText;
 // A store that records what it is asked to write, and fails when told to.
 class FakeStore : public shell::RecordStore {
   public:
-    bool SaveDraw(const history::DrawHistory& history, int drawNumber, const history::Draw& numbers,
-                  std::string& error) override {
+    base::Status SaveDraw(const history::DrawHistory& history, int drawNumber,
+                          const history::Draw& numbers) override {
         totalAtSave = history.TotalDraws;
         saved.push_back({drawNumber, numbers});
         if (failWith.empty())
-            return true;
-        error = failWith;
-        return false;
+            return base::Ok();
+        return base::Fail(failWith);
     }
     void ReportFailure(const std::string& message) override { reports.push_back(message); }
     history::DrawSource SourceOf(int drawNumber) const override {

@@ -70,10 +70,11 @@ TEST(RegressionFigures, ANumberInEveryDrawOfAPeriodHasNoSpreadThere) {
 }
 
 TEST(RegressionFigures, LineEndsOnWholePixelsAreTruncatedExactly) {
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    ASSERT_TRUE(parsed.record) << parsed.error;
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed) << parsed.error();
     const figures::RegressionRow weeks =
-        figures::RegressionAnalyzerFigures(DrawHistory(parsed.record->draws), 1).rows[4];
+        figures::RegressionAnalyzerFigures(DrawHistory(parsed->draws), 1).rows[4];
     // Of the 12 newest rows (197..208) number 1 is in row 208 only: 270 A0 = -45 exactly
     // (floating point gives -44.99...), and 270 A1 = 79.61...
     EXPECT_NEAR(270 * weeks.a0, -45.0, 1e-9);
@@ -151,9 +152,10 @@ TEST(FrequencyFigures, AWideSpreadFloorsTheScaleAtOne) {
 }
 
 TEST(FrequencyChartFigures, FirstAndLastBuiltInDraw) {
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    ASSERT_TRUE(parsed.record) << parsed.error;
-    const DrawHistory h(parsed.record->draws);
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed) << parsed.error();
+    const DrawHistory h(parsed->draws);
 
     const figures::FrequencyChartFigures first = figures::ArchiveFrequencyFigures(h, 0);
     EXPECT_EQ(first.highest, 1);

@@ -9,9 +9,10 @@
 
 inline const std::vector<history::Draw>& BuiltInArchive() {
     static const std::vector<history::Draw> archive = [] {
-        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-        EXPECT_TRUE(parsed.record) << parsed.error;
-        return parsed.record ? parsed.record->draws : std::vector<history::Draw>{};
+        const base::Result<history::DrawRecord> parsed =
+            history::ParseDrawRecord(history::BuiltInRecordText());
+        EXPECT_TRUE(parsed) << parsed.error();
+        return parsed ? parsed->draws : std::vector<history::Draw>{};
     }();
     return archive;
 }

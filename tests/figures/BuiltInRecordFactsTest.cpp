@@ -42,12 +42,13 @@ using Counts = std::array<int, kNumbers + 1>;  // indexed by number
 
 const DrawHistory& BuiltIn() {
     static const DrawHistory history = [] {
-        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-        if (!parsed.record) {
-            ADD_FAILURE() << "the built-in record does not load: " << parsed.error;
+        const base::Result<history::DrawRecord> parsed =
+            history::ParseDrawRecord(history::BuiltInRecordText());
+        if (!parsed) {
+            ADD_FAILURE() << "the built-in record does not load: " << parsed.error();
             return DrawHistory();
         }
-        return DrawHistory(parsed.record->draws);
+        return DrawHistory(parsed->draws);
     }();
     return history;
 }
@@ -111,9 +112,10 @@ std::vector<int> RowsWith(int number) {
 }
 
 TEST_F(BuiltInRecordFacts, HoldsThePublishedDrawsInStoredOrder) {
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    ASSERT_TRUE(parsed.record) << parsed.error;
-    ASSERT_EQ(parsed.record->draws.size(), std::size_t{kBuiltInDraws});
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed) << parsed.error();
+    ASSERT_EQ(parsed->draws.size(), std::size_t{kBuiltInDraws});
     const std::map<int, Draw> published = {
         {1, {5, 17, 18, 19, 22, 24}},    {2, {12, 13, 21, 32, 35, 42}},
         {3, {3, 8, 12, 33, 34, 39}},     {4, {2, 5, 22, 35, 36, 47}},
@@ -129,8 +131,8 @@ TEST_F(BuiltInRecordFacts, HoldsThePublishedDrawsInStoredOrder) {
         const history::DrawSource expected = it != published.end()
                                                  ? history::DrawSource::Published
                                                  : history::DrawSource::Reconstructed;
-        EXPECT_EQ(parsed.record->sources[draw - 1], expected) << "draw " << draw;
-        const Draw& stored = parsed.record->draws[draw - 1];
+        EXPECT_EQ(parsed->sources[draw - 1], expected) << "draw " << draw;
+        const Draw& stored = parsed->draws[draw - 1];
         if (it != published.end()) {
             EXPECT_EQ(stored, it->second) << "draw " << draw;
         } else {

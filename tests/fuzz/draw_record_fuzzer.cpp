@@ -18,18 +18,17 @@ constexpr std::size_t kLongestMessage = 200;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const history::ParseResult result = history::ParseDrawRecord(text);
-    if (!result.record) {
-        if (!IsPlainMessage(result.error, kLongestMessage))
+    const base::Result<history::DrawRecord> result = history::ParseDrawRecord(text);
+    if (!result) {
+        if (!IsPlainMessage(result.error(), kLongestMessage))
             std::abort();
         return 0;
     }
-    if (!result.error.empty())
+    if (!result.error().empty())
         std::abort();
-    const std::string written = history::FormatDrawRecord(*result.record, "fuzzed");
-    const history::ParseResult again = history::ParseDrawRecord(written);
-    if (!again.record || again.record->draws != result.record->draws ||
-        again.record->sources != result.record->sources) {
+    const std::string written = history::FormatDrawRecord(*result, "fuzzed");
+    const base::Result<history::DrawRecord> again = history::ParseDrawRecord(written);
+    if (!again || again->draws != result->draws || again->sources != result->sources) {
         std::abort();
     }
     return 0;

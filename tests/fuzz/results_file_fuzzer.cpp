@@ -37,26 +37,26 @@ const history::DrawRecord& HeldRecord() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const history::ResultsReadResult read = history::ReadResultsFile(text);
-    if (!read.file) {
-        if (!IsPlainMessage(read.error, kLongestMessage))
+    const base::Result<history::ResultsFile> read = history::ReadResultsFile(text);
+    if (!read) {
+        if (!IsPlainMessage(read.error(), kLongestMessage))
             std::abort();
         return 0;
     }
-    for (const history::ResultsRow& row : read.file->rows) {
+    for (const history::ResultsRow& row : read->rows) {
         if (row.drawIndex < 0 || row.line < 1 || !history::IsValidDraw(row.numbers))
             std::abort();
     }
-    const history::MergeResult merged = history::MergeResults(HeldRecord(), *read.file);
-    if (!merged.record) {
-        if (!IsPlainMessage(merged.error, kLongestMessage))
+    const base::Result<history::MergedRecord> merged = history::MergeResults(HeldRecord(), *read);
+    if (!merged) {
+        if (!IsPlainMessage(merged.error(), kLongestMessage))
             std::abort();
         return 0;
     }
-    const history::ParseResult again =
-        history::ParseDrawRecord(history::FormatDrawRecord(*merged.record, "fuzzed"));
-    if (!again.record || again.record->draws != merged.record->draws ||
-        again.record->sources != merged.record->sources) {
+    const base::Result<history::DrawRecord> again =
+        history::ParseDrawRecord(history::FormatDrawRecord(merged->record, "fuzzed"));
+    if (!again || again->draws != merged->record.draws ||
+        again->sources != merged->record.sources) {
         std::abort();
     }
     return 0;

@@ -15,16 +15,16 @@ constexpr std::size_t kLongestMessage = 200;
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 void Check(std::string_view line, bool firstLine) {
-    const platform::ParsedScriptLine parsed = platform::ParseScriptLine(line, firstLine);
-    if (!parsed.command) {
-        if (!IsPlainMessage(parsed.error, kLongestMessage))
+    const base::Result<platform::ScriptCommand> parsed = platform::ParseScriptLine(line, firstLine);
+    if (!parsed) {
+        if (!IsPlainMessage(parsed.error(), kLongestMessage))
             std::abort();
         return;
     }
-    const std::string& path = parsed.command->path;
-    const bool takesPath = parsed.command->kind == platform::ScriptCommandKind::Snapshot ||
-                           parsed.command->kind == platform::ScriptCommandKind::Screenshot ||
-                           parsed.command->kind == platform::ScriptCommandKind::Drop;
+    const std::string& path = parsed->path;
+    const bool takesPath = parsed->kind == platform::ScriptCommandKind::Snapshot ||
+                           parsed->kind == platform::ScriptCommandKind::Screenshot ||
+                           parsed->kind == platform::ScriptCommandKind::Drop;
     if (takesPath != !path.empty())
         std::abort();
     if (!path.empty() && (kWhiteSpace.find(path.front()) != std::string_view::npos ||
@@ -32,7 +32,7 @@ void Check(std::string_view line, bool firstLine) {
                           path.find('#') != std::string::npos)) {
         std::abort();
     }
-    if (parsed.command->kind == platform::ScriptCommandKind::Sleep && parsed.command->first < 0)
+    if (parsed->kind == platform::ScriptCommandKind::Sleep && parsed->first < 0)
         std::abort();
 }
 

@@ -70,10 +70,10 @@ TEST(DrawRecordParse, AcceptsAValidRecordAndKeepsNumbersAndSources) {
     lines.insert(lines.begin() + 10, "# a comment between draws");
     lines.push_back("475,1995-07-29,28,36,22,41,44,4,published");
 
-    const ParseResult result = ParseDrawRecord(Text(lines));
-    ASSERT_TRUE(result.record) << result.error;
-    EXPECT_TRUE(result.error.empty());
-    const DrawRecord& record = *result.record;
+    const base::Result<DrawRecord> result = ParseDrawRecord(Text(lines));
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_TRUE(result.error().empty());
+    const DrawRecord& record = *result;
     ASSERT_EQ(record.draws.size(), 475u);
     ASSERT_EQ(record.sources.size(), 475u);
     EXPECT_EQ(record.draws[0], NumberedDraw(1));
@@ -148,16 +148,16 @@ TEST(DrawRecordParse, RejectsEachBadLineNamingIt) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> lines = FixtureLines();
         lines[c.line - 1] = c.newLine;
-        const ParseResult result = ParseDrawRecord(Text(lines));
-        EXPECT_FALSE(result.record);
-        EXPECT_EQ(result.error, c.error);
+        const base::Result<DrawRecord> result = ParseDrawRecord(Text(lines));
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error(), c.error);
     }
 }
 
 TEST(DrawRecordParse, AcceptsAByteOrderMarkAnyLineEndAndBlankLines) {
     const std::vector<std::string> lines = FixtureLines();
-    const ParseResult plain = ParseDrawRecord(Text(lines));
-    ASSERT_TRUE(plain.record) << plain.error;
+    const base::Result<DrawRecord> plain = ParseDrawRecord(Text(lines));
+    ASSERT_TRUE(plain) << plain.error();
     std::vector<std::string> spaced = lines;  // blank lines before, among and after the draws
     spaced.insert(spaced.begin() + kFirstDrawLine + 3, "  ");
     spaced.insert(spaced.begin(), "");
@@ -165,20 +165,20 @@ TEST(DrawRecordParse, AcceptsAByteOrderMarkAnyLineEndAndBlankLines) {
          {"\xEF\xBB\xBF" + Text(lines, "\r\n"), Text(lines) + "\n\n  \n\t\n",
           Text(lines, "\r\n") + "\r\n", Text(lines).substr(0, Text(lines).size() - 1),
           Text(spaced, "\r\n"), Text(lines, "\r"), "\xEF\xBB\xBF" + Text(spaced, "\r") + "\r"}) {
-        const ParseResult result = ParseDrawRecord(text);
-        ASSERT_TRUE(result.record) << result.error;
-        EXPECT_EQ(result.record->draws, plain.record->draws);
-        EXPECT_EQ(result.record->sources, plain.record->sources);
+        const base::Result<DrawRecord> result = ParseDrawRecord(text);
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(result->draws, plain->draws);
+        EXPECT_EQ(result->sources, plain->sources);
     }
 
     std::vector<std::string> bad = lines;
     bad[kFirstDrawLine + 2] = Draw4With(2, "x");  // line 6
     for (const std::string end : {"\n", "\r\n", "\r"}) {
-        EXPECT_EQ(ParseDrawRecord("\xEF\xBB\xBF" + Text(bad, end)).error,
+        EXPECT_EQ(ParseDrawRecord("\xEF\xBB\xBF" + Text(bad, end)).error(),
                   "line 6: field n1 \"x\" is not a number");
     }
     // Line ends of different kinds in one file each end one line: LF CR is two of them.
-    EXPECT_EQ(ParseDrawRecord("\n\r" + Text(bad, "\r")).error,
+    EXPECT_EQ(ParseDrawRecord("\n\r" + Text(bad, "\r")).error(),
               "line 8: field n1 \"x\" is not a number");
 }
 
@@ -193,23 +193,22 @@ TEST(DrawRecordParse, SourceAndColumnLineMayBeLeftOut) {
     mixed[kFirstDrawLine + 1] = Joined(DrawFields(3, false)) + ",";  // an empty source field
 
     for (const auto& lines : {withoutSource, noColumnLine}) {
-        const ParseResult result = ParseDrawRecord(Text(lines));
-        ASSERT_TRUE(result.record) << result.error;
-        EXPECT_EQ(result.record->draws, NumberedRecord(kFixtureDraws));
-        EXPECT_EQ(result.record->sources,
-                  std::vector<DrawSource>(kFixtureDraws, DrawSource::Unknown));
+        const base::Result<DrawRecord> result = ParseDrawRecord(Text(lines));
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(result->draws, NumberedRecord(kFixtureDraws));
+        EXPECT_EQ(result->sources, std::vector<DrawSource>(kFixtureDraws, DrawSource::Unknown));
     }
 
-    const ParseResult mixedResult = ParseDrawRecord(Text(mixed));
-    ASSERT_TRUE(mixedResult.record) << mixedResult.error;
-    EXPECT_EQ(mixedResult.record->sources[0], DrawSource::Reconstructed);
-    EXPECT_EQ(mixedResult.record->sources[1], DrawSource::Unknown);
-    EXPECT_EQ(mixedResult.record->sources[2], DrawSource::Unknown);
+    const base::Result<DrawRecord> mixedResult = ParseDrawRecord(Text(mixed));
+    ASSERT_TRUE(mixedResult) << mixedResult.error();
+    EXPECT_EQ(mixedResult->sources[0], DrawSource::Reconstructed);
+    EXPECT_EQ(mixedResult->sources[1], DrawSource::Unknown);
+    EXPECT_EQ(mixedResult->sources[2], DrawSource::Unknown);
 
-    const ParseResult blanksResult = ParseDrawRecord(Text(blanks));
-    ASSERT_TRUE(blanksResult.record) << blanksResult.error;
-    EXPECT_EQ(blanksResult.record->draws[1], (Draw{12, 13, 21, 32, 35, 42}));
-    EXPECT_EQ(blanksResult.record->sources[1], DrawSource::Published);
+    const base::Result<DrawRecord> blanksResult = ParseDrawRecord(Text(blanks));
+    ASSERT_TRUE(blanksResult) << blanksResult.error();
+    EXPECT_EQ(blanksResult->draws[1], (Draw{12, 13, 21, 32, 35, 42}));
+    EXPECT_EQ(blanksResult->sources[1], DrawSource::Published);
 }
 
 // Lines of the plain shape Tallyra writes are read at once; any other line is split into
@@ -232,62 +231,63 @@ TEST(DrawRecordParse, PlainLinesReadTheSameAsLinesWithBlanks) {
                 plain[kFirstDrawLine + 2] = draw + "," + date + "," + rest;
                 std::vector<std::string> blank = plain;
                 blank[kFirstDrawLine + 2].insert(draw.size(), " ");
-                const ParseResult a = ParseDrawRecord(Text(plain, end));
-                const ParseResult b = ParseDrawRecord(Text(blank, end));
+                const base::Result<DrawRecord> a = ParseDrawRecord(Text(plain, end));
+                const base::Result<DrawRecord> b = ParseDrawRecord(Text(blank, end));
                 SCOPED_TRACE(plain[kFirstDrawLine + 2]);
-                EXPECT_EQ(a.error, b.error);
-                ASSERT_EQ(a.record.has_value(), b.record.has_value());
-                if (a.record) {
-                    EXPECT_EQ(a.record->draws, b.record->draws);
-                    EXPECT_EQ(a.record->sources, b.record->sources);
+                EXPECT_EQ(a.error(), b.error());
+                ASSERT_EQ(a.ok(), b.ok());
+                if (a) {
+                    EXPECT_EQ(a->draws, b->draws);
+                    EXPECT_EQ(a->sources, b->sources);
                 }
             }
         }
         // The last line without its end, and a wrong date after plain lines names its line.
         const std::string text = Text(FixtureLines(), end);
-        const ParseResult whole = ParseDrawRecord(text);
-        const ParseResult cut = ParseDrawRecord(text.substr(0, text.size() - end.size()));
-        ASSERT_TRUE(cut.record) << cut.error;
-        EXPECT_EQ(cut.record->draws, whole.record->draws);
+        const base::Result<DrawRecord> whole = ParseDrawRecord(text);
+        const base::Result<DrawRecord> cut =
+            ParseDrawRecord(text.substr(0, text.size() - end.size()));
+        ASSERT_TRUE(cut) << cut.error();
+        EXPECT_EQ(cut->draws, whole->draws);
         std::vector<std::string> lines = FixtureLines();
         std::vector<std::string> wrongDate = DrawFields(100);  // line 102
         wrongDate[1] = TrueIsoDate(100);
         lines[kFirstDrawLine + 98] = Joined(wrongDate);
-        EXPECT_EQ(ParseDrawRecord(Text(lines, end)).error,
+        EXPECT_EQ(ParseDrawRecord(Text(lines, end)).error(),
                   "line 102: draw 100 is dated " + TrueIsoDate(100) + ", expected Wednesday " +
                       TrueIsoDate(99));
     }
 }
 
 TEST(DrawRecordParse, NeedsAtLeast208Draws) {
-    EXPECT_TRUE(ParseDrawRecord(Text(FixtureLines(208))).record);
+    EXPECT_TRUE(ParseDrawRecord(Text(FixtureLines(208))).ok());
 
-    const ParseResult short207 = ParseDrawRecord(Text(FixtureLines(207)));
-    EXPECT_FALSE(short207.record);
-    EXPECT_EQ(short207.error, "the record holds 207 draws; at least 208 are needed");
+    const base::Result<DrawRecord> short207 = ParseDrawRecord(Text(FixtureLines(207)));
+    EXPECT_FALSE(short207);
+    EXPECT_EQ(short207.error(), "the record holds 207 draws; at least 208 are needed");
 
-    const ParseResult single = ParseDrawRecord(Text(FixtureLines(1)));
-    EXPECT_EQ(single.error, "the record holds 1 draws; at least 208 are needed");
+    const base::Result<DrawRecord> single = ParseDrawRecord(Text(FixtureLines(1)));
+    EXPECT_EQ(single.error(), "the record holds 1 draws; at least 208 are needed");
 
     for (const std::string text : {"", "\xEF\xBB\xBF", "\n\n", "# only a comment\n",
                                    "draw,date,n1,n2,n3,n4,n5,n6,source\r\n"}) {
-        const ParseResult empty = ParseDrawRecord(text);
-        EXPECT_FALSE(empty.record);
-        EXPECT_EQ(empty.error, "the file holds no draws");
+        const base::Result<DrawRecord> empty = ParseDrawRecord(text);
+        EXPECT_FALSE(empty);
+        EXPECT_EQ(empty.error(), "the file holds no draws");
     }
 }
 
 TEST(DrawRecordParse, AcceptsATrueCalendarRecordPastFebruary2100) {
     // Draw 11390 is Wednesday March 3, 2100: the year 2100 has no February 29.
-    const ParseResult result = ParseDrawRecord(Text(FixtureLines(11'500)));
-    ASSERT_TRUE(result.record) << result.error;
-    EXPECT_EQ(result.record->draws.size(), 11'500u);
+    const base::Result<DrawRecord> result = ParseDrawRecord(Text(FixtureLines(11'500)));
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(result->draws.size(), 11'500u);
 }
 
 TEST(DrawRecordParse, AnAbsurdLineIsRejectedWithoutHarm) {
-    const ParseResult result = ParseDrawRecord(std::string(5'000'000, '7'));
-    EXPECT_FALSE(result.record);
-    EXPECT_EQ(result.error, "line 1: the line is longer than 1000 characters");
+    const base::Result<DrawRecord> result = ParseDrawRecord(std::string(5'000'000, '7'));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error(), "line 1: the line is longer than 1000 characters");
 }
 
 TEST(DrawRecordFormat, WritesHeaderColumnLineAndDraws) {
@@ -319,11 +319,11 @@ TEST(DrawRecordFormat, ParseGivesTheFormattedRecordBack) {
     for (const auto& sources : {record.sources, std::vector<DrawSource>(20'000)}) {
         const DrawRecord original{record.draws, sources};
         const std::string text = FormatDrawRecord(original, "line one\nline two\n");
-        const ParseResult result = ParseDrawRecord(text);
-        ASSERT_TRUE(result.record) << result.error;
-        EXPECT_EQ(result.record->draws, original.draws);
-        EXPECT_EQ(result.record->sources, original.sources);
-        EXPECT_EQ(FormatDrawRecord(*result.record, "line one\nline two\n"), text);
+        const base::Result<DrawRecord> result = ParseDrawRecord(text);
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(result->draws, original.draws);
+        EXPECT_EQ(result->sources, original.sources);
+        EXPECT_EQ(FormatDrawRecord(*result, "line one\nline two\n"), text);
     }
 }
 

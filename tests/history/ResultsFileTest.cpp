@@ -73,15 +73,15 @@ const std::vector<ShapeCase>& ShapeCases() {
 TEST(ResultsFile, ReadsEveryShapeFoundInPractice) {
     for (const ShapeCase& c : ShapeCases()) {
         SCOPED_TRACE(c.name);
-        const ResultsReadResult result = ReadResultsFile(c.text);
-        ASSERT_TRUE(result.file) << result.error;
-        ASSERT_EQ(result.file->rows.size(), c.rows.size());
+        const base::Result<ResultsFile> result = ReadResultsFile(c.text);
+        ASSERT_TRUE(result) << result.error();
+        ASSERT_EQ(result->rows.size(), c.rows.size());
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
-            EXPECT_EQ(result.file->rows[i].line, c.rows[i].line) << "row " << i;
-            EXPECT_EQ(result.file->rows[i].drawIndex, c.rows[i].drawIndex) << "row " << i;
-            EXPECT_EQ(result.file->rows[i].numbers, c.rows[i].numbers) << "row " << i;
+            EXPECT_EQ(result->rows[i].line, c.rows[i].line) << "row " << i;
+            EXPECT_EQ(result->rows[i].drawIndex, c.rows[i].drawIndex) << "row " << i;
+            EXPECT_EQ(result->rows[i].numbers, c.rows[i].numbers) << "row " << i;
         }
-        EXPECT_EQ(result.file->ignoredColumns, c.ignored);
+        EXPECT_EQ(result->ignoredColumns, c.ignored);
     }
 }
 
@@ -113,9 +113,9 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
          "line 2: a quoted field is not closed"},
     };
     for (const auto& [text, error] : cases) {
-        const ResultsReadResult result = ReadResultsFile(text);
-        EXPECT_FALSE(result.file) << text;
-        EXPECT_EQ(result.error, error) << text;
+        const base::Result<ResultsFile> result = ReadResultsFile(text);
+        EXPECT_FALSE(result) << text;
+        EXPECT_EQ(result.error(), error) << text;
     }
 }
 

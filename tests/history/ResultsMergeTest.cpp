@@ -46,9 +46,9 @@ TEST(ResultsMerge, ReplacesAppendsAndCountsBySource) {
             Row(8, 4, Reversed(kOther)),                  // the same draw again
         },
         {"Bonus"}};
-    const MergeResult result = MergeResults(HeldRecord(), file);
-    ASSERT_TRUE(result.record) << result.error;
-    const DrawRecord& merged = *result.record;
+    const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
+    ASSERT_TRUE(result) << result.error();
+    const DrawRecord& merged = result->record;
 
     DrawRecord expected = HeldRecord();
     for (const int index : {0, 1, 4}) {
@@ -62,7 +62,7 @@ TEST(ResultsMerge, ReplacesAppendsAndCountsBySource) {
     EXPECT_EQ(merged.draws, expected.draws);
     EXPECT_EQ(merged.sources, expected.sources);
 
-    const MergeSummary& s = result.summary;
+    const MergeSummary& s = result->summary;
     EXPECT_EQ(s.replaced, 3);
     EXPECT_EQ(s.replacedPublished, 1);
     EXPECT_EQ(s.replacedEntered, 1);
@@ -85,14 +85,14 @@ TEST(ResultsMerge, ReplacesAppendsAndCountsBySource) {
 
 TEST(ResultsMerge, AFileOfHeldDrawsChangesNothing) {
     const ResultsFile file{{Row(2, 0, NumberedDraw(1)), Row(3, 209, NumberedDraw(210))}, {}};
-    const MergeResult result = MergeResults(HeldRecord(), file);
-    ASSERT_TRUE(result.record);
-    EXPECT_FALSE(result.summary.ChangesRecord());
-    EXPECT_EQ(result.record->draws, HeldRecord().draws);
-    EXPECT_EQ(result.record->sources, HeldRecord().sources);
-    EXPECT_EQ(SummaryLines(result.summary)[0],
+    const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->summary.ChangesRecord());
+    EXPECT_EQ(result->record.draws, HeldRecord().draws);
+    EXPECT_EQ(result->record.sources, HeldRecord().sources);
+    EXPECT_EQ(SummaryLines(result->summary)[0],
               "Replaced: 0 draws (0 reconstructed, 0 entered, 0 published)");
-    EXPECT_EQ(SummaryLines(result.summary)[3], "Ignored columns: none");
+    EXPECT_EQ(SummaryLines(result->summary)[3], "Ignored columns: none");
 }
 
 TEST(ResultsMerge, RefusesConflictingDatesAndGapsNamingTheLines) {
@@ -108,9 +108,9 @@ TEST(ResultsMerge, RefusesConflictingDatesAndGapsNamingTheLines) {
          "(Saturday 1993-01-16): draw 212 (Wednesday 1993-01-20) is missing from the file"},
     };
     for (const auto& [file, error] : cases) {
-        const MergeResult result = MergeResults(HeldRecord(), file);
-        EXPECT_FALSE(result.record);
-        EXPECT_EQ(result.error, error);
+        const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error(), error);
     }
 }
 

@@ -31,8 +31,9 @@ TEST(WrittenDates, EachFormNamesTheDrawOfItsDay) {
         {"1991-01-12", 0},
     };
     for (const auto& [date, index] : dates) {
-        std::string error;
-        EXPECT_EQ(DrawIndexOfWrittenDate(date, error), index) << date << ": " << error;
+        const base::Result<int> read = DrawIndexOfWrittenDate(date);
+        ASSERT_TRUE(read) << date << ": " << read.error();
+        EXPECT_EQ(*read, index) << date;
     }
 }
 
@@ -55,9 +56,9 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
         {"", "\"\"" + form},
     };
     for (const auto& [date, message] : cases) {
-        std::string error;
-        EXPECT_FALSE(DrawIndexOfWrittenDate(date, error)) << date;
-        EXPECT_EQ(error, message) << date;
+        const base::Result<int> read = DrawIndexOfWrittenDate(date);
+        EXPECT_FALSE(read) << date;
+        EXPECT_EQ(read.error(), message) << date;
     }
 }
 

@@ -38,18 +38,19 @@ class InstanceLockFiles : public testing::Test {
 };
 
 TEST_F(InstanceLockFiles, ALiveHolderKeepsASecondCopyOutUntilItEnds) {
-    std::string error;
     {
         InstanceLock first;
-        ASSERT_EQ(first.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+        const base::Result<InstanceLock::Outcome> taken = first.Acquire(Dir());
+        ASSERT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
         EXPECT_EQ(ReadLock().substr(0, ReadLock().find('\n')), std::to_string(getpid()));
         InstanceLock second;
-        EXPECT_EQ(second.Acquire(Dir(), error), InstanceLock::Result::HeldByAnother);
+        EXPECT_EQ(second.Acquire(Dir()), InstanceLock::Outcome::HeldByAnother);
         EXPECT_TRUE(fs::exists(LockPath())) << "a refused copy must leave the holder's file";
     }
     EXPECT_FALSE(fs::exists(LockPath())) << "the holder removes its file when it ends";
     InstanceLock later;
-    EXPECT_EQ(later.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+    const base::Result<InstanceLock::Outcome> taken = later.Acquire(Dir());
+    EXPECT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
 }
 
 TEST_F(InstanceLockFiles, ALockFileNoLiveProcessHoldsIsTakenOver) {
@@ -85,22 +86,23 @@ TEST_F(InstanceLockFiles, ALockFileNoLiveProcessHoldsIsTakenOver) {
         SCOPED_TRACE(c.what);
         fs::remove(LockPath());
         c.make(*this);
-        std::string error;
         InstanceLock lock;
-        ASSERT_EQ(lock.Acquire(Dir(), error), InstanceLock::Result::Acquired) << error;
+        const base::Result<InstanceLock::Outcome> taken = lock.Acquire(Dir());
+        ASSERT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(LockPath())));
         EXPECT_EQ(ReadLock().substr(0, ReadLock().find('\n')), std::to_string(getpid()));
         InstanceLock second;
-        EXPECT_EQ(second.Acquire(Dir(), error), InstanceLock::Result::HeldByAnother);
+        EXPECT_EQ(second.Acquire(Dir()), InstanceLock::Outcome::HeldByAnother);
     }
     EXPECT_FALSE(fs::exists(Dir() + "/nowhere")) << "a link's target is never created";
 }
 
 TEST_F(InstanceLockFiles, AFolderInTheLockFilesPlaceIsReportedNotTakenOver) {
     fs::create_directory(LockPath());
-    std::string error;
     InstanceLock lock;
-    EXPECT_EQ(lock.Acquire(Dir(), error), InstanceLock::Result::Failed);
+    const base::Result<InstanceLock::Outcome> taken = lock.Acquire(Dir());
+    EXPECT_FALSE(taken);
+    const std::string& error = taken.error();
     EXPECT_NE(error.find(LockPath()), std::string::npos) << error;
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(LockPath()));

@@ -39,17 +39,17 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
         const auto parsed = ParseScriptLine(c.line, false);
-        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
-        EXPECT_EQ(parsed.command->kind, c.kind) << c.line;
-        EXPECT_EQ(parsed.command->first, c.first) << c.line;
-        EXPECT_EQ(parsed.command->second, c.second) << c.line;
-        EXPECT_EQ(parsed.command->path, c.path) << c.line;
+        ASSERT_TRUE(parsed) << c.line << ": " << parsed.error();
+        EXPECT_EQ(parsed->kind, c.kind) << c.line;
+        EXPECT_EQ(parsed->first, c.first) << c.line;
+        EXPECT_EQ(parsed->second, c.second) << c.line;
+        EXPECT_EQ(parsed->path, c.path) << c.line;
     }
 }
 
 TEST(ScriptLine, SkipsAByteOrderMarkOnlyBeforeTheFirstLine) {
-    EXPECT_EQ(ParseScriptLine("\xEF\xBB\xBFstate", true).command->kind, ScriptCommandKind::State);
-    EXPECT_EQ(ParseScriptLine("\xEF\xBB\xBFstate", false).error,
+    EXPECT_EQ(ParseScriptLine("\xEF\xBB\xBFstate", true)->kind, ScriptCommandKind::State);
+    EXPECT_EQ(ParseScriptLine("\xEF\xBB\xBFstate", false).error(),
               "unknown command '\\xEF\\xBB\\xBFstate'");
 }
 
@@ -75,8 +75,8 @@ TEST(ScriptLine, NamesWhatIsWrongQuotingAShortEscapedExcerpt) {
              Case{std::string(4097, ' '), "the line is longer than 4096 characters"},
          }) {
         const auto parsed = ParseScriptLine(c.line, false);
-        EXPECT_FALSE(parsed.command) << c.line;
-        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_FALSE(parsed) << c.line;
+        EXPECT_EQ(parsed.error(), c.error);
     }
 }
 

@@ -39,9 +39,10 @@ TEST(SurfaceImage, AnUnwritablePathIsReported) {
     QTemporaryDir dir;
     EXPECT_FALSE(WritePng(ToQImage(Surface(4, 4)), QDir(dir.path()).filePath("no/such/dir.png")));
     EXPECT_FALSE(WritePng(QImage(), QDir(dir.path()).filePath("empty.png")));
-    std::string error;
-    EXPECT_FALSE(Surface(4, 4).SavePng(QDir(dir.path()).filePath("no/x.png").toStdString(), error));
-    EXPECT_FALSE(error.empty());
+    const base::Status saved =
+        Surface(4, 4).SavePng(QDir(dir.path()).filePath("no/x.png").toStdString());
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.error().empty());
 }
 
 }  // namespace

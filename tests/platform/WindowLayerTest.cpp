@@ -213,11 +213,11 @@ TEST(WrapText, BreaksAtBlanksWithinTheWidth) {
 TEST(InstanceLockTest, ASecondLockOnTheSameFolderIsRefused) {
     QTemporaryDir dir;
     const std::string folder = QDir(dir.path()).filePath("data/deeper").toStdString();
-    std::string error;
     InstanceLock first;
-    EXPECT_EQ(first.Acquire(folder, error), InstanceLock::Result::Acquired) << error;
+    const base::Result<InstanceLock::Outcome> taken = first.Acquire(folder);
+    EXPECT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
     InstanceLock second;
-    EXPECT_EQ(second.Acquire(folder, error), InstanceLock::Result::HeldByAnother);
+    EXPECT_EQ(second.Acquire(folder), InstanceLock::Outcome::HeldByAnother);
 }
 
 }  // namespace

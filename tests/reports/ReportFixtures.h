@@ -14,9 +14,10 @@
 
 inline const history::DrawHistory& BuiltInStores() {
     static const history::DrawHistory stores = [] {
-        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-        EXPECT_TRUE(parsed.record) << parsed.error;
-        return history::DrawHistory(parsed.record->draws);
+        const base::Result<history::DrawRecord> parsed =
+            history::ParseDrawRecord(history::BuiltInRecordText());
+        EXPECT_TRUE(parsed) << parsed.error();
+        return history::DrawHistory(parsed->draws);
     }();
     return stores;
 }

@@ -98,17 +98,20 @@ TEST(ReportWriters, PValuesAndFixedPoint) {
 }
 
 TEST(DrawSelection, DatesAndDrawNumbersNameDrawsHeld) {
-    std::string error;
-    EXPECT_EQ(reports::DrawIndexOf("1991-01-12", 625, error), 0);
-    EXPECT_EQ(reports::DrawIndexOf("1997-01-04", 625, error), 624);
-    EXPECT_EQ(reports::DrawIndexOf("1995-07-29", 625, error), 474);
-    EXPECT_EQ(reports::DrawIndexOf("475", 625, error), 474);
+    const auto indexOf = [](const char* text, int totalDraws) {
+        const base::Result<int> index = reports::DrawIndexOf(text, totalDraws);
+        return index ? *index : -1;
+    };
+    EXPECT_EQ(indexOf("1991-01-12", 625), 0);
+    EXPECT_EQ(indexOf("1997-01-04", 625), 624);
+    EXPECT_EQ(indexOf("1995-07-29", 625), 474);
+    EXPECT_EQ(indexOf("475", 625), 474);
     for (const char* bad : {"1995-07-30", "1997-01-08", "1991-01-09", "0", "626", "1995-02-30"}) {
-        error.clear();
-        EXPECT_FALSE(reports::DrawIndexOf(bad, 625, error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        const base::Result<int> index = reports::DrawIndexOf(bad, 625);
+        EXPECT_FALSE(index) << bad;
+        EXPECT_FALSE(index.error().empty()) << bad;
     }
-    EXPECT_EQ(reports::DrawIndexOf("1997-01-08", 626, error), 625) << "a longer record";
+    EXPECT_EQ(indexOf("1997-01-08", 626), 625) << "a longer record";
     EXPECT_EQ(reports::DrawSpanText(0, 624), "draws 1 to 625, 1991-01-12 to 1997-01-04");
     EXPECT_EQ(reports::DrawSpanText(624, 624), "draw 625, 1997-01-04");
 }

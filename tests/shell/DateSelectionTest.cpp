@@ -159,8 +159,9 @@ TEST_F(DateSelectionTest, UncoveredSelectionRepaintsInFull) {
 // the date panel's tooltip names every draw's source; the client area is the same pixel for
 // pixel, whatever the source.
 TEST_F(DateSelectionTest, CaptionAndTooltipTellTheDrawsSourceAndThePixelsStay) {
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    ASSERT_TRUE(parsed.record);
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed);
     const std::string base = "Frequency Chart - Select Date";
     struct Step {
         int button;
@@ -179,7 +180,7 @@ TEST_F(DateSelectionTest, CaptionAndTooltipTellTheDrawsSourceAndThePixelsStay) {
     for (const bool sourcesKnown : {false, true}) {
         S().DrawSources.clear();
         if (sourcesKnown) {
-            S().DrawSources = parsed.record->sources;
+            S().DrawSources = parsed->sources;
             S().DrawSources[609] = history::DrawSource::Entered;
         }
         S().DrawCursor = 624;

@@ -15,25 +15,24 @@ namespace {
 // Plans an import that appends one draw; counts the saves.
 class MemoryStore : public shell::RecordStore {
   public:
-    bool SaveDraw(const history::DrawHistory&, int, const history::Draw&, std::string&) override {
-        return false;
+    base::Status SaveDraw(const history::DrawHistory&, int, const history::Draw&) override {
+        return base::Fail("not kept");
     }
-    bool PlanImport(const history::DrawRecord& inUse, const std::string& path,
-                    shell::ImportPlan& plan, std::string& error) override {
-        if (path == "refused.csv") {
-            error = "refused.csv: line 3: Thursday 1991-01-17 is not a draw day";
-            return false;
-        }
+    base::Result<shell::ImportPlan> PlanImport(const history::DrawRecord& inUse,
+                                               const std::string& path) override {
+        if (path == "refused.csv")
+            return base::Fail("refused.csv: line 3: Thursday 1991-01-17 is not a draw day");
+        shell::ImportPlan plan;
         plan.merged = inUse;
         plan.merged.draws.push_back({1, 2, 3, 4, 5, 6});
         plan.merged.sources.push_back(history::DrawSource::Imported);
         plan.summary = {"Appended: 1 draw"};
         plan.changesRecord = true;
-        return true;
+        return plan;
     }
-    bool SaveImport(const shell::ImportPlan&, std::string&) override {
+    base::Status SaveImport(const shell::ImportPlan&) override {
         ++saves;
-        return true;
+        return base::Ok();
     }
     std::string SavedRecordName() const override { return "data folder's record"; }
     void ReportFailure(const std::string&) override {}

@@ -68,15 +68,16 @@ TEST_F(MainWindowTest, StyleAndButtons) {
 // The caption names the record in use after "Tallyra", counting its reconstructed draws.
 TEST_F(MainWindowTest, TheCaptionNamesTheRecordInUse) {
     EXPECT_EQ(main_->Title, "Tallyra");  // no record named
-    const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-    ASSERT_TRUE(parsed.record);
+    const base::Result<history::DrawRecord> parsed =
+        history::ParseDrawRecord(history::BuiltInRecordText());
+    ASSERT_TRUE(parsed);
     struct Case {
         std::string name;
         std::vector<history::DrawSource> sources;
         std::string caption;
     };
     const std::vector<Case> cases = {
-        {"built-in record", parsed.record->sources,
+        {"built-in record", parsed->sources,
          "Tallyra - built-in record, 609 of 625 draws reconstructed"},
         {"official.csv", std::vector<history::DrawSource>(625, history::DrawSource::Unknown),
          "Tallyra - official.csv"},

@@ -24,9 +24,10 @@ class ShellFixture : public ::testing::Test {
         resources::RegisterAll();
         analyses::RegisterScreens();
         entry::RegisterScreens();
-        const history::ParseResult parsed = history::ParseDrawRecord(history::BuiltInRecordText());
-        ASSERT_TRUE(parsed.record) << parsed.error;
-        main_ = shell::StartUp(history::DrawHistory(parsed.record->draws));
+        const base::Result<history::DrawRecord> parsed =
+            history::ParseDrawRecord(history::BuiltInRecordText());
+        ASSERT_TRUE(parsed) << parsed.error();
+        main_ = shell::StartUp(history::DrawHistory(parsed->draws));
         Settle();
     }
 

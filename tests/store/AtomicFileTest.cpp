@@ -27,8 +27,8 @@ TEST(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     WriteAll(path, std::string(10000, 'o'));
     ::chmod(path.c_str(), 0600);
 
-    std::string error;
-    ASSERT_TRUE(base::ReplaceFileContent(path, "new", error)) << error;
+    const base::Status replaced = base::ReplaceFileContent(path, "new");
+    ASSERT_TRUE(replaced) << replaced.error();
     EXPECT_EQ(ReadAll(path), "new");
     EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"record.csv"});
     struct stat info {};
@@ -57,14 +57,13 @@ TEST(AtomicFileTest, AReaderSeesTheOldContentOrTheNewOneNeverAMix) {
                 mixed.push_back(seen.substr(0, 16) + "... (" + std::to_string(seen.size()) + ")");
         }
     });
-    std::string error;
-    bool replaced = true;
+    base::Status replaced;
     for (int i = 0; i < 200 && replaced; ++i)
-        replaced = base::ReplaceFileContent(path, i % 2 == 0 ? second : first, error);
+        replaced = base::ReplaceFileContent(path, i % 2 == 0 ? second : first);
     writing = false;
     reader.join();
 
-    EXPECT_TRUE(replaced) << error;
+    EXPECT_TRUE(replaced) << replaced.error();
     EXPECT_GT(reads, 0);
     EXPECT_TRUE(mixed.empty()) << mixed.size()
                                << " reads saw neither content, first: " << mixed.front();
@@ -79,9 +78,9 @@ TEST(AtomicFileTest, RefusesWhatIsNoRegularFileAndLeavesItAsItIs) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     for (const std::string& path : {sub, fifo}) {
-        std::string error;
-        EXPECT_FALSE(base::ReplaceFileContent(path, "new", error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        const base::Status replaced = base::ReplaceFileContent(path, "new");
+        EXPECT_FALSE(replaced) << path;
+        EXPECT_FALSE(replaced.error().empty()) << path;
     }
     EXPECT_TRUE(std::filesystem::is_directory(sub));
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -90,9 +89,9 @@ TEST(AtomicFileTest, RefusesWhatIsNoRegularFileAndLeavesItAsItIs) {
 
 TEST(AtomicFileTest, AFileInAMissingFolderIsRefusedAndNothingIsMade) {
     TempFolder folder;
-    std::string error;
-    EXPECT_FALSE(base::ReplaceFileContent(folder / "gone/record.csv", "new", error));
-    EXPECT_FALSE(error.empty());
+    const base::Status replaced = base::ReplaceFileContent(folder / "gone/record.csv", "new");
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(replaced.error().empty());
     EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
@@ -103,14 +102,15 @@ TEST(AtomicFileTest, ALinkIsFollowedOrRefusedAsAsked) {
     WriteAll(target, "old");
     std::filesystem::create_symlink(target, link);
 
-    std::string error;
     base::ReplaceOptions refuse;
     refuse.followLink = false;
-    EXPECT_FALSE(base::ReplaceFileContent(link, "refused", error, refuse));
-    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    const base::Status refused = base::ReplaceFileContent(link, "refused", refuse);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error().find("symbolic link"), std::string::npos) << refused.error();
     EXPECT_EQ(ReadAll(target), "old");
 
-    ASSERT_TRUE(base::ReplaceFileContent(link, "followed", error)) << error;
+    const base::Status followed = base::ReplaceFileContent(link, "followed");
+    ASSERT_TRUE(followed) << followed.error();
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link is kept";
     EXPECT_EQ(ReadAll(target), "followed");
 }

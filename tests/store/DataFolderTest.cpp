@@ -61,20 +61,19 @@ TEST(DataFolderTest, TheDefaultFollowsTheXdgRules) {
     for (const DefaultCase& c : cases) {
         ScopedVariable xdg("XDG_DATA_HOME", c.xdgDataHome);
         ScopedVariable home("HOME", c.home);
-        std::string folder, error;
         const std::string label = std::string("XDG_DATA_HOME=") +
                                   (c.xdgDataHome ? c.xdgDataHome : "(unset)") + " HOME=" + c.home;
-        ASSERT_EQ(DefaultDataFolder(folder, error), c.folder != nullptr) << label;
+        const base::Result<std::string> folder = DefaultDataFolder();
+        ASSERT_EQ(folder.ok(), c.folder != nullptr) << label;
         if (c.folder != nullptr) {
-            EXPECT_EQ(folder, c.folder) << label;
+            EXPECT_EQ(*folder, c.folder) << label;
         } else {
-            EXPECT_NE(error.find("--data-dir"), std::string::npos) << label << ": " << error;
+            EXPECT_NE(folder.error().find("--data-dir"), std::string::npos)
+                << label << ": " << folder.error();
         }
 
         // A folder given on the command line wins over every default, a missing one too.
-        std::string given;
-        EXPECT_TRUE(DataFolderInUse(std::string("/given"), given, error)) << label;
-        EXPECT_EQ(given, "/given");
+        EXPECT_EQ(DataFolderInUse(std::string("/given")), std::string("/given")) << label;
     }
 }
 
@@ -99,10 +98,10 @@ TEST(DataFolderTest, OnlyAFolderOfTheUsersOwnThatOthersCannotWriteToIsUsed) {
             ASSERT_TRUE(std::filesystem::create_directory(folder));
             ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
         }
-        std::string error;
-        EXPECT_EQ(CheckDataFolder(folder, error), c.why == nullptr) << c.what << ": " << error;
+        const base::Status fit = CheckDataFolder(folder);
+        EXPECT_EQ(fit.ok(), c.why == nullptr) << c.what << ": " << fit.error();
         if (c.why != nullptr) {
-            EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
+            EXPECT_NE(fit.error().find(c.why), std::string::npos) << c.what << ": " << fit.error();
         }
     }
 }
@@ -111,17 +110,18 @@ TEST(DataFolderTest, AFileOrAnotherUsersFolderIsRefused) {
     TempFolder parent;
     const std::string file = parent / "file";
     WriteAll(file, "");
-    std::string error;
-    EXPECT_FALSE(CheckDataFolder(file, error));
-    EXPECT_NE(error.find("it is not a folder"), std::string::npos) << error;
+    const base::Status fileFit = CheckDataFolder(file);
+    EXPECT_FALSE(fileFit);
+    EXPECT_NE(fileFit.error().find("it is not a folder"), std::string::npos) << fileFit.error();
 
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a folder to another user needs root";
     const std::string others = parent / "others";
     ASSERT_TRUE(std::filesystem::create_directory(others));
     ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
-    EXPECT_FALSE(CheckDataFolder(others, error));
-    EXPECT_NE(error.find("it belongs to"), std::string::npos) << error;
+    const base::Status othersFit = CheckDataFolder(others);
+    EXPECT_FALSE(othersFit);
+    EXPECT_NE(othersFit.error().find("it belongs to"), std::string::npos) << othersFit.error();
 }
 
 TEST(DataFolderTest, AReadingRunRefusesADamagedRecordAndLeavesItWhereItIs) {
@@ -130,9 +130,9 @@ TEST(DataFolderTest, AReadingRunRefusesADamagedRecordAndLeavesItWhereItIs) {
     WriteAll(saved, "draw,date,n1,n2,n3,n4,n5,n6\n1,1991-01-12,5,17,18,19,22,99\n");
     const std::string before = ReadAll(saved);
 
-    std::string error;
-    EXPECT_FALSE(ReadRecordInUse(std::nullopt, dataDir.Path(), error));
-    EXPECT_NE(error.find(saved), std::string::npos) << error;
+    const base::Result<RecordInUse> inUse = ReadRecordInUse(std::nullopt, dataDir.Path());
+    EXPECT_FALSE(inUse);
+    EXPECT_NE(inUse.error().find(saved), std::string::npos) << inUse.error();
     EXPECT_EQ(ReadAll(saved), before);
     EXPECT_EQ(FileNames(dataDir.Path()), std::vector<std::string>{"draws.csv"});
 }
@@ -140,9 +140,8 @@ TEST(DataFolderTest, AReadingRunRefusesADamagedRecordAndLeavesItWhereItIs) {
 TEST(DataFolderTest, AReadingRunTakesTheBuiltInRecordFromAnEmptyFolderAndMakesNothing) {
     TempFolder parent;
     const std::string dataDir = parent / "Tallyra";
-    std::string error;
-    const std::optional<RecordInUse> inUse = ReadRecordInUse(std::nullopt, dataDir, error);
-    ASSERT_TRUE(inUse) << error;
+    const base::Result<RecordInUse> inUse = ReadRecordInUse(std::nullopt, dataDir);
+    ASSERT_TRUE(inUse) << inUse.error();
     EXPECT_FALSE(inUse->loaded.identity.exists);
     EXPECT_EQ(inUse->savePath, SavedRecordPath(dataDir));
     EXPECT_FALSE(std::filesystem::exists(dataDir));
@@ -150,8 +149,10 @@ TEST(DataFolderTest, AReadingRunTakesTheBuiltInRecordFromAnEmptyFolderAndMakesNo
     // A folder others can write to is refused before anything in it is read.
     ASSERT_TRUE(std::filesystem::create_directory(dataDir));
     ASSERT_EQ(::chmod(dataDir.c_str(), 0777), 0);
-    EXPECT_FALSE(ReadRecordInUse(std::nullopt, dataDir, error));
-    EXPECT_NE(error.find("everyone can write to it"), std::string::npos) << error;
+    const base::Result<RecordInUse> refused = ReadRecordInUse(std::nullopt, dataDir);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error().find("everyone can write to it"), std::string::npos)
+        << refused.error();
 }
 
 }  // namespace

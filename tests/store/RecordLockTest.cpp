@@ -21,21 +21,22 @@ TEST(RecordLockTest, ASecondHolderIsRefusedThroughAnyPathUntilTheFirstLetsGo) {
     WriteAll(record, "");
     std::filesystem::create_symlink(record, link);
 
-    std::string error;
     auto first = std::make_unique<RecordLock>();
-    ASSERT_EQ(first->Acquire(record, error), RecordLock::Result::Acquired) << error;
+    const base::Result<RecordLock::Outcome> taken = first->Acquire(record);
+    ASSERT_EQ(taken, RecordLock::Outcome::Acquired) << taken.error();
     EXPECT_TRUE(std::filesystem::exists(RecordLock::LockPathFor(record)));
 
     for (const std::string& path : {record, link, folder.Path() + "/./draws.csv"}) {
         RecordLock second;
-        EXPECT_EQ(second.Acquire(path, error), RecordLock::Result::HeldByAnother) << path;
+        EXPECT_EQ(second.Acquire(path), RecordLock::Outcome::HeldByAnother) << path;
     }
 
     first.reset();
     EXPECT_FALSE(std::filesystem::exists(RecordLock::LockPathFor(record)))
         << "a holder that ends removes its lock file";
     RecordLock second;
-    EXPECT_EQ(second.Acquire(link, error), RecordLock::Result::Acquired) << error;
+    const base::Result<RecordLock::Outcome> later = second.Acquire(link);
+    EXPECT_EQ(later, RecordLock::Outcome::Acquired) << later.error();
 }
 
 TEST(RecordLockTest, ALockFileNoOneHoldsIsTakenOver) {
@@ -44,15 +45,14 @@ TEST(RecordLockTest, ALockFileNoOneHoldsIsTakenOver) {
     WriteAll(RecordLock::LockPathFor(record), "left by a copy that was killed\n");
 
     RecordLock lock;
-    std::string error;
-    EXPECT_EQ(lock.Acquire(record, error), RecordLock::Result::Acquired) << error;
+    const base::Result<RecordLock::Outcome> taken = lock.Acquire(record);
+    EXPECT_EQ(taken, RecordLock::Outcome::Acquired) << taken.error();
 }
 
 TEST(RecordLockTest, ARecordInAMissingFolderNeedsNoLock) {
     TempFolder folder;
     RecordLock lock;
-    std::string error;
-    EXPECT_EQ(lock.Acquire(folder / "gone/draws.csv", error), RecordLock::Result::NotLockable);
+    EXPECT_EQ(lock.Acquire(folder / "gone/draws.csv"), RecordLock::Outcome::NotLockable);
 }
 
 }  // namespace

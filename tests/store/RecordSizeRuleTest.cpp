@@ -35,13 +35,13 @@ TEST(RecordSizeRuleTest, AFileIsReadOnlyUpToTheByteLimit) {
         std::filesystem::resize_file(path, size);
     }
 
-    std::string error;
-    const std::optional<std::string> read = ReadFileText(atLimit, error);
-    ASSERT_TRUE(read) << error;
+    const base::Result<std::string> read = ReadFileText(atLimit);
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read->size(), kMaximumRecordBytes);
 
-    EXPECT_FALSE(ReadFileText(beyond, error));
-    EXPECT_NE(error.find(beyond), std::string::npos) << error;
+    const base::Result<std::string> tooLarge = ReadFileText(beyond);
+    EXPECT_FALSE(tooLarge);
+    EXPECT_NE(tooLarge.error().find(beyond), std::string::npos) << tooLarge.error();
 }
 
 TEST(RecordSizeRuleTest, WhatIsNoRegularFileIsNotRead) {
@@ -49,9 +49,9 @@ TEST(RecordSizeRuleTest, WhatIsNoRegularFileIsNotRead) {
     const std::string fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {folder.Path(), fifo, folder / "missing.csv"}) {
-        std::string error;
-        EXPECT_FALSE(ReadFileText(path, error)) << path;
-        EXPECT_NE(error.find(path), std::string::npos) << error;
+        const base::Result<std::string> read = ReadFileText(path);
+        EXPECT_FALSE(read) << path;
+        EXPECT_NE(read.error().find(path), std::string::npos) << read.error();
     }
 }
 

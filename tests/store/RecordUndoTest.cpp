@@ -37,15 +37,15 @@ TEST(RecordUndoTest, TheRecordAndItsPreviousVersionChangePlacesEachTime) {
         WriteAll(recordFile, newer);
         WriteAll(PreviousPath(path), older);
 
-        std::size_t draws = 0;
-        std::string error;
-        ASSERT_TRUE(PutBackPreviousRecord(path, draws, error)) << path << ": " << error;
-        EXPECT_EQ(draws, 208u);
+        const base::Result<std::size_t> first = PutBackPreviousRecord(path);
+        ASSERT_TRUE(first) << path << ": " << first.error();
+        EXPECT_EQ(*first, 208u);
         EXPECT_EQ(ReadAll(path), older) << path;
         EXPECT_EQ(ReadAll(PreviousPath(path)), newer) << path;
 
-        ASSERT_TRUE(PutBackPreviousRecord(path, draws, error)) << path << ": " << error;
-        EXPECT_EQ(draws, 209u);
+        const base::Result<std::size_t> second = PutBackPreviousRecord(path);
+        ASSERT_TRUE(second) << path << ": " << second.error();
+        EXPECT_EQ(*second, 209u);
         EXPECT_EQ(ReadAll(path), newer) << path;
         EXPECT_EQ(ReadAll(PreviousPath(path)), older) << path;
         EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -58,15 +58,15 @@ TEST(RecordUndoTest, AMissingOrDamagedPreviousVersionChangesNothing) {
     TempFolder folder;
     const std::string path = folder / "draws.csv";
     WriteAll(path, newer);
-    std::size_t draws = 0;
-    std::string error;
-    EXPECT_FALSE(PutBackPreviousRecord(path, draws, error));
-    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    const base::Result<std::size_t> missing = PutBackPreviousRecord(path);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("does not exist"), std::string::npos) << missing.error();
 
     const std::string damaged = "draw,date,n1,n2,n3,n4,n5,n6\n1,1991-01-12,1,2,3,4,5,5\n";
     WriteAll(PreviousPath(path), damaged);
-    EXPECT_FALSE(PutBackPreviousRecord(path, draws, error));
-    EXPECT_NE(error.find("it was not put back"), std::string::npos) << error;
+    const base::Result<std::size_t> refused = PutBackPreviousRecord(path);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error().find("it was not put back"), std::string::npos) << refused.error();
     EXPECT_EQ(ReadAll(path), newer);
     EXPECT_EQ(ReadAll(PreviousPath(path)), damaged);
 }

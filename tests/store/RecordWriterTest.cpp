@@ -35,9 +35,8 @@ struct SavedRecord {
 
     SavedRecord() {
         WriteAll(path, history::FormatDrawRecord(NumberedDrawRecord(), kHeader));
-        std::string error;
-        const std::optional<LoadedRecord> loaded = LoadRecord(path, error);
-        EXPECT_TRUE(loaded) << error;
+        const base::Result<LoadedRecord> loaded = LoadRecord(path);
+        EXPECT_TRUE(loaded) << loaded.error();
         if (loaded)
             identity = loaded->identity;
         loadedText = ReadAll(path);
@@ -51,17 +50,18 @@ struct SavedRecord {
 TEST(RecordWriterTest, WritesTheRecordAndKeepsTheOneItReplaces) {
     SavedRecord saved;
     RecordWriter writer = saved.Writer();
-    std::string error;
-    ASSERT_TRUE(writer.Write(saved.changed, kHeader, error)) << error;
+    const base::Status written = writer.Write(saved.changed, kHeader);
+    ASSERT_TRUE(written) << written.error();
 
-    const std::optional<LoadedRecord> reloaded = LoadRecord(saved.path, error);
-    ASSERT_TRUE(reloaded) << error;
+    const base::Result<LoadedRecord> reloaded = LoadRecord(saved.path);
+    ASSERT_TRUE(reloaded) << reloaded.error();
     EXPECT_EQ(reloaded->record.draws, saved.changed.draws);
     EXPECT_EQ(ReadAll(PreviousPath(saved.path)), saved.loadedText);
 
     // The writer now expects what it wrote: a second save goes through.
     saved.changed.draws[1] = saved.changed.draws[2];
-    EXPECT_TRUE(writer.Write(saved.changed, kHeader, error)) << error;
+    const base::Status again = writer.Write(saved.changed, kHeader);
+    EXPECT_TRUE(again) << again.error();
 }
 
 // What another program may do to the file between the load and the save.
@@ -83,11 +83,10 @@ TEST_P(RecordWriterChangeTest, WritesOnlyOverTheFileAsItWasLoaded) {
     const std::string before = ReadAll(saved.path);
     const bool existed = std::filesystem::exists(saved.path);
 
-    std::string error;
-    const bool written = saved.Writer().Write(saved.changed, kHeader, error);
-    EXPECT_EQ(written, GetParam().saved) << error;
+    const base::Status written = saved.Writer().Write(saved.changed, kHeader);
+    EXPECT_EQ(written.ok(), GetParam().saved) << written.error();
     if (!GetParam().saved) {
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(written.error().empty());
         EXPECT_EQ(std::filesystem::exists(saved.path), existed);
         EXPECT_EQ(ReadAll(saved.path), before) << "the other program's change is kept";
         EXPECT_FALSE(std::filesystem::exists(PreviousPath(saved.path)));
@@ -138,9 +137,9 @@ TEST(RecordWriterTest, ARecordBeyondTheSizeRuleIsRefusedAndNothingIsWritten) {
     huge.draws.resize(kMaximumRecordDraws + 1, huge.draws.back());
     huge.sources.resize(huge.draws.size(), history::DrawSource::Entered);
 
-    std::string error;
-    EXPECT_FALSE(saved.Writer().Write(huge, kHeader, error));
-    EXPECT_NE(error.find(RecordSizeRuleText()), std::string::npos) << error;
+    const base::Status written = saved.Writer().Write(huge, kHeader);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error().find(RecordSizeRuleText()), std::string::npos) << written.error();
     EXPECT_EQ(ReadAll(saved.path), saved.loadedText);
     EXPECT_FALSE(std::filesystem::exists(PreviousPath(saved.path)));
 }
