@@ -17,12 +17,12 @@
 #include "figures/FrequencyFigures.h"
 #include "figures/OverdueFigures.h"
 #include "figures/PatternsFigures.h"
-#include "figures/RegressionFigures.h"
 #include "figures/PublishedSkips.h"
 #include "figures/RegressionFigures.h"
 #include "figures/SkipCells.h"
 #include "figures/SkipFigures.h"
 #include "figures/TrendFigures.h"
+#include "history/Draw.h"
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 
@@ -30,12 +30,13 @@ namespace {
 
 using history::Draw;
 using history::DrawHistory;
+using history::Holds;
 using history::PeriodHalf;
 using history::PeriodStartRow;
 
 constexpr int kBuiltInDraws = 625;
 constexpr int kRows = 208;
-constexpr int kNumbers = 47;
+constexpr int kNumbers = history::kHighestNumber;
 constexpr double kExpectedShare = 6.0 / 47.0;
 
 using Counts = std::array<int, kNumbers + 1>;  // indexed by number
@@ -61,10 +62,6 @@ class BuiltInRecordFacts : public ::testing::Test {
         ASSERT_EQ(BuiltIn().TotalDraws, kBuiltInDraws);
     }
 };
-
-bool Holds(const Draw& draw, int number) {
-    return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
 
 const Draw& Row(int row) {
     return BuiltIn().TwoYearTable[row];
