@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "base/ExitCodes.h"
 #include "platform/Application.h"
 #include "platform/Frame.h"
 #include "platform/Resources.h"
@@ -87,7 +88,7 @@ bool Window::Dispatch(KeyKind kind, const Message& msg) {
 
 void Window::DefaultProcessing(const Message& msg) {
     if (msg.message == WM_DESTROY && this == Application::Instance().MainWindow()) {
-        Application::Instance().PostQuit(0);
+        Application::Instance().PostQuit(base::kExitDone);
     }
 }
 
