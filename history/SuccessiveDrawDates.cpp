@@ -12,6 +12,7 @@ constexpr int kSaturdayToWednesday = 4;
 constexpr int kWednesdayToSaturday = 3;
 constexpr int kDecember = 12;
 constexpr int kYearDigits = 4;
+constexpr std::size_t kMonthAndDay = 5;  // "01-12"
 constexpr std::array<int, 13> kCommonMonthDays = {0,  31, 28, 31, 30, 31, 30,
                                                   31, 31, 30, 31, 30, 31};
 
@@ -52,6 +53,16 @@ void SuccessiveDrawDates::Next() {
 }
 
 void SuccessiveDrawDates::WriteText() {
+    // The year's digits change once in a hundred draws: only the month and day are written
+    // anew between.
+    if (year_ == yearWritten_) {
+        char* at = text_.data() + length_ - kMonthAndDay;
+        at = PutTwoDigits(at, month_);
+        *at++ = '-';
+        PutTwoDigits(at, day_);
+        return;
+    }
+    yearWritten_ = year_;
     char* at = text_.data();
     std::array<char, 12> year{};
     const auto written = std::to_chars(year.data(), year.data() + year.size(), year_).ptr;
