@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/GdiRegistry.h"
@@ -105,6 +107,12 @@ T* Swap(T*& slot, T* object) {
     return old;
 }
 
+// The pixels from `from` up to (not including) `to` along one axis, as the lowest and highest.
+std::pair<int, int> StraightSpan(int from, int to) {
+    const int last = to > from ? to - 1 : to + 1;
+    return {std::min(from, last), std::max(from, last)};
+}
+
 // How the selected pen paints: its colour, its width (0 counts as 1) and whether it is a
 // dotted one-pixel pen, with the background it leaves in the gaps.
 class PenStroke {
@@ -130,21 +138,18 @@ class PenStroke {
     }
     void Run(int y, int left, int right) { writer_.PlotRun(y, left, right, color_); }
     void Column(int x, int top, int bottom) { writer_.PlotColumn(x, top, bottom, color_); }
-    // Pixels left..right of row y (or top..bottom of column x), the `index`-th to the
-    // `index + right - left`-th of a dotted line, all in one on or off stretch of the pattern.
-    void DotRun(int y, int left, int right, int index) {
-        if ((index / kDotRun) % 2 == 0) {
-            writer_.PlotRun(y, left, right, color_);
-        } else if (paintGaps_) {
-            writer_.PlotRun(y, left, right, gapColor_);
-        }
+    // The dotted level line along row y, or upright line along column x, from `start` up to
+    // (not including) `end`, either way: each pixel takes its place in the pattern from its
+    // distance to the start.
+    void DottedRow(int y, int start, int end) {
+        const auto [left, right] = StraightSpan(start, end);
+        writer_.PlotEachInRow(y, left, right,
+                              [&](int x, SurfacePixel& pixel) { return Dot(x - start, pixel); });
     }
-    void DotColumn(int x, int top, int bottom, int index) {
-        if ((index / kDotRun) % 2 == 0) {
-            writer_.PlotColumn(x, top, bottom, color_);
-        } else if (paintGaps_) {
-            writer_.PlotColumn(x, top, bottom, gapColor_);
-        }
+    void DottedColumn(int x, int start, int end) {
+        const auto [top, bottom] = StraightSpan(start, end);
+        writer_.PlotEachInColumn(x, top, bottom,
+                                 [&](int y, SurfacePixel& pixel) { return Dot(y - start, pixel); });
     }
     void Run(const PixelRun& run) { writer_.PlotRun(run.y, run.left, run.right, color_); }
     void Fill(const Rect& rect) { writer_.PlotFill(rect, color_); }
@@ -152,6 +157,17 @@ class PenStroke {
     static constexpr int kDotRun = 3;
 
   private:
+    // The pixel `offset` steps (either way) from a dotted line's start: the pen's colour, the
+    // background's, or none (false).
+    bool Dot(int offset, SurfacePixel& pixel) const {
+        if ((std::abs(offset) / kDotRun) % 2 == 0) {
+            pixel = color_;
+            return true;
+        }
+        pixel = gapColor_;
+        return paintGaps_;
+    }
+
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
@@ -160,38 +176,26 @@ class PenStroke {
     bool paintGaps_ = true;
 };
 
-// A level or upright thin line as runs along it: whole, or three pixels at a time when
-// dotted. `along` is the coordinate that changes, from `from` up to (not including) `to`.
-template <typename Solid, typename Dotted>
-void StrokeStraightLine(bool dotted, int from, int to, Solid&& solid, Dotted&& dot) {
-    const int step = to > from ? 1 : -1;
-    const int last = to - step;
-    if (!dotted) {
-        solid(std::min(from, last), std::max(from, last));
-        return;
-    }
-    for (int start = 0, at = from; at != to; start += PenStroke::kDotRun) {
-        const int count = std::min(PenStroke::kDotRun, std::abs(to - at));
-        const int end = at + step * (count - 1);
-        dot(std::min(at, end), std::max(at, end), start);
-        at = end + step;
-    }
-}
-
 void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
     if (from.y == to.y) {
-        StrokeStraightLine(
-            stroke.Dotted(), from.x, to.x, [&](int a, int b) { stroke.Run(from.y, a, b); },
-            [&](int a, int b, int i) { stroke.DotRun(from.y, a, b, i); });
+        if (stroke.Dotted()) {
+            stroke.DottedRow(from.y, from.x, to.x);
+        } else {
+            const auto [left, right] = StraightSpan(from.x, to.x);
+            stroke.Run(from.y, left, right);
+        }
         return;
     }
     if (from.x == to.x) {
-        StrokeStraightLine(
-            stroke.Dotted(), from.y, to.y, [&](int a, int b) { stroke.Column(from.x, a, b); },
-            [&](int a, int b, int i) { stroke.DotColumn(from.x, a, b, i); });
+        if (stroke.Dotted()) {
+            stroke.DottedColumn(from.x, from.y, to.y);
+        } else {
+            const auto [top, bottom] = StraightSpan(from.y, to.y);
+            stroke.Column(from.x, top, bottom);
+        }
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
@@ -430,19 +434,19 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         if (area.IsEmpty()) {
             return;
         }
-        // Rows are read in full before any is written, so a copy within one surface sees the
-        // pixels as they were.
+        // A copy within one surface sees the pixels as they were: its rows go in the order
+        // that reads each source row before it is written over, each row moved as memmove
+        // does.
         const int width = area.right - area.left;
-        std::vector<SurfacePixel> copied(static_cast<std::size_t>(width) *
-                                         static_cast<std::size_t>(area.bottom - area.top));
-        SurfacePixel* next = copied.data();
-        for (int py = area.top; py < area.bottom; ++py, next += width) {
-            const SurfacePixel* from = source->Row(py - y + srcY) + (area.left - x + srcX);
-            std::copy(from, from + width, next);
-        }
-        next = copied.data();
-        for (int py = area.top; py < area.bottom; ++py, next += width) {
-            std::copy(next, next + width, target.Row(py) + area.left);
+        const int rows = area.bottom - area.top;
+        const int sourceTop = area.top - y + srcY;
+        const int sourceLeft = area.left - x + srcX;
+        const bool upwards = source == &target && sourceTop < area.top;
+        for (int i = 0; i < rows; ++i) {
+            const int row = upwards ? rows - 1 - i : i;
+            const SurfacePixel* from = source->Row(sourceTop + row) + sourceLeft;
+            std::memmove(target.Row(area.top + row) + area.left, from,
+                         std::size_t(width) * sizeof(SurfacePixel));
         }
         writer.Note(area);
     });

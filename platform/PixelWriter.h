@@ -61,6 +61,54 @@ class PixelWriter {
         }
         Grow(x, from, x + 1, to);
     }
+    // Paints those pixels left..right of row y (both included), or top..bottom of column x,
+    // that pick(at, pixel) chooses (returning true with `pixel` set), `at` being x or y: for
+    // patterns along a row or column, with one clip and one growth of the bounds for all.
+    template <typename Pick>
+    void PlotEachInRow(int y, int left, int right, Pick&& pick) {
+        if (y < clip_.top || y >= clip_.bottom) {
+            return;
+        }
+        const int from = std::max(left, clip_.left);
+        const int to = std::min(right + 1, clip_.right);
+        SurfacePixel* row = surface_.Row(y);
+        int first = to;
+        int last = from - 1;
+        for (int x = from; x < to; ++x) {
+            SurfacePixel pixel;
+            if (pick(x, pixel)) {
+                row[x] = pixel;
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (first <= last) {
+            Grow(first, y, last + 1, y + 1);
+        }
+    }
+    template <typename Pick>
+    void PlotEachInColumn(int x, int top, int bottom, Pick&& pick) {
+        if (x < clip_.left || x >= clip_.right) {
+            return;
+        }
+        const int from = std::max(top, clip_.top);
+        const int to = std::min(bottom + 1, clip_.bottom);
+        const std::ptrdiff_t stride = surface_.Width();
+        int first = to;
+        int last = from - 1;
+        SurfacePixel* at = from < to ? surface_.Row(from) + x : nullptr;
+        for (int y = from; y < to; ++y, at += stride) {
+            SurfacePixel pixel;
+            if (pick(y, pixel)) {
+                *at = pixel;
+                first = std::min(first, y);
+                last = y;
+            }
+        }
+        if (first <= last) {
+            Grow(x, first, x + 1, last + 1);
+        }
+    }
     // Fills `rect` (right and bottom edges excluded).
     void Fill(const Rect& rect, COLORREF color) { PlotFill(rect, ToSurfacePixel(color)); }
     void PlotFill(const Rect& rect, SurfacePixel pixel) {
