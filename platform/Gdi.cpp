@@ -249,8 +249,8 @@ void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
 
 // A solid outline over a fill: the pixels inside the border in `fill`, and over them the
 // pen's width centred on the border pixels as a ring, pens of width 3 and more leaving out its
-// four outermost corner pixels. Painted in one pass down the rows, so each row is written
-// while it is at hand.
+// four outermost corner pixels. The ring is painted as rectangles: its whole rows above and
+// below the hole in it, and the two sides beside the hole.
 void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORREF fill) {
     const int w = stroke.Width();
     const int low = -(w / 2);
@@ -260,20 +260,29 @@ void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORRE
                      box.bottom - 1 + low};
     const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const int corner = w >= 3 ? 1 : 0;
-    for (int y = outer.top; y < outer.bottom; ++y) {
-        if (y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
-            writer.Run(y, inside.left, inside.right - 1, fill);
-        }
-        const bool edgeRow = y == outer.top || y == outer.bottom - 1;
-        const int left = outer.left + (edgeRow ? corner : 0);
-        const int right = outer.right - 1 - (edgeRow ? corner : 0);
-        if (y >= inner.top && y < inner.bottom && inner.left < inner.right) {
-            stroke.Run(y, left, inner.left - 1);
-            stroke.Run(y, inner.right, right);
-        } else {
-            stroke.Run(y, left, right);
-        }
+    if (!inside.IsEmpty()) {
+        writer.Fill(inside, fill);
     }
+    // Rows top..bottom-1 of the ring in full; its first and last rows without the corners.
+    const auto wholeRows = [&](int top, int bottom) {
+        if (top < bottom && top == outer.top && corner > 0) {
+            stroke.Fill({outer.left + corner, top, outer.right - corner, top + 1});
+            ++top;
+        }
+        if (top < bottom && bottom == outer.bottom && corner > 0) {
+            stroke.Fill({outer.left + corner, bottom - 1, outer.right - corner, bottom});
+            --bottom;
+        }
+        stroke.Fill({outer.left, top, outer.right, bottom});
+    };
+    if (inner.IsEmpty()) {
+        wholeRows(outer.top, outer.bottom);
+        return;
+    }
+    wholeRows(outer.top, inner.top);
+    stroke.Fill({outer.left, inner.top, inner.left, inner.bottom});
+    stroke.Fill({inner.right, inner.top, outer.right, inner.bottom});
+    wholeRows(inner.bottom, outer.bottom);
 }
 
 // Runs `draw` with a pixel writer on the context's surface and clip, then records what it
