@@ -69,28 +69,25 @@ GdiRegistry& Registry() {
 }
 
 // Stock objects are made once and never freed, so contexts can deselect them at any time.
-template <typename T, typename... Args>
-T* MakeStock(Args&&... args) {
-    auto* object = new T(std::forward<Args>(args)...);
-    object->stock = true;
-    Registry().AddStock(object);
-    return object;
-}
-
 HPEN StockBlackPen() {
-    static HPEN pen = MakeStock<Pen>(PS_SOLID, 1, kBlack);
+    static HPEN pen = Registry().NewStockPen(PS_SOLID, 1, kBlack);
     return pen;
 }
 HBRUSH StockWhiteBrush() {
-    static HBRUSH brush = MakeStock<Brush>(kWhite);
+    static HBRUSH brush = Registry().NewStockBrush(kWhite);
     return brush;
 }
 HBRUSH StockLightGreyBrush() {
-    static HBRUSH brush = MakeStock<Brush>(kLightGrey);
+    static HBRUSH brush = Registry().NewStockBrush(kLightGrey);
     return brush;
 }
 HBITMAP StockDefaultBitmap() {
-    static HBITMAP bitmap = MakeStock<Bitmap>(Surface(1, 1, kBlack));
+    static HBITMAP bitmap = [] {
+        auto* made = new Bitmap(Surface(1, 1, kBlack));
+        made->stock = true;
+        Registry().AddStock(made);
+        return made;
+    }();
     return bitmap;
 }
 
@@ -322,10 +319,6 @@ Surface* DeviceContext::Target() const {
         return bitmap != nullptr ? &bitmap->pixels : nullptr;
     }
     return target_;
-}
-
-void DeviceContext::NoteDrawn(const Rect& r) {
-    drawn_ = drawn_.Unite(r);
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {

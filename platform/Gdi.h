@@ -75,7 +75,7 @@ class DeviceContext {
     Surface* Target() const;
     Rect Clip() const { return clip_; }
     Rect Drawn() const { return drawn_; }
-    void NoteDrawn(const Rect& r);
+    void NoteDrawn(const Rect& r) { drawn_ = drawn_.Unite(r); }
 
     HPEN pen = nullptr;
     HBRUSH brush = nullptr;

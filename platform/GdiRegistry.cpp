@@ -35,6 +35,18 @@ HBRUSH GdiRegistry::NewBrush(COLORREF color) {
     return brushes_.Make(color);
 }
 
+HPEN GdiRegistry::NewStockPen(int style, int width, COLORREF color) {
+    HPEN pen = pens_.Make(style, width, color);
+    pen->stock = true;
+    return pen;
+}
+
+HBRUSH GdiRegistry::NewStockBrush(COLORREF color) {
+    HBRUSH brush = brushes_.Make(color);
+    brush->stock = true;
+    return brush;
+}
+
 HBITMAP GdiRegistry::NewBitmap(Surface pixels) {
     auto bitmap = std::make_unique<Bitmap>(std::move(pixels));
     HBITMAP handle = bitmap.get();

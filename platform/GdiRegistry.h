@@ -128,7 +128,10 @@ class GdiRegistry {
     HPEN NewPen(int style, int width, COLORREF color);
     HBRUSH NewBrush(COLORREF color);
     HBITMAP NewBitmap(Surface pixels);
-    // Lists a stock object, which lives for the whole run and is owned by its maker.
+    // Stock pens and brushes live in the pools with the others (so they are found as fast)
+    // but are never counted or destroyed; a stock bitmap is listed and owned by its maker.
+    HPEN NewStockPen(int style, int width, COLORREF color);
+    HBRUSH NewStockBrush(COLORREF color);
     void AddStock(GdiObject* object);
     // Looks the handle up before touching it, so a stale handle is never read.
     bool IsLive(const GdiObject* object) const {

@@ -15,7 +15,8 @@ namespace platform {
 
 class PixelWriter {
   public:
-    PixelWriter(Surface& surface, const Rect& clip);
+    PixelWriter(Surface& surface, const Rect& clip)
+        : surface_(surface), clip_(clip.Intersect({0, 0, surface.Width(), surface.Height()})) {}
 
     void Pixel(int x, int y, COLORREF color) { Plot(x, y, ToSurfacePixel(color)); }
     void Plot(int x, int y, SurfacePixel pixel) {
