@@ -282,6 +282,22 @@ void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORRE
     wholeRows(inner.bottom, outer.bottom);
 }
 
+// A rectangle every pixel of which a solid outline over its fill (StrokeRing) paints: the
+// ring's outer rectangle less its first and last rows where their corners are left out, for a
+// box whose ring has a hole and whose fill covers it; else nothing.
+Rect RingCovers(const Rect& box, int w) {
+    const int low = -(w / 2);
+    const int high = (w - 1) / 2;
+    const Rect inner{box.left + high + 1, box.top + high + 1, box.right - 1 + low,
+                     box.bottom - 1 + low};
+    const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    if (inner.IsEmpty() || inside.IsEmpty()) {
+        return {};
+    }
+    const int corner = w >= 3 ? 1 : 0;
+    return {box.left + low, box.top + low + corner, box.right + high, box.bottom + high - corner};
+}
+
 // Runs `draw` with a pixel writer on the context's surface and clip, then records what it
 // painted in the context.
 template <typename Draw>
@@ -520,9 +536,12 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (box.IsEmpty()) {
         return true;
     }
-    return Paint(dc, [&](PixelWriter& writer, Surface&) {
+    return Paint(dc, [&](PixelWriter& writer, Surface& surface) {
         PenStroke stroke(writer, *dc);
         const COLORREF fill = dc->brush->color;
+        if (!stroke.Dotted()) {
+            surface.SettleFillOutside(RingCovers(box, stroke.Width()).Intersect(writer.Clip()));
+        }
         if (stroke.Dotted()) {
             writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
@@ -538,7 +557,10 @@ void FillRect(HDC dc, const Rect& rect, HBRUSH brush) {
     if (!IsLive(dc) || !Registry().IsLive(brush) || brush->kind != GdiKind::Brush) {
         return;
     }
-    Paint(dc, [&](PixelWriter& writer, Surface&) { writer.Fill(rect, brush->color); });
+    Paint(dc, [&](PixelWriter& writer, Surface& surface) {
+        surface.SettleFillOutside(rect.Intersect(writer.Clip()));
+        writer.Fill(rect, brush->color);
+    });
 }
 
 int LiveGdiObjectCount() {

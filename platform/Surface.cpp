@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/PixelFill.h"
 #include "platform/SurfaceImage.h"
@@ -18,21 +19,48 @@ Surface::Surface(int width, int height, COLORREF fill)
               ToSurfacePixel(fill)) {}
 
 void Surface::Fill(COLORREF c) {
+    deferred_ = {};
     FillPixels(pixels_.data(), pixels_.data() + pixels_.size(), ToSurfacePixel(c));
 }
 
 void Surface::Fill(const Rect& rect, COLORREF c) {
-    const Rect area = rect.Intersect({0, 0, width_, height_});
+    Settle();
+    FillNow(rect.Intersect({0, 0, width_, height_}), ToSurfacePixel(c));
+}
+
+void Surface::DeferFill(const Rect& rect, COLORREF c) {
+    Settle();
+    deferred_ = rect.Intersect({0, 0, width_, height_});
+    deferredPixel_ = ToSurfacePixel(c);
+}
+
+void Surface::SettleOutside(const Rect& covered) const {
+    const Rect area = std::exchange(deferred_, Rect{});
     if (area.IsEmpty())
         return;
-    const SurfacePixel pixel = ToSurfacePixel(c);
+    const Rect inside = covered.Intersect(area);
+    if (inside.IsEmpty()) {
+        FillNow(area, deferredPixel_);
+        return;
+    }
+    FillNow({area.left, area.top, area.right, inside.top}, deferredPixel_);
+    FillNow({area.left, inside.top, inside.left, inside.bottom}, deferredPixel_);
+    FillNow({inside.right, inside.top, area.right, inside.bottom}, deferredPixel_);
+    FillNow({area.left, inside.bottom, area.right, area.bottom}, deferredPixel_);
+}
+
+// Fills `area`, already inside the surface.
+void Surface::FillNow(const Rect& area, SurfacePixel pixel) const {
+    if (area.IsEmpty())
+        return;
+    SurfacePixel* const first = pixels_.data();
+    const auto row = [&](int y) { return first + Index(0, y); };
     if (area.left == 0 && area.right == width_) {
-        FillPixels(Row(area.top), Row(area.top) + std::size_t(width_) * (area.bottom - area.top),
-                   pixel);
+        FillPixels(row(area.top), row(area.bottom), pixel);
         return;
     }
     for (int y = area.top; y < area.bottom; ++y)
-        FillPixels(Row(y) + area.left, Row(y) + area.right, pixel);
+        FillPixels(row(y) + area.left, row(y) + area.right, pixel);
 }
 
 bool Surface::SavePng(const std::string& path, std::string& error) const {

@@ -5,6 +5,12 @@
 // buffer and presenting it converts nothing (SurfaceImage.h); colours go in and come out as
 // COLORREF (0x00BBGGRR). It only stores pixels; the drawing rules live in the GDI layer
 // (Gdi.h).
+//
+// A fill may be put off (DeferFill, as a window's background is before its paint): it is
+// made the moment any pixel is read or written, except where a drawing operation that is
+// about to paint a rectangle over it takes it in first (SettleFillOutside), so that the
+// pixels it would paint over are not written twice. No caller can tell a put-off fill from
+// one made at once.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -73,15 +79,35 @@ class Surface {
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    COLORREF Pixel(int x, int y) const { return ToColorRef(pixels_[Index(x, y)]); }
-    void SetPixel(int x, int y, COLORREF c) { pixels_[Index(x, y)] = ToSurfacePixel(c); }
+    COLORREF Pixel(int x, int y) const {
+        Settle();
+        return ToColorRef(pixels_[Index(x, y)]);
+    }
+    void SetPixel(int x, int y, COLORREF c) {
+        Settle();
+        pixels_[Index(x, y)] = ToSurfacePixel(c);
+    }
     void Fill(COLORREF c);
     // Fills `rect`, cut to the surface (right and bottom edges excluded).
     void Fill(const Rect& rect, COLORREF c);
-    SurfaceColors Pixels() const { return {pixels_.data(), pixels_.data() + pixels_.size()}; }
+    // The same fill, put off until a pixel is read or written.
+    void DeferFill(const Rect& rect, COLORREF c);
+    // Makes the fill put off, leaving out the pixels of `covered`, which the caller paints
+    // at once, every one of them, before anything else reads or writes a pixel.
+    void SettleFillOutside(const Rect& covered) { SettleOutside(covered); }
+    SurfaceColors Pixels() const {
+        Settle();
+        return {pixels_.data(), pixels_.data() + pixels_.size()};
+    }
     // The first pixel of row y, for reading or writing whole runs of a row at once.
-    SurfacePixel* Row(int y) { return pixels_.data() + Index(0, y); }
-    const SurfacePixel* Row(int y) const { return pixels_.data() + Index(0, y); }
+    SurfacePixel* Row(int y) {
+        Settle();
+        return pixels_.data() + Index(0, y);
+    }
+    const SurfacePixel* Row(int y) const {
+        Settle();
+        return pixels_.data() + Index(0, y);
+    }
 
     // Writes the surface as a PNG file; false with `error` set on failure.
     bool SavePng(const std::string& path, std::string& error) const;
@@ -91,9 +117,21 @@ class Surface {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
+    void Settle() const {
+        if (!deferred_.IsEmpty()) [[unlikely]] {
+            SettleOutside({});
+        }
+    }
+    void SettleOutside(const Rect& covered) const;
+    void FillNow(const Rect& area, SurfacePixel pixel) const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<SurfacePixel> pixels_;
+    // Mutable for the fill put off, which a reading makes first; it changes no pixel's value
+    // as a caller sees it.
+    mutable std::vector<SurfacePixel> pixels_;
+    mutable Rect deferred_{};  // the fill put off, inside the surface; empty when none
+    mutable SurfacePixel deferredPixel_ = 0;
 };
 
 }  // namespace platform
