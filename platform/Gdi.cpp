@@ -199,10 +199,13 @@ void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
                      [&](int x, int y, int i) { stroke.Paint(x, y, i); });
 }
 
-void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
+// `startPainted`: the dot at `from` is there already, as the last line left it.
+void StrokeWideLine(PenStroke& stroke, Point from, Point to, bool startPainted) {
     const PenDot& dot = PenDot::OfWidth(stroke.Width());
     const auto paint = [&](const PixelRun& run) { stroke.Run(run); };
-    dot.ForEachRun(from.x, from.y, paint);
+    if (!startPainted) {
+        dot.ForEachRun(from.x, from.y, paint);
+    }
     if (from == to) {
         return;
     }
@@ -216,13 +219,22 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
     ForEachBandRun(from, to, stroke.Width(), paint);
 }
 
-void StrokeLine(PixelWriter& writer, const DeviceContext& dc, Point from, Point to) {
+// A line of the context's pen. A wide pen's line that starts where the context's last one
+// ended, with nothing drawn on the surface since, leaves out its first dot: those pixels hold
+// it already, and the context's drawn area takes them in.
+void StrokeLine(PixelWriter& writer, DeviceContext& dc, Surface& surface, Point from, Point to) {
     PenStroke stroke(writer, dc);
     if (stroke.Width() == 1) {
         StrokeThinLine(stroke, from, to);
-    } else {
-        StrokeWideLine(stroke, from, to);
+        dc.lastPenEnd = {};
+        return;
     }
+    const DeviceContext::PenEnd& end = dc.lastPenEnd;
+    const bool startPainted = end.surface == &surface && end.writes == surface.Writes() &&
+                              end.width == stroke.Width() && end.color == dc.pen->color &&
+                              end.at == from;
+    StrokeWideLine(stroke, from, to, startPainted);
+    dc.lastPenEnd = {&surface, surface.Writes(), stroke.Width(), dc.pen->color, to};
 }
 
 // The outline of a thin pen round the rectangle l..r-1 x t..b-1: four lines without their
@@ -385,6 +397,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
             if (!dc->memory || (takenElsewhere && bitmap != dc->bitmap)) {
                 return nullptr;
             }
+            dc->lastPenEnd = {};  // another surface
             return Swap(dc->bitmap, bitmap);
         }
     }
@@ -523,7 +536,9 @@ bool LineTo(HDC dc, int x, int y) {
         return false;
     }
     const Point from = std::exchange(dc->position, Point{x, y});
-    return Paint(dc, [&](PixelWriter& writer, Surface&) { StrokeLine(writer, *dc, from, {x, y}); });
+    return Paint(dc, [&](PixelWriter& writer, Surface& surface) {
+        StrokeLine(writer, *dc, surface, from, {x, y});
+    });
 }
 
 bool Rectangle(HDC dc, int left, int top, int right, int bottom) {

@@ -86,6 +86,18 @@ class DeviceContext {
     Point position;
     bool memory = false;
 
+    // The round end the last line of a pen wider than one pixel left at the current
+    // position, and how many writes its surface had seen then: the next line of a polyline
+    // need not paint it again while nothing else has been drawn there.
+    struct PenEnd {
+        const Surface* surface = nullptr;
+        std::uint64_t writes = 0;
+        int width = 0;
+        COLORREF color = 0;
+        Point at;
+    };
+    PenEnd lastPenEnd;
+
   private:
     Surface* target_;
     Rect clip_;

@@ -85,6 +85,7 @@ class Surface {
     }
     void SetPixel(int x, int y, COLORREF c) {
         Settle();
+        ++writes_;
         pixels_[Index(x, y)] = ToSurfacePixel(c);
     }
     void Fill(COLORREF c);
@@ -102,8 +103,12 @@ class Surface {
     // The first pixel of row y, for reading or writing whole runs of a row at once.
     SurfacePixel* Row(int y) {
         Settle();
+        ++writes_;
         return pixels_.data() + Index(0, y);
     }
+    // How many times pixels were given out for writing (each Row, SetPixel, Fill and
+    // DeferFill counts): while it stays the same, no pixel has changed.
+    std::uint64_t Writes() const { return writes_; }
     const SurfacePixel* Row(int y) const {
         Settle();
         return pixels_.data() + Index(0, y);
@@ -132,6 +137,7 @@ class Surface {
     mutable std::vector<SurfacePixel> pixels_;
     mutable Rect deferred_{};  // the fill put off, inside the surface; empty when none
     mutable SurfacePixel deferredPixel_ = 0;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace platform
