@@ -117,9 +117,11 @@ class PixelWriter {
         if (area.IsEmpty()) {
             return;
         }
-        for (int y = area.top; y < area.bottom; ++y) {
-            SurfacePixel* row = surface_.Row(y);
-            FillPixels(row + area.left, row + area.right, pixel);
+        const std::ptrdiff_t stride = surface_.Width();
+        const std::ptrdiff_t width = area.right - area.left;
+        SurfacePixel* row = surface_.Row(area.top) + area.left;
+        for (int y = area.top; y < area.bottom; ++y, row += stride) {
+            FillPixels(row, row + width, pixel);
         }
         Grow(area.left, area.top, area.right, area.bottom);
     }

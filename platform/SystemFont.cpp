@@ -59,6 +59,9 @@ struct Glyph {
     // Row-major, every bit of a glyph pixel set, none of any other, so a row of text is
     // (ink & mask) | (background & ~mask), four pixels at a time.
     std::vector<std::uint32_t> mask;
+    // The rows inkTop..inkBottom-1 hold all of the glyph's pixels; the others are blank.
+    int inkTop = 0;
+    int inkBottom = 0;
 };
 
 struct LoadedFont {
@@ -123,6 +126,7 @@ bool DigitsAreEightWide(const QFontMetrics& metrics) {
 // Draws the mask of a glyph whose advance is set.
 void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
     glyph.drawn = true;
+    glyph.inkTop = glyph.inkBottom = 0;
     glyph.mask.assign(static_cast<std::size_t>(glyph.advance) * SystemFont::kCellHeight, 0);
     // Drawn with a margin on both sides, so that ink reaching past the cell can be found.
     const int width = glyph.advance + 2 * kMargin;
@@ -156,6 +160,10 @@ void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
             const int from = x + kMargin - shift;
             if (from >= 0 && from < width && ink(from, y)) {
                 glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = kGlyphPixel;
+                if (glyph.inkTop == glyph.inkBottom) {
+                    glyph.inkTop = y;
+                }
+                glyph.inkBottom = y + 1;
             }
         }
     }
@@ -300,9 +308,13 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     const Glyph* glyph = IsLoaded() ? &DrawnGlyphOf(c) : nullptr;
     const SurfacePixel ink = ToSurfacePixel(text);
     const SurfacePixel paper = ToSurfacePixel(background);
-    for (int py = area.top; py < area.bottom; ++py) {
-        SurfacePixel* row = surface.Row(py);
-        if (glyph == nullptr) {
+    const std::ptrdiff_t stride = surface.Width();
+    SurfacePixel* row = surface.Row(area.top);
+    // A cell's rows without ink are the background's (or left as they are).
+    const int inkTop = glyph != nullptr ? y + glyph->inkTop : y;
+    const int inkBottom = glyph != nullptr ? y + glyph->inkBottom : y;
+    for (int py = area.top; py < area.bottom; ++py, row += stride) {
+        if (py < inkTop || py >= inkBottom) {
             if (opaque) {
                 FillPixels(row + area.left, row + area.right, paper);
             }
