@@ -405,15 +405,15 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
 }
 
 bool DeleteObject(HGDIOBJ obj) {
-    if (!Registry().IsLive(obj)) {
+    bool live = false;
+    const bool deleted = Registry().DestroyUnused(obj, [&](GdiKind kind) {
+        live = true;
+        Registry().Trace("DeleteObject", kind);
+    });
+    if (!live) {
         Registry().Trace("DeleteObject");
-        return false;
     }
-    Registry().Trace("DeleteObject", obj->kind);
-    if (obj->stock || obj->selections > 0) {
-        return false;
-    }
-    return Registry().Destroy(obj);
+    return deleted;
 }
 
 HDC CreateCompatibleDC(HDC dc) {

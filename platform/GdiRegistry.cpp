@@ -62,16 +62,6 @@ bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
     return Contains(stock_, object) || bitmaps_.contains(object);
 }
 
-bool GdiRegistry::Destroy(GdiObject* object) {
-    // Each pool looks the address up before touching it, so an unknown or stale handle is
-    // never read.
-    if (pens_.Destroy(object) || brushes_.Destroy(object)) {
-        --livePensAndBrushes_;
-        return true;
-    }
-    return bitmaps_.erase(object) == 1;
-}
-
 void GdiRegistry::AddContext(DeviceContext* dc) {
     contexts_.push_back(dc);
 }
