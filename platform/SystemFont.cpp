@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/PixelFill.h"
@@ -55,6 +56,7 @@ constexpr const char* kPackage = "fonts-dejavu-core";
 // (once drawn).
 struct Glyph {
     int advance = 0;
+    bool measured = false;  // advance set
     bool drawn = false;
     // Row-major, every bit of a glyph pixel set, none of any other, so a row of text is
     // (ink & mask) | (background & ~mask), four pixels at a time.
@@ -68,7 +70,8 @@ struct LoadedFont {
     bool loaded = false;
     std::string family;
     int pixelSize = 0;
-    int averageCharWidth = 0;
+    int averageCharWidth = 0;  // 0 until first asked for
+    std::optional<QFontMetrics> metrics;
     QFont qfont;
     std::array<Glyph, kCharCount> glyphs;
 };
@@ -83,8 +86,16 @@ char Shown(char c) {
     return c >= kFirstChar && c <= kLastChar ? c : kDefaultChar;
 }
 
+// The glyph of `c`, its advance measured the first time it is asked for (most programs'
+// runs show a few dozen of the characters, and measuring one loads its outline).
 Glyph& GlyphOf(char c) {
-    return Font().glyphs[static_cast<std::size_t>(Shown(c) - kFirstChar)];
+    LoadedFont& font = Font();
+    Glyph& glyph = font.glyphs[static_cast<std::size_t>(Shown(c) - kFirstChar)];
+    if (!glyph.measured && font.metrics) {
+        glyph.advance = std::max(font.metrics->horizontalAdvance(QChar(Shown(c))), 0);
+        glyph.measured = true;
+    }
+    return glyph;
 }
 
 QFont MakeFont(const QString& family, int pixelSize) {
@@ -217,19 +228,7 @@ bool SystemFont::Load(std::string& error) {
         return false;
     }
     font.qfont = MakeFont(family, pixelSize);
-    const QFontMetrics metrics(font.qfont);
-    for (int i = 0; i < kCharCount; ++i) {
-        const QChar c(static_cast<char>(kFirstChar + i));
-        font.glyphs[static_cast<std::size_t>(i)].advance =
-            std::max(metrics.horizontalAdvance(c), 0);
-    }
-    int letters = 0;
-    int sum = 0;
-    for (char c = 'A'; c <= 'Z'; ++c, ++letters) {
-        sum += GlyphOf(c).advance + GlyphOf(static_cast<char>(c - 'A' + 'a')).advance;
-    }
-    letters *= 2;
-    font.averageCharWidth = (sum + letters / 2) / letters;
+    font.metrics.emplace(font.qfont);
     font.family = family.toStdString();
     font.pixelSize = pixelSize;
     font.loaded = true;
@@ -253,7 +252,20 @@ int SystemFont::TextWidth(std::string_view text) {
 }
 
 int SystemFont::AverageCharWidth() {
-    return IsLoaded() ? Font().averageCharWidth : kDigitWidth;
+    if (!IsLoaded()) {
+        return kDigitWidth;
+    }
+    LoadedFont& font = Font();
+    if (font.averageCharWidth == 0) {
+        int letters = 0;
+        int sum = 0;
+        for (char c = 'A'; c <= 'Z'; ++c, ++letters) {
+            sum += GlyphOf(c).advance + GlyphOf(static_cast<char>(c - 'A' + 'a')).advance;
+        }
+        letters *= 2;
+        font.averageCharWidth = (sum + letters / 2) / letters;
+    }
+    return font.averageCharWidth;
 }
 
 std::string SystemFont::FamilyName() {
