@@ -20,19 +20,19 @@ Surface::Surface(int width, int height, COLORREF fill)
 
 void Surface::Fill(COLORREF c) {
     deferred_ = {};
-    ++writes_;
+    ++writes_.value;
     FillPixels(pixels_.data(), pixels_.data() + pixels_.size(), ToSurfacePixel(c));
 }
 
 void Surface::Fill(const Rect& rect, COLORREF c) {
     Settle();
-    ++writes_;
+    ++writes_.value;
     FillNow(rect.Intersect({0, 0, width_, height_}), ToSurfacePixel(c));
 }
 
 void Surface::DeferFill(const Rect& rect, COLORREF c) {
     Settle();
-    ++writes_;
+    ++writes_.value;
     deferred_ = rect.Intersect({0, 0, width_, height_});
     deferredPixel_ = ToSurfacePixel(c);
 }

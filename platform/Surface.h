@@ -85,7 +85,7 @@ class Surface {
     }
     void SetPixel(int x, int y, COLORREF c) {
         Settle();
-        ++writes_;
+        ++writes_.value;
         pixels_[Index(x, y)] = ToSurfacePixel(c);
     }
     void Fill(COLORREF c);
@@ -103,12 +103,12 @@ class Surface {
     // The first pixel of row y, for reading or writing whole runs of a row at once.
     SurfacePixel* Row(int y) {
         Settle();
-        ++writes_;
+        ++writes_.value;
         return pixels_.data() + Index(0, y);
     }
     // How many times pixels were given out for writing (each Row, SetPixel, Fill and
     // DeferFill counts): while it stays the same, no pixel has changed.
-    std::uint64_t Writes() const { return writes_; }
+    std::uint64_t Writes() const { return writes_.value; }
     const SurfacePixel* Row(int y) const {
         Settle();
         return pixels_.data() + Index(0, y);
@@ -137,7 +137,18 @@ class Surface {
     mutable std::vector<SurfacePixel> pixels_;
     mutable Rect deferred_{};  // the fill put off, inside the surface; empty when none
     mutable SurfacePixel deferredPixel_ = 0;
-    std::uint64_t writes_ = 0;
+    // A count that an assignment moves on past both sides' rather than copies, so that a
+    // surface given new pixels counts them as written.
+    struct WriteCount {
+        std::uint64_t value = 0;
+        WriteCount() = default;
+        WriteCount(const WriteCount& other) = default;
+        WriteCount& operator=(const WriteCount& other) {
+            value = (value > other.value ? value : other.value) + 1;
+            return *this;
+        }
+    };
+    WriteCount writes_;
 };
 
 }  // namespace platform
