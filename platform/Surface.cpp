@@ -15,8 +15,47 @@ bool SurfaceColors::operator==(const SurfaceColors& other) const {
 Surface::Surface(int width, int height, COLORREF fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              ToSurfacePixel(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      deferred_{0, 0, width_, height_},
+      deferredPixel_(ToSurfacePixel(fill)) {}
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), writes_(other.writes_) {
+    other.Settle();
+    pixels_ = other.pixels_;
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      deferred_(std::exchange(other.deferred_, Rect{})),
+      deferredPixel_(other.deferredPixel_),
+      writes_(other.writes_) {}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_ = std::move(other.pixels_);
+        deferred_ = std::exchange(other.deferred_, Rect{});
+        deferredPixel_ = other.deferredPixel_;
+        writes_ = other.writes_;
+    }
+    return *this;
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) {
+        other.Settle();
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_ = other.pixels_;
+        deferred_ = {};
+        writes_ = other.writes_;
+    }
+    return *this;
+}
 
 void Surface::Fill(COLORREF c) {
     deferred_ = {};
@@ -31,9 +70,12 @@ void Surface::Fill(const Rect& rect, COLORREF c) {
 }
 
 void Surface::DeferFill(const Rect& rect, COLORREF c) {
-    Settle();
+    const Rect area = rect.Intersect({0, 0, width_, height_});
+    // A fill put off before is made first, unless this one paints over all of it.
+    if (area.Intersect(deferred_) != deferred_)
+        Settle();
     ++writes_.value;
-    deferred_ = rect.Intersect({0, 0, width_, height_});
+    deferred_ = area;
     deferredPixel_ = ToSurfacePixel(c);
 }
 

@@ -14,7 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -74,7 +77,15 @@ class SurfaceColors {
 class Surface {
   public:
     Surface() = default;
+    // A surface of `fill`, the fill put off (a window's surface is painted over before any
+    // of it is read).
     Surface(int width, int height, COLORREF fill = RGB(0, 0, 0));
+    // A copy has the pixels as they are, the fill put off made first.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    // A move leaves the other surface with no fill put off.
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -134,7 +145,27 @@ class Surface {
     int height_ = 0;
     // Mutable for the fill put off, which a reading makes first; it changes no pixel's value
     // as a caller sees it.
-    mutable std::vector<SurfacePixel> pixels_;
+    // Pixels are made unwritten: the surface fills them itself, at once or put off, before
+    // any is read.
+    template <typename T>
+    struct UnwrittenAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UnwrittenAllocator<U>;
+        };
+        UnwrittenAllocator() = default;
+        template <typename U>
+        UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+        template <typename U>
+        void construct(U* at) noexcept {
+            ::new (static_cast<void*>(at)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* at, Args&&... args) {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+    mutable std::vector<SurfacePixel, UnwrittenAllocator<SurfacePixel>> pixels_;
     mutable Rect deferred_{};  // the fill put off, inside the surface; empty when none
     mutable SurfacePixel deferredPixel_ = 0;
     // A count that an assignment moves on past both sides' rather than copies, so that a
