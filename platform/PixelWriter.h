@@ -120,8 +120,14 @@ class PixelWriter {
         const std::ptrdiff_t stride = surface_.Width();
         const std::ptrdiff_t width = area.right - area.left;
         SurfacePixel* row = surface_.Row(area.top) + area.left;
-        for (int y = area.top; y < area.bottom; ++y, row += stride) {
-            FillPixels(row, row + width, pixel);
+        if (width == 1) {  // a column, as thin boxes and upright pens paint
+            for (int y = area.top; y < area.bottom; ++y, row += stride) {
+                *row = pixel;
+            }
+        } else {
+            for (int y = area.top; y < area.bottom; ++y, row += stride) {
+                FillPixels(row, row + width, pixel);
+            }
         }
         Grow(area.left, area.top, area.right, area.bottom);
     }
