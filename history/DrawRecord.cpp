@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -35,6 +34,10 @@ constexpr std::array<std::string_view, kFieldsWithSource> kColumnNames = {
 
 // The draw numbers, and so the draw count, stay within int like every DrawIndex.
 constexpr std::int64_t kMaximumDraws = std::numeric_limits<int>::max();
+// The shortest line a draw can have ("1,1991-01-12,1,2,3,4,5,6" and its line end), and the
+// most draws room is made for before reading (a record larger than that grows as it is read).
+constexpr std::size_t kShortestDrawLine = 25;
+constexpr std::size_t kMostDrawsReserved = 1'000'000;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -159,6 +162,39 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Whether the characters at `at` are those of `part`, for the short parts of a line, in a
+// plain loop (a library call would cost more than comparing them).
+bool SameCharacters(const char* at, std::string_view part) {
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (at[i] != part[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The source of a plain line, its word as Tallyra writes it (or none: Unknown); false for
+// any other word, which the general way reads or refuses.
+bool PlainSourceNamed(std::string_view word, DrawSource& source) {
+    const auto is = [&](std::string_view name) {
+        return word.size() == name.size() && SameCharacters(word.data(), name);
+    };
+    if (word.empty()) {
+        source = DrawSource::Unknown;
+    } else if (is(kEntered)) {
+        source = DrawSource::Entered;
+    } else if (is(kImported)) {
+        source = DrawSource::Imported;
+    } else if (is(kReconstructed)) {
+        source = DrawSource::Reconstructed;
+    } else if (is(kPublished)) {
+        source = DrawSource::Published;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The source a word names, in any case; an empty word, as spreadsheets write an empty
 // field, leaves the source out (Unknown). Empty for any other word.
 std::optional<DrawSource> SourceNamed(std::string_view word) {
@@ -254,9 +290,12 @@ base::Status ReadDrawLine(const LineFields& fields, int expected,
 // which accepts every plain line alike and words every refusal.
 std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
                               std::string_view dateText, DrawRecord& record) {
+    // A draw's number and its date, each followed by a separator.
     const auto takes = [&](std::size_t at, std::string_view part) {
-        return text.size() > at + part.size() && text.compare(at, part.size(), part) == 0 &&
-               text[at + part.size()] == kFieldSeparator;
+        if (text.size() <= at + part.size() || text[at + part.size()] != kFieldSeparator) {
+            return false;
+        }
+        return SameCharacters(text.data() + at, part);
     };
     if (!takes(0, drawText) || !takes(drawText.size() + 1, dateText)) {
         return 0;
@@ -266,6 +305,8 @@ std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
         return i < text.size() && text[i] >= '0' && text[i] <= '9';
     };
     Draw draw{};
+    static_assert(kHighestNumber < 64, "a draw's numbers are bits of one word");
+    std::uint64_t taken = 0;  // bit n set: number n is in the draw already
     for (int i = 0; i < kNumbersPerDraw; ++i) {
         if (!isDigit(at)) {
             return 0;
@@ -277,11 +318,11 @@ std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
         if (!IsGameNumber(number)) {
             return 0;
         }
-        for (int j = 0; j < i; ++j) {
-            if (draw[j] == number) {
-                return 0;
-            }
+        const std::uint64_t bit = std::uint64_t{1} << number;
+        if ((taken & bit) != 0) {
+            return 0;
         }
+        taken |= bit;
         draw[i] = static_cast<std::uint8_t>(number);
         const bool last = i == kNumbersPerDraw - 1;
         if (!last && (at >= text.size() || text[at++] != kFieldSeparator)) {
@@ -296,8 +337,8 @@ std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
         }
         word = text.substr(from, at - from);
     }
-    const std::optional<DrawSource> source = SourceNamed(word);
-    if (!source || at > kMaximumLineLength) {
+    DrawSource source = DrawSource::Unknown;
+    if (!PlainSourceNamed(word, source) || at > kMaximumLineLength) {
         return 0;
     }
     if (at < text.size()) {
@@ -311,9 +352,41 @@ std::size_t ReadPlainDrawLine(std::string_view text, std::string_view drawText,
         }
     }
     record.draws.push_back(draw);
-    record.sources.push_back(*source);
+    record.sources.push_back(source);
     return at;
 }
+
+// A positive whole number as decimal text, moved on by one in place (for the next draw's
+// number on each line, without writing it anew).
+class DecimalCounter {
+  public:
+    DecimalCounter() { digits_[kDigits - 1] = '1'; }
+    int Value() const { return value_; }
+    std::string_view Text() const { return {digits_.data() + first_, digits_.size() - first_}; }
+    void Next() {
+        ++value_;
+        for (std::size_t at = digits_.size(); at-- > first_;) {
+            if (digits_[at] != '9') {
+                ++digits_[at];
+                return;
+            }
+            digits_[at] = '0';
+        }
+        digits_[--first_] = '1';
+    }
+
+  private:
+    static constexpr std::size_t kDigits = 12;  // more than any int has
+    std::array<char, kDigits> digits_ = MakeDigits();
+    std::size_t first_ = kDigits - 1;
+    int value_ = 1;
+
+    static constexpr std::array<char, kDigits> MakeDigits() {
+        std::array<char, kDigits> digits{};
+        digits.fill('0');
+        return digits;
+    }
+};
 
 // The one limit on a record's length, checked before each draw is added.
 bool HasRoomForAnotherDraw(const DrawRecord& record) {
@@ -351,16 +424,22 @@ base::Result<DrawRecord> ParseDrawRecord(std::string_view text) {
     std::int64_t lineNumber = 0;
     bool columnLineAllowed = true;
     std::size_t position = 0;
-    std::array<char, 16> drawText{};  // the next draw's number as text
+    DecimalCounter drawText;  // the next draw's number as text
+    // Room for the draws a text of this size can hold at most, so that adding one never
+    // moves those before it.
+    const std::size_t mostDraws =
+        std::min(text.size() / kShortestDrawLine + 1, std::size_t(kMostDrawsReserved));
+    record.draws.reserve(mostDraws);
+    record.sources.reserve(mostDraws);
     while (position < text.size()) {
         // Past the column line, a plain line is read at once; any other goes the general way.
         if (!columnLineAllowed && HasRoomForAnotherDraw(record)) {
             const int expected = static_cast<int>(record.draws.size()) + 1;
-            const char* end =
-                std::to_chars(drawText.data(), drawText.data() + drawText.size(), expected).ptr;
-            if (const std::size_t read = ReadPlainDrawLine(
-                    text.substr(position), {drawText.data(), std::size_t(end - drawText.data())},
-                    expectedDate.IsoText(), record)) {
+            while (drawText.Value() < expected) {
+                drawText.Next();
+            }
+            if (const std::size_t read = ReadPlainDrawLine(text.substr(position), drawText.Text(),
+                                                           expectedDate.IsoText(), record)) {
                 position += read;
                 ++lineNumber;
                 expectedDate.Next();

@@ -11,6 +11,7 @@ constexpr int kSaturdayToWednesday = kWednesdayOffset;
 constexpr int kWednesdayToSaturday = kDaysPerDrawPair - kWednesdayOffset;
 constexpr int kDecember = 12;
 constexpr int kYearDigits = 4;
+constexpr std::size_t kMonthAndDay = 5;  // "01-12"
 
 int DaysIn(int month, int year) {
     return month == 2 && IsLeapYear(year) ? 29
@@ -46,6 +47,16 @@ void SuccessiveDrawDates::Next() {
 }
 
 void SuccessiveDrawDates::WriteText() {
+    // The year's digits change once in a hundred draws: only the month and day are written
+    // anew between.
+    if (year_ == yearWritten_) {
+        char* at = text_.data() + length_ - kMonthAndDay;
+        at = PutTwoDigits(at, month_);
+        *at++ = '-';
+        PutTwoDigits(at, day_);
+        return;
+    }
+    yearWritten_ = year_;
     char* at = text_.data();
     std::array<char, 12> year{};
     const auto written = std::to_chars(year.data(), year.data() + year.size(), year_).ptr;

@@ -24,6 +24,7 @@ class SuccessiveDrawDates {
     int year_;
     int month_;
     int day_;
+    int yearWritten_ = 0;  // the year text_ holds
     std::array<char, 24> text_{};
     std::size_t length_ = 0;
 };

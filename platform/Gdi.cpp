@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/GdiRegistry.h"
@@ -64,28 +66,25 @@ GdiRegistry& Registry() {
 }
 
 // Stock objects are made once and never freed, so contexts can deselect them at any time.
-template <typename T, typename... Args>
-T* MakeStock(Args&&... args) {
-    auto* object = new T(std::forward<Args>(args)...);
-    object->stock = true;
-    Registry().AddStock(object);
-    return object;
-}
-
 HPEN StockBlackPen() {
-    static HPEN pen = MakeStock<Pen>(PS_SOLID, 1, color::Black);
+    static HPEN pen = Registry().NewStockPen(PS_SOLID, 1, color::Black);
     return pen;
 }
 HBRUSH StockWhiteBrush() {
-    static HBRUSH brush = MakeStock<Brush>(color::White);
+    static HBRUSH brush = Registry().NewStockBrush(color::White);
     return brush;
 }
 HBRUSH StockLightGreyBrush() {
-    static HBRUSH brush = MakeStock<Brush>(color::LightGrey);
+    static HBRUSH brush = Registry().NewStockBrush(color::LightGrey);
     return brush;
 }
 HBITMAP StockDefaultBitmap() {
-    static HBITMAP bitmap = MakeStock<Bitmap>(Surface(1, 1, color::Black));
+    static HBITMAP bitmap = [] {
+        auto* made = new Bitmap(Surface(1, 1, color::Black));
+        made->stock = true;
+        Registry().AddStock(made);
+        return made;
+    }();
     return bitmap;
 }
 
@@ -100,6 +99,12 @@ T* Swap(T*& slot, T* object) {
     --old->selections;
     ++object->selections;
     return old;
+}
+
+// The pixels from `from` up to (not including) `to` along one axis, as the lowest and highest.
+std::pair<int, int> StraightSpan(int from, int to) {
+    const int last = to > from ? to - 1 : to + 1;
+    return {std::min(from, last), std::max(from, last)};
 }
 
 // How the selected pen paints: its colour, its width (0 counts as 1) and whether it is a
@@ -127,21 +132,18 @@ class PenStroke {
     }
     void Run(int y, int left, int right) { writer_.PlotRun(y, left, right, color_); }
     void Column(int x, int top, int bottom) { writer_.PlotColumn(x, top, bottom, color_); }
-    // Pixels left..right of row y (or top..bottom of column x), the `index`-th to the
-    // `index + right - left`-th of a dotted line, all in one on or off stretch of the pattern.
-    void DotRun(int y, int left, int right, int index) {
-        if ((index / kDotRun) % 2 == 0) {
-            writer_.PlotRun(y, left, right, color_);
-        } else if (paintGaps_) {
-            writer_.PlotRun(y, left, right, gapColor_);
-        }
+    // The dotted level line along row y, or upright line along column x, from `start` up to
+    // (not including) `end`, either way: each pixel takes its place in the pattern from its
+    // distance to the start.
+    void DottedRow(int y, int start, int end) {
+        const auto [left, right] = StraightSpan(start, end);
+        writer_.PlotEachInRow(y, left, right,
+                              [&](int x, SurfacePixel& pixel) { return Dot(x - start, pixel); });
     }
-    void DotColumn(int x, int top, int bottom, int index) {
-        if ((index / kDotRun) % 2 == 0) {
-            writer_.PlotColumn(x, top, bottom, color_);
-        } else if (paintGaps_) {
-            writer_.PlotColumn(x, top, bottom, gapColor_);
-        }
+    void DottedColumn(int x, int start, int end) {
+        const auto [top, bottom] = StraightSpan(start, end);
+        writer_.PlotEachInColumn(x, top, bottom,
+                                 [&](int y, SurfacePixel& pixel) { return Dot(y - start, pixel); });
     }
     void Run(const PixelRun& run) { writer_.PlotRun(run.y, run.left, run.right, color_); }
     void Fill(const Rect& rect) { writer_.PlotFill(rect, color_); }
@@ -149,6 +151,17 @@ class PenStroke {
     static constexpr int kDotRun = 3;
 
   private:
+    // The pixel `offset` steps (either way) from a dotted line's start: the pen's colour, the
+    // background's, or none (false).
+    bool Dot(int offset, SurfacePixel& pixel) const {
+        if ((std::abs(offset) / kDotRun) % 2 == 0) {
+            pixel = color_;
+            return true;
+        }
+        pixel = gapColor_;
+        return paintGaps_;
+    }
+
     PixelWriter& writer_;
     int width_ = 1;
     bool dotted_ = false;
@@ -157,48 +170,39 @@ class PenStroke {
     bool paintGaps_ = true;
 };
 
-// A level or upright thin line as runs along it: whole, or three pixels at a time when
-// dotted. `along` is the coordinate that changes, from `from` up to (not including) `to`.
-template <typename Solid, typename Dotted>
-void StrokeStraightLine(bool dotted, int from, int to, Solid&& solid, Dotted&& dot) {
-    const int step = to > from ? 1 : -1;
-    const int last = to - step;
-    if (!dotted) {
-        solid(std::min(from, last), std::max(from, last));
-        return;
-    }
-    for (int start = 0, at = from; at != to; start += PenStroke::kDotRun) {
-        const int count = std::min(PenStroke::kDotRun, std::abs(to - at));
-        const int end = at + step * (count - 1);
-        dot(std::min(at, end), std::max(at, end), start);
-        at = end + step;
-    }
-}
-
 void StrokeThinLine(PenStroke& stroke, Point from, Point to) {
     if (from == to) {
         return;
     }
     if (from.y == to.y) {
-        StrokeStraightLine(
-            stroke.Dotted(), from.x, to.x, [&](int a, int b) { stroke.Run(from.y, a, b); },
-            [&](int a, int b, int i) { stroke.DotRun(from.y, a, b, i); });
+        if (stroke.Dotted()) {
+            stroke.DottedRow(from.y, from.x, to.x);
+        } else {
+            const auto [left, right] = StraightSpan(from.x, to.x);
+            stroke.Run(from.y, left, right);
+        }
         return;
     }
     if (from.x == to.x) {
-        StrokeStraightLine(
-            stroke.Dotted(), from.y, to.y, [&](int a, int b) { stroke.Column(from.x, a, b); },
-            [&](int a, int b, int i) { stroke.DotColumn(from.x, a, b, i); });
+        if (stroke.Dotted()) {
+            stroke.DottedColumn(from.x, from.y, to.y);
+        } else {
+            const auto [top, bottom] = StraightSpan(from.y, to.y);
+            stroke.Column(from.x, top, bottom);
+        }
         return;
     }
     ForEachLinePixel(from.x, from.y, to.x, to.y,
                      [&](int x, int y, int i) { stroke.Paint(x, y, i); });
 }
 
-void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
+// `startPainted`: the dot at `from` is there already, as the last line left it.
+void StrokeWideLine(PenStroke& stroke, Point from, Point to, bool startPainted) {
     const PenDot& dot = PenDot::OfWidth(stroke.Width());
     const auto paint = [&](const PixelRun& run) { stroke.Run(run); };
-    dot.ForEachRun(from.x, from.y, paint);
+    if (!startPainted) {
+        dot.ForEachRun(from.x, from.y, paint);
+    }
     if (from == to) {
         return;
     }
@@ -212,13 +216,22 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to) {
     ForEachBandRun(from, to, stroke.Width(), paint);
 }
 
-void StrokeLine(PixelWriter& writer, const DeviceContext& dc, Point from, Point to) {
+// A line of the context's pen. A wide pen's line that starts where the context's last one
+// ended, with nothing drawn on the surface since, leaves out its first dot: those pixels hold
+// it already, and the context's drawn area takes them in.
+void StrokeLine(PixelWriter& writer, DeviceContext& dc, Surface& surface, Point from, Point to) {
     PenStroke stroke(writer, dc);
     if (stroke.Width() == 1) {
         StrokeThinLine(stroke, from, to);
-    } else {
-        StrokeWideLine(stroke, from, to);
+        dc.lastPenEnd = {};
+        return;
     }
+    const DeviceContext::PenEnd& end = dc.lastPenEnd;
+    const bool startPainted = end.surface == &surface && end.writes == surface.Writes() &&
+                              end.width == stroke.Width() && end.color == dc.pen->color &&
+                              end.at == from;
+    StrokeWideLine(stroke, from, to, startPainted);
+    dc.lastPenEnd = {&surface, surface.Writes(), stroke.Width(), dc.pen->color, to};
 }
 
 // The outline of a thin pen round the rectangle l..r-1 x t..b-1: four lines without their
@@ -242,8 +255,8 @@ void ForEachOutlinePixel(const Rect& r, Visit&& visit) {
 
 // A solid outline over a fill: the pixels inside the border in `fill`, and over them the
 // pen's width centred on the border pixels as a ring, pens of width 3 and more leaving out its
-// four outermost corner pixels. Painted in one pass down the rows, so each row is written
-// while it is at hand.
+// four outermost corner pixels. The ring is painted as rectangles: its whole rows above and
+// below the hole in it, and the two sides beside the hole.
 void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORREF fill) {
     const int w = stroke.Width();
     const int low = -(w / 2);
@@ -253,20 +266,45 @@ void StrokeRing(PenStroke& stroke, PixelWriter& writer, const Rect& box, COLORRE
                      box.bottom - 1 + low};
     const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const int corner = w >= 3 ? 1 : 0;
-    for (int y = outer.top; y < outer.bottom; ++y) {
-        if (y >= inside.top && y < inside.bottom && !inside.IsEmpty()) {
-            writer.Run(y, inside.left, inside.right - 1, fill);
-        }
-        const bool edgeRow = y == outer.top || y == outer.bottom - 1;
-        const int left = outer.left + (edgeRow ? corner : 0);
-        const int right = outer.right - 1 - (edgeRow ? corner : 0);
-        if (y >= inner.top && y < inner.bottom && inner.left < inner.right) {
-            stroke.Run(y, left, inner.left - 1);
-            stroke.Run(y, inner.right, right);
-        } else {
-            stroke.Run(y, left, right);
-        }
+    if (!inside.IsEmpty()) {
+        writer.Fill(inside, fill);
     }
+    // Rows top..bottom-1 of the ring in full; its first and last rows without the corners.
+    const auto wholeRows = [&](int top, int bottom) {
+        if (top < bottom && top == outer.top && corner > 0) {
+            stroke.Fill({outer.left + corner, top, outer.right - corner, top + 1});
+            ++top;
+        }
+        if (top < bottom && bottom == outer.bottom && corner > 0) {
+            stroke.Fill({outer.left + corner, bottom - 1, outer.right - corner, bottom});
+            --bottom;
+        }
+        stroke.Fill({outer.left, top, outer.right, bottom});
+    };
+    if (inner.IsEmpty()) {
+        wholeRows(outer.top, outer.bottom);
+        return;
+    }
+    wholeRows(outer.top, inner.top);
+    stroke.Fill({outer.left, inner.top, inner.left, inner.bottom});
+    stroke.Fill({inner.right, inner.top, outer.right, inner.bottom});
+    wholeRows(inner.bottom, outer.bottom);
+}
+
+// A rectangle every pixel of which a solid outline over its fill (StrokeRing) paints: the
+// ring's outer rectangle less its first and last rows where their corners are left out, for a
+// box whose ring has a hole and whose fill covers it; else nothing.
+Rect RingCovers(const Rect& box, int w) {
+    const int low = -(w / 2);
+    const int high = (w - 1) / 2;
+    const Rect inner{box.left + high + 1, box.top + high + 1, box.right - 1 + low,
+                     box.bottom - 1 + low};
+    const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    if (inner.IsEmpty() || inside.IsEmpty()) {
+        return {};
+    }
+    const int corner = w >= 3 ? 1 : 0;
+    return {box.left + low, box.top + low + corner, box.right + high, box.bottom + high - corner};
 }
 
 // Runs `draw` with a pixel writer on the context's surface and clip, then records what it
@@ -306,10 +344,6 @@ Surface* DeviceContext::Target() const {
         return bitmap != nullptr ? &bitmap->pixels : nullptr;
     }
     return target_;
-}
-
-void DeviceContext::NoteDrawn(const Rect& r) {
-    drawn_ = drawn_.Unite(r);
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
@@ -360,6 +394,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
             if (!dc->memory || (takenElsewhere && bitmap != dc->bitmap)) {
                 return nullptr;
             }
+            dc->lastPenEnd = {};  // another surface
             return Swap(dc->bitmap, bitmap);
         }
     }
@@ -367,15 +402,15 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
 }
 
 bool DeleteObject(HGDIOBJ obj) {
-    if (!Registry().IsLive(obj)) {
+    bool live = false;
+    const bool deleted = Registry().DestroyUnused(obj, [&](GdiKind kind) {
+        live = true;
+        Registry().Trace("DeleteObject", kind);
+    });
+    if (!live) {
         Registry().Trace("DeleteObject");
-        return false;
     }
-    Registry().Trace("DeleteObject", obj->kind);
-    if (obj->stock || obj->selections > 0) {
-        return false;
-    }
-    return Registry().Destroy(obj);
+    return deleted;
 }
 
 HDC CreateCompatibleDC(HDC dc) {
@@ -427,19 +462,19 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         if (area.IsEmpty()) {
             return;
         }
-        // Rows are read in full before any is written, so a copy within one surface sees the
-        // pixels as they were.
+        // A copy within one surface sees the pixels as they were: its rows go in the order
+        // that reads each source row before it is written over, each row moved as memmove
+        // does.
         const int width = area.right - area.left;
-        std::vector<SurfacePixel> copied(static_cast<std::size_t>(width) *
-                                         static_cast<std::size_t>(area.bottom - area.top));
-        SurfacePixel* next = copied.data();
-        for (int py = area.top; py < area.bottom; ++py, next += width) {
-            const SurfacePixel* from = source->Row(py - y + srcY) + (area.left - x + srcX);
-            std::copy(from, from + width, next);
-        }
-        next = copied.data();
-        for (int py = area.top; py < area.bottom; ++py, next += width) {
-            std::copy(next, next + width, target.Row(py) + area.left);
+        const int rows = area.bottom - area.top;
+        const int sourceTop = area.top - y + srcY;
+        const int sourceLeft = area.left - x + srcX;
+        const bool upwards = source == &target && sourceTop < area.top;
+        for (int i = 0; i < rows; ++i) {
+            const int row = upwards ? rows - 1 - i : i;
+            const SurfacePixel* from = source->Row(sourceTop + row) + sourceLeft;
+            std::memmove(target.Row(area.top + row) + area.left, from,
+                         std::size_t(width) * sizeof(SurfacePixel));
         }
         writer.Note(area);
     });
@@ -498,7 +533,9 @@ bool LineTo(HDC dc, int x, int y) {
         return false;
     }
     const Point from = std::exchange(dc->position, Point{x, y});
-    return Paint(dc, [&](PixelWriter& writer, Surface&) { StrokeLine(writer, *dc, from, {x, y}); });
+    return Paint(dc, [&](PixelWriter& writer, Surface& surface) {
+        StrokeLine(writer, *dc, surface, from, {x, y});
+    });
 }
 
 bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
@@ -511,9 +548,12 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (box.IsEmpty()) {
         return true;
     }
-    return Paint(dc, [&](PixelWriter& writer, Surface&) {
+    return Paint(dc, [&](PixelWriter& writer, Surface& surface) {
         PenStroke stroke(writer, *dc);
         const COLORREF fill = dc->brush->color;
+        if (!stroke.Dotted()) {
+            surface.SettleFillOutside(RingCovers(box, stroke.Width()).Intersect(writer.Clip()));
+        }
         if (stroke.Dotted()) {
             writer.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, fill);
             ForEachOutlinePixel(box, [&](int x, int y, int i) { stroke.Paint(x, y, i); });
@@ -529,7 +569,10 @@ void FillRect(HDC dc, const Rect& rect, HBRUSH brush) {
     if (!IsLive(dc) || !Registry().IsLive(brush) || brush->kind != GdiKind::Brush) {
         return;
     }
-    Paint(dc, [&](PixelWriter& writer, Surface&) { writer.Fill(rect, brush->color); });
+    Paint(dc, [&](PixelWriter& writer, Surface& surface) {
+        surface.SettleFillOutside(rect.Intersect(writer.Clip()));
+        writer.Fill(rect, brush->color);
+    });
 }
 
 int LiveGdiObjectCount() {

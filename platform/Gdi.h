@@ -75,7 +75,7 @@ class DeviceContext {
     Surface* Target() const;
     Rect Clip() const { return clip_; }
     Rect Drawn() const { return drawn_; }
-    void NoteDrawn(const Rect& r);
+    void NoteDrawn(const Rect& r) { drawn_ = drawn_.Unite(r); }
 
     HPEN pen = nullptr;
     HBRUSH brush = nullptr;
@@ -85,6 +85,18 @@ class DeviceContext {
     int bkMode = OPAQUE;
     Point position;
     bool memory = false;
+
+    // The round end the last line of a pen wider than one pixel left at the current
+    // position, and how many writes its surface had seen then: the next line of a polyline
+    // need not paint it again while nothing else has been drawn there.
+    struct PenEnd {
+        const Surface* surface = nullptr;
+        std::uint64_t writes = 0;
+        int width = 0;
+        COLORREF color = 0;
+        Point at;
+    };
+    PenEnd lastPenEnd;
 
   private:
     Surface* target_;

@@ -35,6 +35,18 @@ HBRUSH GdiRegistry::NewBrush(COLORREF color) {
     return brushes_.Make(color);
 }
 
+HPEN GdiRegistry::NewStockPen(int style, int width, COLORREF color) {
+    HPEN pen = pens_.Make(style, width, color);
+    pen->stock = true;
+    return pen;
+}
+
+HBRUSH GdiRegistry::NewStockBrush(COLORREF color) {
+    HBRUSH brush = brushes_.Make(color);
+    brush->stock = true;
+    return brush;
+}
+
 HBITMAP GdiRegistry::NewBitmap(Surface pixels) {
     auto bitmap = std::make_unique<Bitmap>(std::move(pixels));
     HBITMAP handle = bitmap.get();
@@ -48,16 +60,6 @@ void GdiRegistry::AddStock(GdiObject* object) {
 
 bool GdiRegistry::IsLiveBitmapOrStock(const GdiObject* object) const {
     return Contains(stock_, object) || bitmaps_.contains(object);
-}
-
-bool GdiRegistry::Destroy(GdiObject* object) {
-    // Each pool looks the address up before touching it, so an unknown or stale handle is
-    // never read.
-    if (pens_.Destroy(object) || brushes_.Destroy(object)) {
-        --livePensAndBrushes_;
-        return true;
-    }
-    return bitmaps_.erase(object) == 1;
 }
 
 void GdiRegistry::AddContext(DeviceContext* dc) {

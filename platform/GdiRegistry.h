@@ -60,7 +60,7 @@ class ObjectPool {
         if (!SlotOf(object, slot) || live_[slot] == 0) {
             return false;
         }
-        At(slot)->~T();
+        At(slot)->T::~T();  // a slot holds a T itself: no virtual call
         live_[slot] = 0;
         const std::size_t tail = freeHead_ + freeCount_;
         free_[tail < free_.size() ? tail : tail - free_.size()] = slot;
@@ -128,15 +128,33 @@ class GdiRegistry {
     HPEN NewPen(int style, int width, COLORREF color);
     HBRUSH NewBrush(COLORREF color);
     HBITMAP NewBitmap(Surface pixels);
-    // Lists a stock object, which lives for the whole run and is owned by its maker.
+    // Stock pens and brushes live in the pools with the others (so they are found as fast)
+    // but are never counted or destroyed; a stock bitmap is listed and owned by its maker.
+    HPEN NewStockPen(int style, int width, COLORREF color);
+    HBRUSH NewStockBrush(COLORREF color);
     void AddStock(GdiObject* object);
     // Looks the handle up before touching it, so a stale handle is never read.
     bool IsLive(const GdiObject* object) const {
         return object != nullptr &&
                (pens_.IsLive(object) || brushes_.IsLive(object) || IsLiveBitmapOrStock(object));
     }
-    // Destroys a live object; false when it is unknown.
-    bool Destroy(GdiObject* object);
+    // Destroys a live object that is neither stock nor selected into a context, looking it up
+    // once; false, with nothing changed, for any other handle. `trace` is told its kind first
+    // when it is live.
+    template <typename Trace>
+    bool DestroyUnused(GdiObject* object, Trace&& trace) {
+        if (pens_.IsLive(object)) {
+            return DestroyIfUnused(pens_, object, trace);
+        }
+        if (brushes_.IsLive(object)) {
+            return DestroyIfUnused(brushes_, object, trace);
+        }
+        if (object == nullptr || !IsLiveBitmapOrStock(object)) {
+            return false;
+        }
+        trace(object->kind);
+        return !object->stock && object->selections == 0 && bitmaps_.erase(object) == 1;
+    }
 
     void AddContext(DeviceContext* dc);
     void RemoveContext(DeviceContext* dc);
@@ -166,6 +184,15 @@ class GdiRegistry {
     }
 
   private:
+    template <typename Pool, typename Trace>
+    bool DestroyIfUnused(Pool& pool, GdiObject* object, Trace& trace) {
+        trace(object->kind);
+        if (object->stock || object->selections > 0 || !pool.Destroy(object)) {
+            return false;
+        }
+        --livePensAndBrushes_;
+        return true;
+    }
     bool IsLiveBitmapOrStock(const GdiObject* object) const;
     void TraceKind(std::string_view call, GdiKind kind) const;
 

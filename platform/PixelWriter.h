@@ -15,7 +15,8 @@ namespace platform {
 
 class PixelWriter {
   public:
-    PixelWriter(Surface& surface, const Rect& clip);
+    PixelWriter(Surface& surface, const Rect& clip)
+        : surface_(surface), clip_(clip.Intersect({0, 0, surface.Width(), surface.Height()})) {}
 
     void Pixel(int x, int y, COLORREF color) { Plot(x, y, ToSurfacePixel(color)); }
     void Plot(int x, int y, SurfacePixel pixel) {
@@ -61,6 +62,54 @@ class PixelWriter {
         }
         Grow(x, from, x + 1, to);
     }
+    // Paints those pixels left..right of row y (both included), or top..bottom of column x,
+    // that pick(at, pixel) chooses (returning true with `pixel` set), `at` being x or y: for
+    // patterns along a row or column, with one clip and one growth of the bounds for all.
+    template <typename Pick>
+    void PlotEachInRow(int y, int left, int right, Pick&& pick) {
+        if (y < clip_.top || y >= clip_.bottom) {
+            return;
+        }
+        const int from = std::max(left, clip_.left);
+        const int to = std::min(right + 1, clip_.right);
+        SurfacePixel* row = surface_.Row(y);
+        int first = to;
+        int last = from - 1;
+        for (int x = from; x < to; ++x) {
+            SurfacePixel pixel;
+            if (pick(x, pixel)) {
+                row[x] = pixel;
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (first <= last) {
+            Grow(first, y, last + 1, y + 1);
+        }
+    }
+    template <typename Pick>
+    void PlotEachInColumn(int x, int top, int bottom, Pick&& pick) {
+        if (x < clip_.left || x >= clip_.right) {
+            return;
+        }
+        const int from = std::max(top, clip_.top);
+        const int to = std::min(bottom + 1, clip_.bottom);
+        const std::ptrdiff_t stride = surface_.Width();
+        int first = to;
+        int last = from - 1;
+        SurfacePixel* at = from < to ? surface_.Row(from) + x : nullptr;
+        for (int y = from; y < to; ++y, at += stride) {
+            SurfacePixel pixel;
+            if (pick(y, pixel)) {
+                *at = pixel;
+                first = std::min(first, y);
+                last = y;
+            }
+        }
+        if (first <= last) {
+            Grow(x, first, x + 1, last + 1);
+        }
+    }
     // Fills `rect` (right and bottom edges excluded).
     void Fill(const Rect& rect, COLORREF color) { PlotFill(rect, ToSurfacePixel(color)); }
     void PlotFill(const Rect& rect, SurfacePixel pixel) {
@@ -68,9 +117,17 @@ class PixelWriter {
         if (area.IsEmpty()) {
             return;
         }
-        for (int y = area.top; y < area.bottom; ++y) {
-            SurfacePixel* row = surface_.Row(y);
-            FillPixels(row + area.left, row + area.right, pixel);
+        const std::ptrdiff_t stride = surface_.Width();
+        const std::ptrdiff_t width = area.right - area.left;
+        SurfacePixel* row = surface_.Row(area.top) + area.left;
+        if (width == 1) {  // a column, as thin boxes and upright pens paint
+            for (int y = area.top; y < area.bottom; ++y, row += stride) {
+                *row = pixel;
+            }
+        } else {
+            for (int y = area.top; y < area.bottom; ++y, row += stride) {
+                FillPixels(row, row + width, pixel);
+            }
         }
         Grow(area.left, area.top, area.right, area.bottom);
     }

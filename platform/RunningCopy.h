@@ -5,11 +5,16 @@
 // then ends, so a person who starts the program again sees the one already running. The
 // only request is a fixed word; anything else a peer sends is ignored, so a peer can at most
 // raise the window. It knows nothing of the lock, which decides which copy runs.
+//
+// The socket is a plain POSIX one watched by Qt's event loop (not Qt Network, whose library
+// and the Kerberos and proxy libraries it pulls in would cost every start several
+// milliseconds for one fixed word).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -32,7 +37,15 @@ class RunningCopy {
     static constexpr const char* kFileName = "tallyra.socket";
 
   private:
-    std::unique_ptr<QLocalServer> server_;
+    struct Peer;
+    void AcceptPeers();
+    void ReadPeer(int fd);
+    void ClosePeer(int fd);
+
+    int listener_ = -1;
+    std::string path_;
+    std::unique_ptr<QSocketNotifier> listening_;
+    std::map<int, std::unique_ptr<Peer>> peers_;  // by descriptor
     std::function<void()> bringToFront_;
 };
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/PixelFill.h"
@@ -55,17 +56,22 @@ constexpr const char* kPackage = "fonts-dejavu-core";
 // (once drawn).
 struct Glyph {
     int advance = 0;
+    bool measured = false;  // advance set
     bool drawn = false;
     // Row-major, every bit of a glyph pixel set, none of any other, so a row of text is
     // (ink & mask) | (background & ~mask), four pixels at a time.
     std::vector<std::uint32_t> mask;
+    // The rows inkTop..inkBottom-1 hold all of the glyph's pixels; the others are blank.
+    int inkTop = 0;
+    int inkBottom = 0;
 };
 
 struct LoadedFont {
     bool loaded = false;
     std::string family;
     int pixelSize = 0;
-    int averageCharWidth = 0;
+    int averageCharWidth = 0;  // 0 until first asked for
+    std::optional<QFontMetrics> metrics;
     QFont qfont;
     std::array<Glyph, kCharCount> glyphs;
 };
@@ -80,8 +86,16 @@ char Shown(char c) {
     return c >= kFirstChar && c <= kLastChar ? c : kDefaultChar;
 }
 
+// The glyph of `c`, its advance measured the first time it is asked for (most programs'
+// runs show a few dozen of the characters, and measuring one loads its outline).
 Glyph& GlyphOf(char c) {
-    return Font().glyphs[static_cast<std::size_t>(Shown(c) - kFirstChar)];
+    LoadedFont& font = Font();
+    Glyph& glyph = font.glyphs[static_cast<std::size_t>(Shown(c) - kFirstChar)];
+    if (!glyph.measured && font.metrics) {
+        glyph.advance = std::max(font.metrics->horizontalAdvance(QChar(Shown(c))), 0);
+        glyph.measured = true;
+    }
+    return glyph;
 }
 
 QFont MakeFont(const QString& family, int pixelSize) {
@@ -123,6 +137,7 @@ bool DigitsAreEightWide(const QFontMetrics& metrics) {
 // Draws the mask of a glyph whose advance is set.
 void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
     glyph.drawn = true;
+    glyph.inkTop = glyph.inkBottom = 0;
     glyph.mask.assign(static_cast<std::size_t>(glyph.advance) * SystemFont::kCellHeight, 0);
     // Drawn with a margin on both sides, so that ink reaching past the cell can be found.
     const int width = glyph.advance + 2 * kMargin;
@@ -156,6 +171,10 @@ void RenderGlyph(const QFont& font, char c, Glyph& glyph) {
             const int from = x + kMargin - shift;
             if (from >= 0 && from < width && ink(from, y)) {
                 glyph.mask[static_cast<std::size_t>(y * glyph.advance + x)] = kGlyphPixel;
+                if (glyph.inkTop == glyph.inkBottom) {
+                    glyph.inkTop = y;
+                }
+                glyph.inkBottom = y + 1;
             }
         }
     }
@@ -209,19 +228,7 @@ base::Status SystemFont::Load() {
                           std::to_string(kDigitWidth) + " pixels wide.");
     }
     font.qfont = MakeFont(family, pixelSize);
-    const QFontMetrics metrics(font.qfont);
-    for (int i = 0; i < kCharCount; ++i) {
-        const QChar c(static_cast<char>(kFirstChar + i));
-        font.glyphs[static_cast<std::size_t>(i)].advance =
-            std::max(metrics.horizontalAdvance(c), 0);
-    }
-    int letters = 0;
-    int sum = 0;
-    for (char c = 'A'; c <= 'Z'; ++c, ++letters) {
-        sum += GlyphOf(c).advance + GlyphOf(static_cast<char>(c - 'A' + 'a')).advance;
-    }
-    letters *= 2;
-    font.averageCharWidth = (sum + letters / 2) / letters;
+    font.metrics.emplace(font.qfont);
     font.family = family.toStdString();
     font.pixelSize = pixelSize;
     font.loaded = true;
@@ -245,7 +252,20 @@ int SystemFont::TextWidth(std::string_view text) {
 }
 
 int SystemFont::AverageCharWidth() {
-    return IsLoaded() ? Font().averageCharWidth : kDigitWidth;
+    if (!IsLoaded()) {
+        return kDigitWidth;
+    }
+    LoadedFont& font = Font();
+    if (font.averageCharWidth == 0) {
+        int letters = 0;
+        int sum = 0;
+        for (char c = 'A'; c <= 'Z'; ++c, ++letters) {
+            sum += GlyphOf(c).advance + GlyphOf(static_cast<char>(c - 'A' + 'a')).advance;
+        }
+        letters *= 2;
+        font.averageCharWidth = (sum + letters / 2) / letters;
+    }
+    return font.averageCharWidth;
 }
 
 std::string SystemFont::FamilyName() {
@@ -300,9 +320,13 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     const Glyph* glyph = IsLoaded() ? &DrawnGlyphOf(c) : nullptr;
     const SurfacePixel ink = ToSurfacePixel(text);
     const SurfacePixel paper = ToSurfacePixel(background);
-    for (int py = area.top; py < area.bottom; ++py) {
-        SurfacePixel* row = surface.Row(py);
-        if (glyph == nullptr) {
+    const std::ptrdiff_t stride = surface.Width();
+    SurfacePixel* row = surface.Row(area.top);
+    // A cell's rows without ink are the background's (or left as they are).
+    const int inkTop = glyph != nullptr ? y + glyph->inkTop : y;
+    const int inkBottom = glyph != nullptr ? y + glyph->inkBottom : y;
+    for (int py = area.top; py < area.bottom; ++py, row += stride) {
+        if (py < inkTop || py >= inkBottom) {
             if (opaque) {
                 FillPixels(row + area.left, row + area.right, paper);
             }

@@ -33,14 +33,15 @@ int Inset(int width, int row) {
         std::lround(radius - std::sqrt(radius * radius - fromCentre * fromCentre)));
 }
 
-// The nearest whole number to a magnitude, halves rounded up.
+// The nearest whole number to a magnitude (never negative), halves rounded up. For a number
+// that is not negative, dropping the fraction is rounding down, without a call to floor.
 int Nearest(double magnitude) {
-    return static_cast<int>(std::floor(magnitude + 0.5));
+    return static_cast<int>(magnitude + 0.5);
 }
 
-// The first whole number beyond a magnitude.
+// The first whole number beyond a magnitude (never negative).
 int Beyond(double magnitude) {
-    return static_cast<int>(std::floor(magnitude)) + 1;
+    return static_cast<int>(magnitude) + 1;
 }
 
 }  // namespace

@@ -179,8 +179,10 @@ void Window::ProcessPendingPaint() {
     invalid_ = {};
     eraseInvalid_ = false;
     DeviceContext dc(&surface_, r);
+    // The background goes in as the paint first draws: a paint that begins by filling the
+    // whole area (as most screens' frames do) leaves it nothing to write.
     if (erase)
-        surface_.Fill(r, background_);
+        surface_.DeferFill(r, background_);
     Paint(&dc, erase, r);
     PresentRect(r);
 }

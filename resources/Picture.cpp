@@ -115,15 +115,14 @@ double OffMiddle(double y) {
     return std::abs(y - kFlagMiddle) / kHalfHoist;
 }
 
-bool InBurgee(double x, double y) {
-    if (x < kFlagLeft || x >= kFlagRight || y < kFlagTop || y >= kFlagBottom)
-        return false;
-    const double notchEdge = kNotchX + (kFlagRight - kNotchX) * OffMiddle(y);
-    return x < notchEdge;
+// Where a row at height y ends on the right, at the notch (the flag's own edges aside).
+double NotchEdge(double y) {
+    return kNotchX + (kFlagRight - kNotchX) * OffMiddle(y);
 }
 
-bool InTriangle(double x, double y) {
-    return x < kFlagLeft + (kTriangleApexX - kFlagLeft) * (1.0 - OffMiddle(y));
+// Where the triangle ends in a row at height y.
+double TriangleEdge(double y) {
+    return kFlagLeft + (kTriangleApexX - kFlagLeft) * (1.0 - OffMiddle(y));
 }
 
 COLORREF StripeColour(double y) {
@@ -131,14 +130,20 @@ COLORREF StripeColour(double y) {
     return stripe % 2 == 0 ? platform::color::Red : platform::color::White;
 }
 
+// Row by row, what depends on the height worked out once a row.
 void DrawBurgee(Surface& picture) {
     for (int py = 0; py < picture.Height(); ++py) {
+        const double y = py + 0.5;
+        if (y < kFlagTop || y >= kFlagBottom)
+            continue;
+        const double notchEdge = NotchEdge(y);
+        const double triangleEdge = TriangleEdge(y);
+        const COLORREF stripe = StripeColour(y);
         for (int px = 0; px < picture.Width(); ++px) {
             const double x = px + 0.5;
-            const double y = py + 0.5;
-            if (!InBurgee(x, y))
+            if (x < kFlagLeft || x >= kFlagRight || x >= notchEdge)
                 continue;
-            picture.SetPixel(px, py, InTriangle(x, y) ? pal::kNavy : StripeColour(y));
+            picture.SetPixel(px, py, x < triangleEdge ? pal::kNavy : stripe);
         }
     }
 }
@@ -197,8 +202,8 @@ void DrawWords(Surface& picture) {
     for (const Word& word : kWords) {
         const double stripeTop = kFlagTop + word.stripe * kStripeHeight;
         const double y = stripeTop + kStripeHeight * kWordCentreFraction;
-        const double left = kFlagLeft + (kTriangleApexX - kFlagLeft) * (1.0 - OffMiddle(y));
-        const double right = kNotchX + (kFlagRight - kNotchX) * OffMiddle(y);
+        const double left = TriangleEdge(y);
+        const double right = NotchEdge(y);
         const int x = static_cast<int>((left + right - lettering.TextWidth(word.text)) / 2);
         lettering.Draw(picture, x, static_cast<int>(stripeTop) + word.topOffset, word.text,
                        pal::kPurple);

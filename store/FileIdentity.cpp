@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "base/SystemErrorText.h"
@@ -53,26 +54,42 @@ FileIdentity IdentityOf(std::string_view content) {
 }
 
 std::uint64_t ContentHash(std::string_view content) {
-    // Eight bytes at a time, each word mixed in by a multiply and a shift, the length last:
-    // it tells a changed file from the one loaded at the speed of reading it; it guards
-    // against no one who wants to fool it (they could change the file's bytes anyway).
+    // Eight bytes at a time into four lanes, each word mixed into its lane by a multiply and
+    // a shift (the lanes do not wait for each other, so the processor mixes four words at
+    // once), then the lanes, the tail and the length into one: it tells a changed file from
+    // the one loaded at the speed of reading it; it guards against no one who wants to fool
+    // it (they could change the file's bytes anyway). The value lives only for one run.
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    const auto mix = [&](std::uint64_t word) {
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto mix = [](std::uint64_t& hash, std::uint64_t word) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
     };
-    std::size_t at = 0;
-    for (; at + 8 <= content.size(); at += 8) {
+    std::uint64_t lanes[kLanes] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull,
+                                   0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
+    const char* at = content.data();
+    const char* const end = at + content.size();
+    for (; end - at >= std::ptrdiff_t(kLanes * kWord); at += kLanes * kWord) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, at + lane * kWord, kWord);
+            mix(lanes[lane], word);
+        }
+    }
+    std::uint64_t hash = lanes[0];
+    for (std::size_t lane = 1; lane < kLanes; ++lane)
+        mix(hash, lanes[lane]);
+    for (; end - at >= std::ptrdiff_t(kWord); at += kWord) {
         std::uint64_t word;
-        std::memcpy(&word, content.data() + at, 8);
-        mix(word);
+        std::memcpy(&word, at, kWord);
+        mix(hash, word);
     }
     std::uint64_t tail = 0;
-    if (at < content.size())
-        std::memcpy(&tail, content.data() + at, content.size() - at);
-    mix(tail);
-    mix(content.size());
+    if (at < end)
+        std::memcpy(&tail, at, static_cast<std::size_t>(end - at));
+    mix(hash, tail);
+    mix(hash, content.size());
     return hash;
 }
 

@@ -22,7 +22,7 @@ lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
 
 # The dependencies are the binary's libraries, found by dpkg-shlibdeps.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6widgets6 libqt6network6 libxcb1 zlib1g; do
+for library in libc6 libqt6core6 libqt6widgets6 libxcb1 zlib1g; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
