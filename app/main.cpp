@@ -154,10 +154,9 @@ int main(int argc, char** argv) {
     }
     platform::EndRunOnTerminationSignals();
     // A second start on this data folder brings this copy to the front (without the socket
-    // the program runs on; a second start then ends silently).
+    // the program runs on, and a second start then ends silently, so its reason is not told).
     platform::RunningCopy runningCopy;
-    std::string socketError;
-    runningCopy.Listen(dataDir, platform::BringProgramToFront, socketError);
+    static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
     if (!notice.empty())

@@ -77,13 +77,11 @@ RunningCopy::~RunningCopy() {
     }
 }
 
-bool RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront,
-                         std::string& error) {
+base::Status RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront) {
     bringToFront_ = std::move(bringToFront);
     const std::string path = SocketPath(dataDir);
     const auto fail = [&](const std::string& why) {
-        error = "cannot listen on " + path + ": " + why;
-        return false;
+        return base::Fail("cannot listen on " + path + ": " + why);
     };
     sockaddr_un address;
     if (!AddressOf(path, address))
@@ -105,7 +103,7 @@ bool RunningCopy::Listen(const std::string& dataDir, std::function<void()> bring
     listening_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(listening_.get(), &QSocketNotifier::activated, listening_.get(),
                      [this] { AcceptPeers(); });
-    return true;
+    return base::Ok();
 }
 
 void RunningCopy::AcceptPeers() {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Result.h"
+
 class QSocketNotifier;
 
 namespace platform {
@@ -25,10 +27,10 @@ class RunningCopy {
     RunningCopy(const RunningCopy&) = delete;
     RunningCopy& operator=(const RunningCopy&) = delete;
 
-    // Listens on the data folder's socket, calling `bringToFront` for each request; false
-    // with `error` when it cannot (the program then runs on without it). Only the holder of
-    // the instance lock may listen: a socket file left by an ended copy is replaced.
-    bool Listen(const std::string& dataDir, std::function<void()> bringToFront, std::string& error);
+    // Listens on the data folder's socket, calling `bringToFront` for each request; the
+    // reason when it cannot (the program then runs on without it). Only the holder of the
+    // instance lock may listen: a socket file left by an ended copy is replaced.
+    base::Status Listen(const std::string& dataDir, std::function<void()> bringToFront);
 
     // Asks the copy listening on `dataDir` to come to the front; false when none took the
     // request within `deadlineMs` (a safety net, never reached by a live copy).
