@@ -206,14 +206,19 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to, bool startPainted) 
     if (from == to) {
         return;
     }
-    dot.ForEachRun(to.x, to.y, paint);
     if (from.x == to.x || from.y == to.y) {
+        dot.ForEachRun(to.x, to.y, paint);
         const std::array<Point, 4> band = BandCorners(from, to, stroke.Width());
         stroke.Fill({std::min(band[0].x, band[2].x), std::min(band[0].y, band[2].y),
                      std::max(band[0].x, band[2].x), std::max(band[0].y, band[2].y)});
         return;
     }
-    ForEachBandRun(from, to, stroke.Width(), paint);
+    if (const SlopingLineShape* shape =
+            SlopingLineShape::Of(to.x - from.x, to.y - from.y, stroke.Width())) {
+        shape->ForEachRun(from, paint);
+        return;
+    }
+    ForEachSlopingLineRun(from, to, stroke.Width(), paint);
 }
 
 // A line of the context's pen. A wide pen's line that starts where the context's last one
