@@ -147,6 +147,10 @@ class PenStroke {
     }
     void Run(const PixelRun& run) { writer_.PlotRun(run.y, run.left, run.right, color_); }
     void Fill(const Rect& rect) { writer_.PlotFill(rect, color_); }
+    template <typename ForEachRun>
+    void Shape(const Rect& bounds, ForEachRun&& forEachRun) {
+        writer_.PlotShape(bounds, color_, forEachRun);
+    }
 
     static constexpr int kDotRun = 3;
 
@@ -215,7 +219,9 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to, bool startPainted) 
     }
     if (const SlopingLineShape* shape =
             SlopingLineShape::Of(to.x - from.x, to.y - from.y, stroke.Width())) {
-        shape->ForEachRun(from, paint);
+        stroke.Shape(shape->Bounds(from), [&](const auto& plot) {
+            shape->ForEachRun(from, [&](const PixelRun& run) { plot(run.y, run.left, run.right); });
+        });
         return;
     }
     ForEachSlopingLineRun(from, to, stroke.Width(), paint);

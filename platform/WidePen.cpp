@@ -152,6 +152,11 @@ bool SlopingLineShape::Make(int dx, int dy, int width) {
             runs_[static_cast<std::size_t>(count_++)] = run;
         }
     }
+    bounds_ = {runs.front().left, runs.front().y, runs.front().right + 1, runs.back().y + 1};
+    for (const PixelRun& run : runs) {
+        bounds_.left = std::min(bounds_.left, run.left);
+        bounds_.right = std::max(bounds_.right, run.right + 1);
+    }
     return true;
 }
 

@@ -91,12 +91,20 @@ class SlopingLineShape {
         }
     }
 
+    // The smallest rectangle holding the line that starts at `from` (right and bottom edges
+    // excluded).
+    Rect Bounds(Point from) const {
+        return {from.x + bounds_.left, from.y + bounds_.top, from.x + bounds_.right,
+                from.y + bounds_.bottom};
+    }
+
     // Builds the shape; false, and nothing kept, when the line has more than kMaxRuns runs.
     bool Make(int dx, int dy, int width);
 
   private:
     int count_ = 0;
     std::array<PixelRun, kMaxRuns> runs_{};
+    Rect bounds_{};
 };
 
 namespace detail {
