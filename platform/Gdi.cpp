@@ -481,6 +481,10 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         const int sourceTop = area.top - y + srcY;
         const int sourceLeft = area.left - x + srcX;
         const bool upwards = source == &target && sourceTop < area.top;
+        if (source != &target) {
+            // The copy paints over all of `area`: a fill put off there need not be made.
+            target.SettleFillOutside(area);
+        }
         for (int i = 0; i < rows; ++i) {
             const int row = upwards ? rows - 1 - i : i;
             const SurfacePixel* from = source->Row(sourceTop + row) + sourceLeft;
