@@ -91,20 +91,27 @@ BandSides SidesOfBand(int dx, int dy, int width) {
 
 namespace {
 
-// The sides of the sloping bands asked for last, a few slopes at a time: a line drawn in
-// small steps repeats a handful of slopes, and each new one costs a square root and two
-// divisions. Each thread keeps its own.
-class RecentSlopes {
+// What was worked out for the slopes and pen widths asked for last, one place for each of a
+// few, found by mixing the three: a line drawn in small steps repeats a handful of slopes,
+// and each new one costs a square root and two divisions, or more. Each thread keeps its own.
+template <typename Value>
+class RecentBySlope {
   public:
-    const BandSides& Sides(int dx, int dy, int width) {
+    // The value kept for dx x dy and `width`, made afresh by make(value) when another slope's
+    // is kept in its place.
+    template <typename Make>
+    Value& Get(int dx, int dy, int width, Make&& make) {
         const unsigned mixed = static_cast<unsigned>(dx) * 0x9E3779B1u ^
                                static_cast<unsigned>(dy) * 0x85EBCA77u ^
                                static_cast<unsigned>(width);
         Entry& entry = entries_[mixed >> (32 - kBits)];
         if (entry.width != width || entry.dx != dx || entry.dy != dy) {
-            entry = {dx, dy, width, SidesOfBand(dx, dy, width)};
+            entry.dx = dx;
+            entry.dy = dy;
+            entry.width = width;
+            make(entry.value);
         }
-        return entry.sides;
+        return entry.value;
     }
 
   private:
@@ -113,20 +120,23 @@ class RecentSlopes {
         int dx = 0;
         int dy = 0;
         int width = 0;  // 0 while unused: no pen asks for it
-        BandSides sides;
+        Value value;
     };
     std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
-[[gnu::tls_model("initial-exec")]] thread_local RecentSlopes recentSlopes;
+[[gnu::tls_model("initial-exec")]] thread_local RecentBySlope<BandSides> recentSides;
 
 }  // namespace
 
 std::array<Point, 4> BandCorners(Point from, Point to, int width) {
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
-    const BandSides sides =
-        dx == 0 || dy == 0 ? SidesOfBand(dx, dy, width) : recentSlopes.Sides(dx, dy, width);
+    const BandSides sides = dx == 0 || dy == 0
+                                ? SidesOfBand(dx, dy, width)
+                                : recentSides.Get(dx, dy, width, [&](BandSides& kept) {
+                                      kept = SidesOfBand(dx, dy, width);
+                                  });
     const Point left = sides.left;
     const Point right = sides.right;
     return {Point{from.x + left.x, from.y + left.y}, Point{to.x + left.x, to.y + left.y},
@@ -162,45 +172,23 @@ bool SlopingLineShape::Make(int dx, int dy, int width) {
 
 namespace {
 
-// The shapes of the sloping lines drawn last, by slope and width; see SlopingLineShape.
-class RecentLineShapes {
-  public:
-    const SlopingLineShape* Of(int dx, int dy, int width) {
-        // A line with more rows than a shape holds runs cannot fit.
-        if (std::abs(dy) + width + 2 > SlopingLineShape::kMaxRuns) {
-            return nullptr;
-        }
-        const unsigned mixed = static_cast<unsigned>(dx) * 0x9E3779B1u ^
-                               static_cast<unsigned>(dy) * 0x85EBCA77u ^
-                               static_cast<unsigned>(width);
-        Entry& entry = entries_[mixed >> (32 - kBits)];
-        if (entry.width != width || entry.dx != dx || entry.dy != dy) {
-            entry.dx = dx;
-            entry.dy = dy;
-            entry.width = width;
-            entry.fits = entry.shape.Make(dx, dy, width);
-        }
-        return entry.fits ? &entry.shape : nullptr;
-    }
-
-  private:
-    static constexpr int kBits = 3;
-    struct Entry {
-        int dx = 0;
-        int dy = 0;
-        int width = 0;  // 0 while unused: no pen asks for it
-        bool fits = false;
-        SlopingLineShape shape;
-    };
-    std::array<Entry, std::size_t{1} << kBits> entries_{};
+// The shapes of the sloping lines drawn last; see SlopingLineShape.
+struct KeptLineShape {
+    bool fits = false;
+    SlopingLineShape shape;
 };
-
-[[gnu::tls_model("initial-exec")]] thread_local RecentLineShapes recentLineShapes;
+[[gnu::tls_model("initial-exec")]] thread_local RecentBySlope<KeptLineShape> recentLineShapes;
 
 }  // namespace
 
 const SlopingLineShape* SlopingLineShape::Of(int dx, int dy, int width) {
-    return recentLineShapes.Of(dx, dy, width);
+    // A line with more rows than a shape holds runs cannot fit.
+    if (std::abs(dy) + width + 2 > kMaxRuns) {
+        return nullptr;
+    }
+    const KeptLineShape& kept = recentLineShapes.Get(
+        dx, dy, width, [&](KeptLineShape& made) { made.fits = made.shape.Make(dx, dy, width); });
+    return kept.fits ? &kept.shape : nullptr;
 }
 
 }  // namespace platform
