@@ -147,6 +147,10 @@ class PenStroke {
     }
     void Run(const PixelRun& run) { writer_.PlotRun(run.y, run.left, run.right, color_); }
     void Fill(const Rect& rect) { writer_.PlotFill(rect, color_); }
+    template <typename ForEachRun>
+    void Shape(const Rect& bounds, ForEachRun&& forEachRun) {
+        writer_.PlotShape(bounds, color_, forEachRun);
+    }
 
     static constexpr int kDotRun = 3;
 
@@ -206,14 +210,21 @@ void StrokeWideLine(PenStroke& stroke, Point from, Point to, bool startPainted) 
     if (from == to) {
         return;
     }
-    dot.ForEachRun(to.x, to.y, paint);
     if (from.x == to.x || from.y == to.y) {
+        dot.ForEachRun(to.x, to.y, paint);
         const std::array<Point, 4> band = BandCorners(from, to, stroke.Width());
         stroke.Fill({std::min(band[0].x, band[2].x), std::min(band[0].y, band[2].y),
                      std::max(band[0].x, band[2].x), std::max(band[0].y, band[2].y)});
         return;
     }
-    ForEachBandRun(from, to, stroke.Width(), paint);
+    if (const SlopingLineShape* shape =
+            SlopingLineShape::Of(to.x - from.x, to.y - from.y, stroke.Width())) {
+        stroke.Shape(shape->Bounds(from), [&](const auto& plot) {
+            shape->ForEachRun(from, [&](const PixelRun& run) { plot(run.y, run.left, run.right); });
+        });
+        return;
+    }
+    ForEachSlopingLineRun(from, to, stroke.Width(), paint);
 }
 
 // A line of the context's pen. A wide pen's line that starts where the context's last one
@@ -470,6 +481,10 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
         const int sourceTop = area.top - y + srcY;
         const int sourceLeft = area.left - x + srcX;
         const bool upwards = source == &target && sourceTop < area.top;
+        if (source != &target) {
+            // The copy paints over all of `area`: a fill put off there need not be made.
+            target.SettleFillOutside(area);
+        }
         for (int i = 0; i < rows; ++i) {
             const int row = upwards ? rows - 1 - i : i;
             const SurfacePixel* from = source->Row(sourceTop + row) + sourceLeft;

@@ -45,6 +45,27 @@ class PixelWriter {
         FillPixels(row + from, row + to, pixel);
         Grow(from, y, to, y + 1);
     }
+    // Paints the runs of a shape that lies wholly inside `bounds` (right and bottom edges
+    // excluded), in one pixel value: forEachRun(plot) calls plot(y, left, right) for each of
+    // its runs, pixels left..right of row y. Inside the clip the runs are written unclipped
+    // and the painted bounds grown once, for a pen's small shapes drawn by the hundred.
+    template <typename ForEachRun>
+    void PlotShape(const Rect& bounds, SurfacePixel pixel, ForEachRun&& forEachRun) {
+        if (bounds.IsEmpty()) {
+            return;
+        }
+        if (bounds.Intersect(clip_) != bounds) {
+            forEachRun([&](int y, int left, int right) { PlotRun(y, left, right, pixel); });
+            return;
+        }
+        const std::ptrdiff_t stride = surface_.Width();
+        SurfacePixel* const top = surface_.Row(bounds.top);
+        forEachRun([&](int y, int left, int right) {
+            SurfacePixel* row = top + (y - bounds.top) * stride;
+            FillPixels(row + left, row + right + 1, pixel);
+        });
+        Grow(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    }
     // Paints pixels top..bottom of column x, both included.
     void PlotColumn(int x, int top, int bottom, SurfacePixel pixel) {
         if (x < clip_.left || x >= clip_.right) {

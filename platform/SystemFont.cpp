@@ -1,5 +1,7 @@
 #include "platform/SystemFont.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -18,7 +20,8 @@
 #include "platform/PixelFill.h"
 
 // How the system font is made:
-// - The face is DejaVu Sans Bold, from its file when present, else from fontconfig.
+// - The face is DejaVu Sans Bold, from its file when present (as fontconfig lists it when the
+//   file is installed, else registered), else from fontconfig.
 // - Its pixel size is the smallest at which every digit advances exactly 8 pixels; the larger
 //   sizes that also give 8-pixel digits have wider letters, and the screens' longest texts then
 //   run past their panels. That size is known for the face Debian ships (kKnownPixelSize) and
@@ -108,8 +111,34 @@ QFont MakeFont(const QString& family, int pixelSize) {
     return font;
 }
 
+// Whether fontconfig lists the face in `file` among the fonts it knows already, as it does
+// the fonts installed on the system: its family is then there without registering the file,
+// which would read the whole face once more.
+bool FontconfigKnowsFile(const char* file) {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    bool known = false;
+    if (pattern != nullptr && objects != nullptr &&
+        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file))) {
+        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+            known = fonts->nfont > 0;
+            FcFontSetDestroy(fonts);
+        }
+    }
+    if (objects != nullptr) {
+        FcObjectSetDestroy(objects);
+    }
+    if (pattern != nullptr) {
+        FcPatternDestroy(pattern);
+    }
+    return known;
+}
+
 // The family name under which DejaVu Sans Bold is available, or empty.
 QString FindFamily() {
+    if (FontconfigKnowsFile(kFontFile)) {
+        return QString::fromUtf8(kFamily);
+    }
     const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFile));
     if (id >= 0) {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -55,6 +55,58 @@ void ForEachBandRun(Point from, Point to, int width, Visit&& visit);
 // The four corners of that band, in order around it.
 std::array<Point, 4> BandCorners(Point from, Point to, int width);
 
+// Where a band's corners stand from the line's two ends: those of its left side (towards
+// smaller x, or smaller y on an upright line) and of its right side, for a line of dx x dy
+// (not both 0). BandCorners works them out once for each slope it meets again.
+struct BandSides {
+    Point left;
+    Point right;
+};
+BandSides SidesOfBand(int dx, int dy, int width);
+
+// The pixels a pen `width` wide (at least 2) paints along the line from `from` to `to` (two
+// different points, neither level nor upright) besides the dot at `from`: the dot at `to` and
+// the band. Calls visit(run) for each run, a pixel perhaps in more than one.
+template <typename Visit>
+void ForEachSlopingLineRun(Point from, Point to, int width, Visit&& visit);
+
+// The runs ForEachSlopingLineRun paints for a line of dx x dy, as offsets from the line's
+// start, sorted by row and each row's overlapping and touching runs merged into one: the same
+// pixels, in fewer and longer runs. Made once for each slope and width a pen meets again (a
+// line drawn in small steps repeats a handful), for lines of at most kMaxRuns such runs.
+class SlopingLineShape {
+  public:
+    static constexpr int kMaxRuns = 40;
+
+    // The shape of that line, or null for a longer one. It is kept until a few other shapes
+    // have been asked for on the same thread.
+    static const SlopingLineShape* Of(int dx, int dy, int width);
+
+    // Calls visit(run) for each run of the line that starts at `from`.
+    template <typename Visit>
+    void ForEachRun(Point from, Visit&& visit) const {
+        for (int i = 0; i < count_; ++i) {
+            const PixelRun& run = runs_[static_cast<std::size_t>(i)];
+            visit(PixelRun{from.y + run.y, from.x + run.left, from.x + run.right});
+        }
+    }
+
+    // The smallest rectangle holding the line that starts at `from` (right and bottom edges
+    // excluded).
+    Rect Bounds(Point from) const {
+        return {from.x + bounds_.left, from.y + bounds_.top, from.x + bounds_.right,
+                from.y + bounds_.bottom};
+    }
+
+    // Builds the shape; false, and nothing kept, when the line has more than kMaxRuns runs.
+    bool Make(int dx, int dy, int width);
+
+  private:
+    int count_ = 0;
+    std::array<PixelRun, kMaxRuns> runs_{};
+    Rect bounds_{};
+};
+
 namespace detail {
 
 // Walks one edge of a polygon down its rows: for each row y (top <= y < bottom) the first
@@ -74,10 +126,15 @@ class EdgeWalk {
         // x = a.x + k * run / rows at row a.y + k; keep it as whole_ + part_ / rows_ with
         // 0 <= part_ < rows_, and step by run / rows each row.
         const int run = b.x - a.x;
-        if (run >= 0 && run < rows_) {  // steep edges, the common case, need no division
+        // Steep edges, the common case, and those at 45 degrees need no division.
+        if (run >= 0 && run < rows_) {
             stepWhole_ = 0;
         } else if (run < 0 && -run <= rows_) {
             stepWhole_ = -1;
+        } else if (run >= rows_ && run < 2 * rows_) {
+            stepWhole_ = 1;
+        } else if (run < 0 && -run <= 2 * rows_) {
+            stepWhole_ = -2;
         } else {
             stepWhole_ = FloorDivide(run, rows_);
         }
@@ -86,6 +143,8 @@ class EdgeWalk {
         part_ = 0;
     }
     bool Covers(int y) const { return y >= top_ && y < bottom_; }
+    int Top() const { return top_; }
+    int Bottom() const { return bottom_; }
     // The first pixel of the current row; then moves to the next row.
     int NextFirstPixel() {
         const int first = whole_ + (part_ > 0 ? 1 : 0);
@@ -127,9 +186,16 @@ void ForEachBandRun(Point from, Point to, int width, Visit&& visit) {
     std::array<detail::EdgeWalk, 4> edges = {
         detail::EdgeWalk(corners[0], corners[1]), detail::EdgeWalk(corners[1], corners[2]),
         detail::EdgeWalk(corners[2], corners[3]), detail::EdgeWalk(corners[3], corners[0])};
+    // The band is convex: a row crosses two of its edges (counting an edge from its top row
+    // up to, not including, its bottom row).
+    const auto visitRow = [&](int y, int first, int second) {
+        const int left = std::min(first, second);
+        const int right = std::max(first, second) - 1;
+        if (left <= right) {
+            visit(PixelRun{y, left, right});
+        }
+    };
     for (int y = top; y < bottom; ++y) {
-        // The band is convex: a row crosses two of its edges (counting an edge from its top
-        // row up to, not including, its bottom row).
         int firsts[4];
         int count = 0;
         for (detail::EdgeWalk& edge : edges) {
@@ -138,13 +204,15 @@ void ForEachBandRun(Point from, Point to, int width, Visit&& visit) {
             }
         }
         if (count == 2) {
-            const int left = std::min(firsts[0], firsts[1]);
-            const int right = std::max(firsts[0], firsts[1]) - 1;
-            if (left <= right) {
-                visit(PixelRun{y, left, right});
-            }
+            visitRow(y, firsts[0], firsts[1]);
         }
     }
+}
+
+template <typename Visit>
+void ForEachSlopingLineRun(Point from, Point to, int width, Visit&& visit) {
+    PenDot::OfWidth(width).ForEachRun(to.x, to.y, visit);
+    ForEachBandRun(from, to, width, visit);
 }
 
 }  // namespace platform

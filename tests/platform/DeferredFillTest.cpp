@@ -3,6 +3,8 @@
 // an erase followed by the operation paints, whatever its clip.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/Gdi.h"
 #include "platform/Surface.h"
 
@@ -62,7 +64,7 @@ void ExpectSameAsErasedFirst(const Rect& erased, const Rect& clip, Draw&& draw) 
     EXPECT_EQ(first.Pixels(), deferred.Pixels());
 }
 
-TEST(DeferredFill, ABoxOrFillOverItPaintsAsOverAnErasedBackground) {
+TEST(DeferredFill, ABoxFillOrCopyOverItPaintsAsOverAnErasedBackground) {
     const Rect cases[][2] = {
         {{0, 0, 40, 30}, {0, 0, 40, 30}},  // the whole surface
         {{5, 5, 30, 20}, {5, 5, 30, 20}},  // a part, clipped to it as a paint is
@@ -87,6 +89,23 @@ TEST(DeferredFill, ABoxOrFillOverItPaintsAsOverAnErasedBackground) {
                 platform::DeleteObject(brush);
             });
         }
+        // A picture copied in, over part of the surface and reaching past its edges, and a
+        // copy within the surface itself, from under the fill.
+        ExpectSameAsErasedFirst(erased, clip, [&](platform::HDC dc) {
+            Surface picture(16, 12, RGB(0, 0, 128));
+            picture.SetPixel(3, 4, RGB(255, 255, 0));
+            platform::HBITMAP bitmap = platform::CreateBitmapFromSurface(std::move(picture));
+            platform::HDC memory = platform::CreateCompatibleDC(dc);
+            platform::HGDIOBJ old = platform::SelectObject(memory, bitmap);
+            platform::BitBlt(dc, 6, 7, 16, 12, memory, 0, 0, platform::SRCCOPY);
+            platform::BitBlt(dc, 30, -4, 16, 12, memory, 0, 0, platform::SRCCOPY);
+            platform::SelectObject(memory, old);
+            platform::DeleteDC(memory);
+            platform::DeleteObject(bitmap);
+        });
+        ExpectSameAsErasedFirst(erased, clip, [&](platform::HDC dc) {
+            platform::BitBlt(dc, 24, 18, 10, 8, dc, 27, 13, platform::SRCCOPY);
+        });
         ExpectSameAsErasedFirst(erased, clip, [&](platform::HDC dc) {
             platform::HBRUSH brush = platform::CreateSolidBrush(RGB(0, 128, 0));
             platform::FillRect(dc, {3, 4, 33, 22}, brush);
