@@ -87,10 +87,13 @@ void KeyDown(platform::Window& self, const platform::Message& msg) {
     }
 }
 
+// One pen for all the ticks: each is its own line, so the pen's making changes no pixel.
 void DrawTimeTicks(HDC dc) {
-    for (int row = 1; row <= history::kRecentSlots; ++row)
-        shell::DrawPenLine(dc, ColumnX(row), kTickTop, ColumnX(row), kTickBottom,
-                           platform::PS_SOLID, 1, color::Maroon);
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, color::Maroon);
+    for (int row = 1; row <= history::kRecentSlots; ++row) {
+        platform::MoveTo(dc, ColumnX(row), kTickTop);
+        platform::LineTo(dc, ColumnX(row), kTickBottom);
+    }
 }
 
 void DrawCaptions(HDC dc) {
@@ -111,12 +114,25 @@ void DrawIndicatedNumber(HDC dc, int number) {
     shell::Write(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
 }
 
-// Every mark in its colour, over what is there: the old number's marks turn purple again.
+// The marks of one colour (the tested number's or the others'), each the box of DrawFilledBox
+// with the pen and the brush made once for all of them.
+void DrawMarksOf(HDC dc, const figures::PatternsFigures& f, bool tested) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, tested ? color::Yellow : color::Purple);
+    const shell::ScopedBrush brush(dc, color::LightGrey);
+    for (const figures::PatternMark& mark : f.marks) {
+        if (mark.tested == tested)
+            platform::Rectangle(dc, ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
+                                MarkTop(mark.number) + 6);
+    }
+}
+
+// Every mark in its colour, over what is there: the old number's marks turn purple again. No
+// two marks share a pixel (a mark is one column of six rows; columns lie 3 apart, rows 7), so
+// drawing them colour by colour gives the pixels of drawing them in the figures' order.
+static_assert(ColumnX(2) - ColumnX(1) > 1 && MarkTop(2) - MarkTop(1) > 6);
 void DrawMarks(HDC dc, const figures::PatternsFigures& f) {
-    for (const figures::PatternMark& mark : f.marks)
-        shell::DrawFilledBox(dc, ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
-                             MarkTop(mark.number) + 6, 1,
-                             mark.tested ? color::Yellow : color::Purple);
+    DrawMarksOf(dc, f, false);
+    DrawMarksOf(dc, f, true);
 }
 
 }  // namespace
