@@ -178,7 +178,9 @@ void Patterns::RedrawPatternMap() {
         s.ClickY = kNoClick;
     }
     DrawIndicatedNumber(dc, s.TestedNumber);
-    DrawMarks(dc, figures::PatternsMapFigures(s.History, s.TestedNumber));
+    DrawMarks(dc, figures_.Of(s.History, s.TestedNumber, [&] {
+        return figures::PatternsMapFigures(s.History, s.TestedNumber);
+    }));
     ReleaseDC(dc);
 }
 

@@ -79,10 +79,13 @@ void DrawCaptions(HDC dc) {
         Write(dc, t);
 }
 
+// The ticks and the hit bars are lines of their own, so one pen for each loop changes no pixel.
 void DrawTimeTicks(HDC dc) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 2, color::Navy);
     for (int row = 1; row <= history::kRecentSlots; ++row) {
         const int x = figures::RegressionRowX(row);
-        shell::DrawPenLine(dc, x, kTickTop, x, kTickBottom, platform::PS_SOLID, 2, color::Navy);
+        platform::MoveTo(dc, x, kTickTop);
+        platform::LineTo(dc, x, kTickBottom);
     }
 }
 
@@ -92,9 +95,11 @@ void DrawTestedNumber(HDC dc, int number) {
 }
 
 void DrawHitBars(HDC dc, const figures::RegressionFigures& f) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 2, color::Purple);
     for (int row : f.hitRows) {
         const int x = figures::RegressionRowX(row);
-        shell::DrawPenLine(dc, x, kHitBase, x, kHitTop, platform::PS_SOLID, 2, color::Purple);
+        platform::MoveTo(dc, x, kHitBase);
+        platform::LineTo(dc, x, kHitTop);
     }
 }
 
@@ -136,8 +141,9 @@ RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string cap
 
 void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::RegressionFigures f =
-        figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+    const figures::RegressionFigures& f = figures_.Of(s.History, s.TestedNumber, [&] {
+        return figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+    });
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
