@@ -114,16 +114,21 @@ void DrawIndicatedNumber(HDC dc, int number) {
     shell::Write(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
 }
 
-// The marks of one colour (the tested number's or the others'), each the box of DrawFilledBox
-// with the pen and the brush made once for all of them.
+// The marks of one colour (the tested number's or the others'). A mark is a box one pixel
+// wide outlined with a 1-pixel pen: Rectangle(x, top, x + 1, top + 6) has no inside and its
+// outline is the one column x, top..top + 5, so the column is filled with a brush of the pen's
+// colour instead, the same pixels for a fraction of the work.
 void DrawMarksOf(HDC dc, const figures::PatternsFigures& f, bool tested) {
-    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, tested ? color::Yellow : color::Purple);
-    const shell::ScopedBrush brush(dc, color::LightGrey);
+    const platform::HBRUSH brush =
+        platform::CreateSolidBrush(tested ? color::Yellow : color::Purple);
     for (const figures::PatternMark& mark : f.marks) {
         if (mark.tested == tested)
-            platform::Rectangle(dc, ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
-                                MarkTop(mark.number) + 6);
+            platform::FillRect(dc,
+                               {ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
+                                MarkTop(mark.number) + 6},
+                               brush);
     }
+    platform::DeleteObject(brush);
 }
 
 // Every mark in its colour, over what is there: the old number's marks turn purple again. No
