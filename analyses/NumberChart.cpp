@@ -25,13 +25,15 @@ void DrawValueAxis(platform::HDC dc) {
 
 void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& ticks, int lowest,
                     const ValueScaleStyle& style) {
+    // One pen for every tick, in the same order among the labels (a text uses no pen).
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, shell::color::Purple);
     for (const figures::ScaleTick& tick : ticks) {
         const int y = figures::kBarBase - tick.offset;
         if (tick.labelled)
             shell::Write(dc, style.labelX, y - kValueLabelAboveTick,
                          shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
-        shell::DrawPenLine(dc, tick.labelled ? style.longTickX : style.shortTickX, y,
-                           style.tickEndX, y, platform::PS_SOLID, 1, shell::color::Purple);
+        platform::MoveTo(dc, tick.labelled ? style.longTickX : style.shortTickX, y);
+        platform::LineTo(dc, style.tickEndX, y);
     }
     shell::Write(dc, style.labelX, style.baseLabelY, shell::RightAligned(lowest, style.labelWidth),
                  style.labelWidth);
