@@ -1,7 +1,8 @@
 #pragma once
 // The figures a screen keeps between its paints: made again only when the record (its
-// revision) or the one selection they are made from has changed, so a repaint of an unchanged
-// screen draws without counting again. It knows nothing of what the figures are or of drawing.
+// revision) or the selection they are made from (a number, or a pair of them) has changed, so a
+// repaint of an unchanged screen draws without counting again. It knows nothing of what the
+// figures are or of drawing.
 #include <cstdint>
 #include <utility>
 
@@ -9,12 +10,13 @@
 
 namespace shell {
 
-template <typename Figures>
+template <typename Figures, typename Selection = int>
 class KeptFigures {
   public:
     // The figures of `history` and `selection`, from `make()` when they are not those kept.
     template <typename Make>
-    const Figures& Of(const history::DrawHistory& history, int selection, Make&& make) {
+    const Figures& Of(const history::DrawHistory& history, const Selection& selection,
+                      Make&& make) {
         if (revision_ != history.Revision() || selection_ != selection) {
             figures_ = std::forward<Make>(make)();
             revision_ = history.Revision();
@@ -26,7 +28,7 @@ class KeptFigures {
   private:
     Figures figures_{};
     std::uint64_t revision_ = 0;  // no history has revision 0: none kept yet
-    int selection_ = 0;
+    Selection selection_{};
 };
 
 }  // namespace shell
