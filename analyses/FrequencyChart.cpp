@@ -57,8 +57,9 @@ FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
 
 void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::FrequencyChartFigures f =
-        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+    const figures::FrequencyChartFigures& f = figures_.Of(s.History, s.DrawCursor, [&] {
+        return figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+    });
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);

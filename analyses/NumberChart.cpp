@@ -25,13 +25,15 @@ void DrawValueAxis(platform::HDC dc) {
 
 void DrawValueScale(platform::HDC dc, const std::vector<figures::ScaleTick>& ticks, int lowest,
                     const ValueScaleStyle& style) {
+    // One pen for every tick, in the same order among the labels (a text uses no pen).
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, shell::color::Purple);
     for (const figures::ScaleTick& tick : ticks) {
         const int y = figures::kBarBase - tick.offset;
         if (tick.labelled)
             shell::Write(dc, style.labelX, y - kValueLabelAboveTick,
                          shell::RightAligned(tick.value, style.labelWidth), style.labelWidth);
-        shell::DrawPenLine(dc, tick.labelled ? style.longTickX : style.shortTickX, y,
-                           style.tickEndX, y, platform::PS_SOLID, 1, shell::color::Purple);
+        platform::MoveTo(dc, tick.labelled ? style.longTickX : style.shortTickX, y);
+        platform::LineTo(dc, style.tickEndX, y);
     }
     shell::Write(dc, style.labelX, style.baseLabelY, shell::RightAligned(lowest, style.labelWidth),
                  style.labelWidth);
@@ -46,20 +48,31 @@ void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors) {
     }
 }
 
+// Bars and guides alternate, each over what the last drew, so the two pens are made once and
+// selected in turn.
 void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars,
                     const NumberBarStyle& style) {
+    const platform::HPEN barPen = platform::CreatePen(platform::PS_SOLID, 3, style.bar);
+    const platform::HPEN guidePen = platform::CreatePen(platform::PS_DOT, 1, shell::color::Magenta);
+    const platform::HGDIOBJ replaced = platform::SelectObject(dc, barPen);
     for (int n = history::kHighestNumber; n >= 1; --n) {
         const figures::NumberBar& bar = bars[n];
         if (!bar.shown)
             continue;
         const int x = BarX(n);
-        shell::DrawPenLine(dc, x, figures::kBarBase, x, bar.top, platform::PS_SOLID, 3, style.bar);
+        platform::SelectObject(dc, barPen);
+        platform::MoveTo(dc, x, figures::kBarBase);
+        platform::LineTo(dc, x, bar.top);
         if (bar.guide) {
             const int y = bar.top + style.guideRowOffset;
-            shell::DrawPenLine(dc, style.guideStartX, y, x, y, platform::PS_DOT, 1,
-                               shell::color::Magenta);
+            platform::SelectObject(dc, guidePen);
+            platform::MoveTo(dc, style.guideStartX, y);
+            platform::LineTo(dc, x, y);
         }
     }
+    platform::SelectObject(dc, replaced);
+    platform::DeleteObject(barPen);
+    platform::DeleteObject(guidePen);
 }
 
 }  // namespace analyses

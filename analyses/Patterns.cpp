@@ -87,10 +87,13 @@ void KeyDown(platform::Window& self, const platform::Message& msg) {
     }
 }
 
+// One pen for all the ticks: each is its own line, so the pen's making changes no pixel.
 void DrawTimeTicks(HDC dc) {
-    for (int row = 1; row <= history::kRecentSlots; ++row)
-        shell::DrawPenLine(dc, ColumnX(row), kTickTop, ColumnX(row), kTickBottom,
-                           platform::PS_SOLID, 1, color::Maroon);
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, color::Maroon);
+    for (int row = 1; row <= history::kRecentSlots; ++row) {
+        platform::MoveTo(dc, ColumnX(row), kTickTop);
+        platform::LineTo(dc, ColumnX(row), kTickBottom);
+    }
 }
 
 void DrawCaptions(HDC dc) {
@@ -111,12 +114,30 @@ void DrawIndicatedNumber(HDC dc, int number) {
     shell::Write(dc, kIndicatedAt.x, kIndicatedAt.y, IndicatedText(number), 3);
 }
 
-// Every mark in its colour, over what is there: the old number's marks turn purple again.
+// The marks of one colour (the tested number's or the others'). A mark is a box one pixel
+// wide outlined with a 1-pixel pen: Rectangle(x, top, x + 1, top + 6) has no inside and its
+// outline is the one column x, top..top + 5, so the column is filled with a brush of the pen's
+// colour instead, the same pixels for a fraction of the work.
+void DrawMarksOf(HDC dc, const figures::PatternsFigures& f, bool tested) {
+    const platform::HBRUSH brush =
+        platform::CreateSolidBrush(tested ? color::Yellow : color::Purple);
+    for (const figures::PatternMark& mark : f.marks) {
+        if (mark.tested == tested)
+            platform::FillRect(dc,
+                               {ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
+                                MarkTop(mark.number) + 6},
+                               brush);
+    }
+    platform::DeleteObject(brush);
+}
+
+// Every mark in its colour, over what is there: the old number's marks turn purple again. No
+// two marks share a pixel (a mark is one column of six rows; columns lie 3 apart, rows 7), so
+// drawing them colour by colour gives the pixels of drawing them in the figures' order.
+static_assert(ColumnX(2) - ColumnX(1) > 1 && MarkTop(2) - MarkTop(1) > 6);
 void DrawMarks(HDC dc, const figures::PatternsFigures& f) {
-    for (const figures::PatternMark& mark : f.marks)
-        shell::DrawFilledBox(dc, ColumnX(mark.row), MarkTop(mark.number), ColumnX(mark.row) + 1,
-                             MarkTop(mark.number) + 6, 1,
-                             mark.tested ? color::Yellow : color::Purple);
+    DrawMarksOf(dc, f, false);
+    DrawMarksOf(dc, f, true);
 }
 
 }  // namespace
@@ -162,7 +183,9 @@ void Patterns::RedrawPatternMap() {
         s.ClickY = kNoClick;
     }
     DrawIndicatedNumber(dc, s.TestedNumber);
-    DrawMarks(dc, figures::PatternsMapFigures(s.History, s.TestedNumber));
+    DrawMarks(dc, figures_.Of(s.History, s.TestedNumber, [&] {
+        return figures::PatternsMapFigures(s.History, s.TestedNumber);
+    }));
     ReleaseDC(dc);
 }
 

@@ -5,8 +5,11 @@
 // which recolours the marks through a device context of the window without erasing. The
 // keyboard does the same with a cursor over the rows (Tab gives the map the keyboard, the
 // arrows move, Return or Space pick), its picks being clicks in the cursor's row. Its
-// figures come from figures::PatternsMapFigures; the paint only draws them.
+// figures come from figures::PatternsMapFigures, made once for each record revision and tested
+// number it is painted with; the paint only draws them.
+#include "figures/PatternsFigures.h"
 #include "shell/AnalyzerWindow.h"
+#include "shell/KeptFigures.h"
 
 namespace analyses {
 
@@ -19,6 +22,9 @@ class Patterns : public shell::AnalyzerWindow {
     platform::Rect KeyboardMark() const override;  // the cursor's row
 
     int KeyNumber = 1;  // the keyboard's cursor: the row a pick by keyboard clicks in
+
+  private:
+    shell::KeptFigures<figures::PatternsFigures> figures_;  // of the tested number
 };
 
 }  // namespace analyses

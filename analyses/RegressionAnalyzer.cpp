@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "figures/FixedText.h"
 #include "figures/PeriodTitles.h"
@@ -79,10 +80,13 @@ void DrawCaptions(HDC dc) {
         Write(dc, t);
 }
 
+// The ticks and the hit bars are lines of their own, so one pen for each loop changes no pixel.
 void DrawTimeTicks(HDC dc) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 2, color::Navy);
     for (int row = 1; row <= history::kRecentSlots; ++row) {
         const int x = figures::RegressionRowX(row);
-        shell::DrawPenLine(dc, x, kTickTop, x, kTickBottom, platform::PS_SOLID, 2, color::Navy);
+        platform::MoveTo(dc, x, kTickTop);
+        platform::LineTo(dc, x, kTickBottom);
     }
 }
 
@@ -92,34 +96,58 @@ void DrawTestedNumber(HDC dc, int number) {
 }
 
 void DrawHitBars(HDC dc, const figures::RegressionFigures& f) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 2, color::Purple);
     for (int row : f.hitRows) {
         const int x = figures::RegressionRowX(row);
-        shell::DrawPenLine(dc, x, kHitBase, x, kHitTop, platform::PS_SOLID, 2, color::Purple);
+        platform::MoveTo(dc, x, kHitBase);
+        platform::LineTo(dc, x, kHitTop);
     }
 }
 
-void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const PeriodStyle& style) {
-    const int y = style.y;
-    platform::SetTextColor(dc, style.color);
-    Write(dc, kLabelX, y, figures::PeriodName(row.period));
+using RowTexts = RegressionAnalyzer::RowTexts;
 
+RowTexts TextsOf(const figures::RegressionRow& row) {
     const std::string correlation = row.hasCorrelation ? figures::FixedText(row.correlation, 4)
                                                        : std::string(figures::kNoValueText);
     const std::string determination = row.hasCorrelation ? figures::FixedText(row.determination, 3)
                                                          : std::string(figures::kNoValueText);
+    return {
+        .factor = figures::FixedField(row.factor, 2, kFactorWidth),
+        .correlation = shell::PadLeft(correlation, kCorrelationWidth),
+        .determination = "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",
+        .frequency = shell::PadLeft(figures::FixedText(row.frequency, 2), kFrequencyWidth) + "%",
+    };
+}
+
+RegressionAnalyzer::Shown ShownOf(figures::RegressionFigures f) {
+    RegressionAnalyzer::Shown shown{std::move(f), {}};
+    for (std::size_t k = 0; k < shown.rows.size(); ++k)
+        shown.rows[k] = TextsOf(shown.figures.rows[k]);
+    return shown;
+}
+
+// The expected frequency's text, the same on every row.
+const std::string& ExpectedText() {
+    static const std::string text = "{" + figures::FixedText(figures::kExpectedFrequency, 2) + "%}";
+    return text;
+}
+
+void DrawPeriodRow(HDC dc, const figures::RegressionRow& row, const RowTexts& texts,
+                   const PeriodStyle& style) {
+    const int y = style.y;
+    platform::SetTextColor(dc, style.color);
+    Write(dc, kLabelX, y, figures::PeriodName(row.period));
+
     Write(dc, kCorrelationCaptionX, y, "Cor=");
-    Write(dc, kCorrelationX, y, shell::PadLeft(correlation, kCorrelationWidth), kCorrelationWidth);
-    Write(dc, kDeterminationX, y, "{" + shell::PadLeft(determination, kDeterminationWidth) + "%}",
-          kDeterminationWidth + 3);
+    Write(dc, kCorrelationX, y, texts.correlation, kCorrelationWidth);
+    Write(dc, kDeterminationX, y, texts.determination, kDeterminationWidth + 3);
 
     Write(dc, kFactorCaptionX, y, "Reg.Factor=");
-    Write(dc, kFactorX, y, figures::FixedField(row.factor, 2, kFactorWidth), kFactorWidth);
+    Write(dc, kFactorX, y, texts.factor, kFactorWidth);
 
     Write(dc, kFrequencyCaptionX, y, "Freq=");
-    Write(dc, kFrequencyX, y,
-          shell::PadLeft(figures::FixedText(row.frequency, 2), kFrequencyWidth) + "%",
-          kFrequencyWidth + 1);
-    Write(dc, kExpectedX, y, "{" + figures::FixedText(figures::kExpectedFrequency, 2) + "%}");
+    Write(dc, kFrequencyX, y, texts.frequency, kFrequencyWidth + 1);
+    Write(dc, kExpectedX, y, ExpectedText());
 
     shell::DrawPenLine(dc, row.lineX0, row.lineY0, row.lineX1, row.lineY1, platform::PS_SOLID, 3,
                        style.color);
@@ -136,8 +164,10 @@ RegressionAnalyzer::RegressionAnalyzer(platform::Window* parent, std::string cap
 
 void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::RegressionFigures f =
-        figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+    const Shown& shown = shown_.Of(s.History, s.TestedNumber, [&] {
+        return ShownOf(figures::RegressionAnalyzerFigures(s.History, s.TestedNumber));
+    });
+    const figures::RegressionFigures& f = shown.figures;
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
@@ -146,7 +176,7 @@ void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawTestedNumber(dc, s.TestedNumber);
     DrawHitBars(dc, f);
     for (std::size_t k = 0; k < kPeriods.size(); ++k)
-        DrawPeriodRow(dc, f.rows[k], kPeriods[k]);
+        DrawPeriodRow(dc, f.rows[k], shown.rows[k], kPeriods[k]);
 }
 
 }  // namespace analyses

@@ -184,8 +184,11 @@ void SkippingHabitTable::Paint(HDC dc, bool, const platform::Rect&) {
 void SkippingHabitTable::RedrawSkipTable() {
     const shell::SharedState& s = shell::State();
     const int total = s.History.TotalDraws;
-    const figures::SkipHistogram histogram = figures::CountSkips(
-        s.History.DrawArchive, s.TestedNumber, figures::SkipWindowLength(s.TimePeriod, total));
+    const figures::SkipHistogram& histogram =
+        histogram_.Of(s.History, {s.TestedNumber, s.TimePeriod}, [&] {
+            return figures::CountSkips(s.History.DrawArchive, s.TestedNumber,
+                                       figures::SkipWindowLength(s.TimePeriod, total));
+        });
 
     HDC dc = GetDC();
     platform::SetBkColor(dc, color::LightGrey);

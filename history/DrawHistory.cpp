@@ -1,5 +1,6 @@
 #include "history/DrawHistory.h"
 
+#include <atomic>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +15,11 @@ int SlotOfDraw(int drawNumber) {
 }
 
 }  // namespace
+
+std::uint64_t NewRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 DrawHistory::DrawHistory(const std::vector<Draw>& record) {
     if (record.size() < static_cast<std::size_t>(kRecentSlots)) {
@@ -55,6 +61,7 @@ bool DrawHistory::ReplaceDraw(int row, const Draw& numbers) {
     DrawArchive[n - 1] = numbers;
     RecentDraws[SlotOfDraw(n)] = numbers;
     TwoYearTable[row] = numbers;
+    revision_ = NewRevision();
     return true;
 }
 
@@ -70,6 +77,7 @@ bool DrawHistory::AppendDraw(const Draw& numbers) {
     }
     RecentDraws[NewestSlot] = numbers;
     BuildTwoYearTable();
+    revision_ = NewRevision();
     return true;
 }
 

@@ -11,6 +11,7 @@
 //   4. TwoYearTable row r (1..208) is draw TotalDraws - 208 + r and row 209 is all zeros.
 // The counters are plain ints, so the archive can grow by any number of appended draws.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr int kNextDrawRow = 209;  // the TwoYearTable row of the next, not yet 
 constexpr std::array<int, 7> PeriodStartRow = {0, 1, 105, 157, 183, 197, 209};
 constexpr std::array<int, 7> PeriodLength = {0, 208, 104, 52, 26, 12, 0};
 constexpr std::array<int, 7> PeriodHalf = {0, 104, 52, 26, 13, 6, 0};
+
+// A revision no history has had yet, never 0.
+std::uint64_t NewRevision();
 
 class DrawHistory {
   public:
@@ -47,6 +51,11 @@ class DrawHistory {
     // not been built, or TotalDraws has reached the largest int.
     bool AppendDraw(const Draw& numbers);
 
+    // A number that changes with every change ReplaceDraw or AppendDraw makes and that no
+    // other history shares (a copy keeps it until either changes), so a screen may keep
+    // figures of the stores for as long as the revision it made them from stays.
+    std::uint64_t Revision() const { return revision_; }
+
     std::array<Draw, kRecentSlots + 1> RecentDraws{};   // slots 1..208; index 0 unused
     int NewestSlot = 0;                                 // 1..208
     int WrapCount = 0;                                  // passes of slot 208
@@ -57,6 +66,8 @@ class DrawHistory {
   private:
     // True when the stores hold a built history that the operations may change.
     bool IsBuilt() const;
+
+    std::uint64_t revision_ = NewRevision();
 };
 
 // The TwoYearTable rows of standard period 1..5, PeriodStartRow[period] to 208, oldest

@@ -222,6 +222,35 @@ TEST_F(AnalysisScreensTest, PatternsMarksAndTheirRecolouring) {
     EXPECT_TRUE(ShowsText(Shown(), 604, 5, " 7 ", color::Yellow));
 }
 
+// The screens keep their figures between paints: a change of the record while one is open (a
+// save or an import from a window beneath it) must show at its next paint.
+TEST_F(AnalysisScreensTest, KeptFiguresFollowAChangeOfTheRecord) {
+    const auto repainted = [&]() -> const Surface& {
+        Active()->InvalidateRect(nullptr, true);
+        return Shown();
+    };
+    Press(1004);
+    Press(1020);
+    ASSERT_TRUE(ShowsText(Shown(), 3, 355, "  62", color::Purple));
+    UseRecord(std::vector<history::Draw>(625, history::Draw{2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(ShowsText(repainted(), 3, 355, "   0", color::Purple));
+    Press(shell::child::ExitSecondLevel);
+    Press(shell::child::Exit);
+
+    S().TestedNumber = 2;
+    Press(1005);
+    ASSERT_EQ(Shown().Pixel(629, 7 * 2 + 18), color::Yellow);  // row 208 holds 2
+    ASSERT_TRUE(S().History.ReplaceDraw(208, {1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(repainted().Pixel(629, 7 * 2 + 18), color::LightGrey);
+    EXPECT_EQ(Shown().Pixel(629, 7 * 1 + 18), color::Purple);
+    Press(shell::child::Exit);
+
+    Press(1001);
+    ASSERT_EQ(Shown().Pixel(12, 200), color::Purple);  // the hit of row 2
+    UseRecord(std::vector<history::Draw>(300, history::Draw{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(repainted().Pixel(12, 200), color::LightGrey);
+}
+
 TEST_F(AnalysisScreensTest, FrequencyChartAtTheLastDraw) {
     Press(1004);
     Press(1020);

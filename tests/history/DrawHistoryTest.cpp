@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,6 +170,31 @@ TEST(DrawHistoryReplace, RefusesABadRowOrDrawAndChangesNothing) {
     DrawHistory empty;
     EXPECT_FALSE(empty.ReplaceDraw(1, good));
     EXPECT_TRUE(SameStores(empty, DrawHistory{}));
+}
+
+// Screens keep figures for as long as the revision stays: it must change with every change
+// of the stores, with none else, and never be shared by two histories that differ.
+TEST(DrawHistoryRevision, ChangesWithEveryChangeOfTheStoresAndWithNoOther) {
+    DrawHistory history(NumberedRecord(625));
+    EXPECT_NE(history.Revision(), 0u);
+    EXPECT_NE(DrawHistory(NumberedRecord(625)).Revision(), history.Revision());
+
+    const DrawHistory copy = history;
+    EXPECT_EQ(copy.Revision(), history.Revision());
+    EXPECT_FALSE(history.ReplaceDraw(209, NumberedDraw(1)));
+    EXPECT_FALSE(history.AppendDraw(Draw{}));
+    EXPECT_EQ(history.Revision(), copy.Revision());
+
+    ASSERT_TRUE(history.ReplaceDraw(208, NumberedDraw(9999)));
+    const std::uint64_t replaced = history.Revision();
+    EXPECT_NE(replaced, copy.Revision());
+    ASSERT_TRUE(history.AppendDraw(NumberedDraw(626)));
+    EXPECT_NE(history.Revision(), replaced);
+    EXPECT_NE(history.Revision(), copy.Revision());
+
+    DrawHistory other = copy;  // changed apart from `history`, from the same revision
+    ASSERT_TRUE(other.ReplaceDraw(208, NumberedDraw(9999)));
+    EXPECT_NE(other.Revision(), replaced);
 }
 
 TEST(DrawHistoryAppend, TwoThousandAppendsKeepEveryInvariant) {
