@@ -51,6 +51,7 @@ void DrawHistory::BuildTwoYearTable() {
         TwoYearTable[row] = RecentDraws[slot];
     }
     TwoYearTable[kNextDrawRow] = Draw{};
+    revision_ = NewRevision();
 }
 
 bool DrawHistory::ReplaceDraw(int row, const Draw& numbers) {

@@ -51,9 +51,10 @@ class DrawHistory {
     // not been built, or TotalDraws has reached the largest int.
     bool AppendDraw(const Draw& numbers);
 
-    // A number that changes with every change ReplaceDraw or AppendDraw makes and that no
-    // other history shares (a copy keeps it until either changes), so a screen may keep
-    // figures of the stores for as long as the revision it made them from stays.
+    // A number that changes with every change BuildTwoYearTable, ReplaceDraw or AppendDraw
+    // makes and that no other history shares (a copy keeps it until one of them runs), so a
+    // screen may keep figures of the stores for as long as the revision it made them from
+    // stays. A store written directly does not change it.
     std::uint64_t Revision() const { return revision_; }
 
     std::array<Draw, kRecentSlots + 1> RecentDraws{};   // slots 1..208; index 0 unused

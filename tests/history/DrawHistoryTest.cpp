@@ -195,6 +195,11 @@ TEST(DrawHistoryRevision, ChangesWithEveryChangeOfTheStoresAndWithNoOther) {
     DrawHistory other = copy;  // changed apart from `history`, from the same revision
     ASSERT_TRUE(other.ReplaceDraw(208, NumberedDraw(9999)));
     EXPECT_NE(other.Revision(), replaced);
+
+    // Building the two-year table again (as the main window does at its start) writes its rows.
+    const std::uint64_t beforeBuild = other.Revision();
+    other.BuildTwoYearTable();
+    EXPECT_NE(other.Revision(), beforeBuild);
 }
 
 TEST(DrawHistoryAppend, TwoThousandAppendsKeepEveryInvariant) {
