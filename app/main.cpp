@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     font.setPixelSize(platform::SystemFont::PixelSize());
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
     QApplication::setFont(font);
 
     RecordSession session;

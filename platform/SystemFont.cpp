@@ -113,25 +113,21 @@ QFont MakeFont(const QString& family, int pixelSize) {
 
 // Whether fontconfig lists the face in `file` among the fonts it knows already, as it does
 // the fonts installed on the system: its family is then there without registering the file,
-// which would read the whole face once more.
+// which would read the whole face once more. A plain walk over the system's fonts, which Qt
+// loads from fontconfig in any case; a list query would match a pattern against every font.
 bool FontconfigKnowsFile(const char* file) {
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-    bool known = false;
-    if (pattern != nullptr && objects != nullptr &&
-        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file))) {
-        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
-            known = fonts->nfont > 0;
-            FcFontSetDestroy(fonts);
+    FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    if (fonts == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+            std::strcmp(reinterpret_cast<const char*>(path), file) == 0) {
+            return true;
         }
     }
-    if (objects != nullptr) {
-        FcObjectSetDestroy(objects);
-    }
-    if (pattern != nullptr) {
-        FcPatternDestroy(pattern);
-    }
-    return known;
+    return false;
 }
 
 // The family name under which DejaVu Sans Bold is available, or empty.
