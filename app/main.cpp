@@ -131,13 +131,7 @@ int main(int argc, char** argv) {
     };
     if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
         return fail(loaded.error());
-    QFont font(QString::fromStdString(platform::SystemFont::FamilyName()));
-    font.setPixelSize(platform::SystemFont::PixelSize());
-    font.setBold(true);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
-    QApplication::setFont(font);
+    QApplication::setFont(platform::SystemFont::WidgetFont());
 
     RecordSession session;
     switch (session.Open(options.history, dataDir, notice, error)) {

@@ -301,6 +301,10 @@ int SystemFont::PixelSize() {
     return Font().pixelSize;
 }
 
+QFont SystemFont::WidgetFont() {
+    return Font().qfont;
+}
+
 namespace {
 
 // Pixels 0..count-1 of `out` in `ink` where `mask` marks the glyph, else in `paper` (opaque)

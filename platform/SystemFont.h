@@ -13,6 +13,8 @@
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
 
+class QFont;
+
 namespace platform {
 
 class SystemFont {
@@ -31,6 +33,9 @@ class SystemFont {
     // The Qt family name of the loaded font, for widgets that show text (menus, buttons).
     static std::string FamilyName();
     static int PixelSize();
+    // The loaded font as Qt's widgets take it: the same face, size and rendering as the glyphs
+    // drawn here, so that Qt loads one font engine for both.
+    static QFont WidgetFont();
 
     // Draws one character cell at (x, y): the cell background in `background` when
     // `opaque`, the glyph in `text`, all clipped to `clip`.
