@@ -1,5 +1,6 @@
 #include "resources/Picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -130,21 +131,34 @@ COLORREF StripeColour(double y) {
     return stripe % 2 == 0 ? platform::color::Red : platform::color::White;
 }
 
-// Row by row, what depends on the height worked out once a row.
+// The first pixel of a row whose centre lies at or past `edge` (a shape's edge across the
+// row): the same test as pixel by pixel, found from an estimate.
+int FirstCentreAtOrPast(double edge) {
+    int px = static_cast<int>(std::ceil(edge - 0.5));
+    while (px - 1 + 0.5 >= edge)
+        --px;
+    while (px + 0.5 < edge)
+        ++px;
+    return px;
+}
+
+// Row by row: the flag's pixels in a row run from its hoist to the notch (or its fly), the
+// triangle's first, so each row is two runs.
 void DrawBurgee(Surface& picture) {
+    const int width = picture.Width();
+    const int left = std::max(FirstCentreAtOrPast(kFlagLeft), 0);
+    const int fly = std::min(FirstCentreAtOrPast(kFlagRight), width);
     for (int py = 0; py < picture.Height(); ++py) {
         const double y = py + 0.5;
         if (y < kFlagTop || y >= kFlagBottom)
             continue;
-        const double notchEdge = NotchEdge(y);
-        const double triangleEdge = TriangleEdge(y);
-        const COLORREF stripe = StripeColour(y);
-        for (int px = 0; px < picture.Width(); ++px) {
-            const double x = px + 0.5;
-            if (x < kFlagLeft || x >= kFlagRight || x >= notchEdge)
-                continue;
-            picture.SetPixel(px, py, x < triangleEdge ? pal::kNavy : stripe);
-        }
+        const int right = std::min(fly, FirstCentreAtOrPast(NotchEdge(y)));
+        if (right <= left)
+            continue;
+        const int triangleEnd = std::clamp(FirstCentreAtOrPast(TriangleEdge(y)), left, right);
+        platform::SurfacePixel* row = picture.Row(py);
+        std::fill(row + left, row + triangleEnd, platform::ToSurfacePixel(pal::kNavy));
+        std::fill(row + triangleEnd, row + right, platform::ToSurfacePixel(StripeColour(y)));
     }
 }
 
@@ -171,18 +185,24 @@ void DrawStar(Surface& picture, double cx, double cy, COLORREF colour) {
         xs[k] = cx + radius * std::cos(angle);
         ys[k] = cy + radius * std::sin(angle);
     }
+    // A pixel is inside when an odd number of the edges crossing its row cross it to the
+    // right of the pixel's centre; where they cross depends on the row alone.
     const int reach = static_cast<int>(kStarOuterRadius) + 1;
     for (int py = static_cast<int>(cy) - reach; py <= static_cast<int>(cy) + reach; ++py) {
+        const double y = py + 0.5;
+        std::array<double, kCorners> crossings{};
+        int crossingCount = 0;
+        for (int i = 0, j = kCorners - 1; i < kCorners; j = i++) {
+            if ((ys[i] > y) != (ys[j] > y))
+                crossings[crossingCount++] = xs[j] + (xs[i] - xs[j]) * (y - ys[j]) / (ys[i] - ys[j]);
+        }
+        if (crossingCount == 0)
+            continue;
         for (int px = static_cast<int>(cx) - reach; px <= static_cast<int>(cx) + reach; ++px) {
             const double x = px + 0.5;
-            const double y = py + 0.5;
             bool inside = false;
-            for (int i = 0, j = kCorners - 1; i < kCorners; j = i++) {
-                if ((ys[i] > y) != (ys[j] > y) &&
-                    x < xs[j] + (xs[i] - xs[j]) * (y - ys[j]) / (ys[i] - ys[j])) {
-                    inside = !inside;
-                }
-            }
+            for (int k = 0; k < crossingCount; ++k)
+                inside ^= x < crossings[k];
             if (inside && picture.InBounds(px, py))
                 picture.SetPixel(px, py, colour);
         }
