@@ -59,12 +59,14 @@ base::Status ReplaceWithFreshFile(const std::string& path) {
 }
 
 // Names the holder in the file, for a person who looks; the lock holds all the same when
-// this fails.
+// this fails. Written first and cut to its length after (what a longer old content left is
+// gone): a file cut to nothing and then written is flushed to the disk when it is closed
+// (ext4 guards files replaced that way), which would hold up every end of the program.
 void WriteOwner(int fd) {
     const std::string owner = std::to_string(getpid()) + "\n" + HostName() + "\n";
-    if (ftruncate(fd, 0) == 0) {
-        const ssize_t written = pwrite(fd, owner.data(), owner.size(), 0);
-        static_cast<void>(written);
+    const ssize_t written = pwrite(fd, owner.data(), owner.size(), 0);
+    if (written == static_cast<ssize_t>(owner.size())) {
+        static_cast<void>(ftruncate(fd, static_cast<off_t>(owner.size())));
     }
 }
 

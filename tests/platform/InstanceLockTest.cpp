@@ -28,6 +28,13 @@ class InstanceLockFiles : public testing::Test {
         std::ofstream(LockPath(), std::ios::binary) << content;
     }
 
+    // What the holder writes: its process id and host, a line each, and nothing after.
+    static std::string OwnerText() {
+        char host[256] = {};
+        gethostname(host, sizeof host - 1);
+        return std::to_string(getpid()) + "\n" + host + "\n";
+    }
+
     std::string ReadLock() const {
         std::ifstream in(LockPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -69,7 +76,9 @@ TEST_F(InstanceLockFiles, ALockFileNoLiveProcessHoldsIsTakenOver) {
          }},
         {"garbage", [](InstanceLockFiles& t) { t.WriteLock(std::string("\0\xff\x01zz\n\n", 7)); }},
         {"another host",
-         [](InstanceLockFiles& t) { t.WriteLock("1\ntallyra\nelsewhere.example\n"); }},
+         [](InstanceLockFiles& t) {
+             t.WriteLock("1\ntallyra\nelsewhere.example.with.a.long.name.that.outruns.ours\n");
+         }},
         {"a process gone", [](InstanceLockFiles& t) { t.WriteLock("999999999\ntallyra\n"); }},
         {"this very process, not holding it",
          [](InstanceLockFiles& t) { t.WriteLock(std::to_string(getpid()) + "\n"); }},
@@ -90,7 +99,7 @@ TEST_F(InstanceLockFiles, ALockFileNoLiveProcessHoldsIsTakenOver) {
         const base::Result<InstanceLock::Outcome> taken = lock.Acquire(Dir());
         ASSERT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(LockPath())));
-        EXPECT_EQ(ReadLock().substr(0, ReadLock().find('\n')), std::to_string(getpid()));
+        EXPECT_EQ(ReadLock(), OwnerText()) << "the holder's names, with nothing of the old text";
         InstanceLock second;
         EXPECT_EQ(second.Acquire(Dir()), InstanceLock::Outcome::HeldByAnother);
     }
