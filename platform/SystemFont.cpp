@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/PixelFill.h"
@@ -336,6 +337,45 @@ void BlendRow(SurfacePixel* out, const std::uint32_t* mask, int count, SurfacePi
     }
 }
 
+// The rows of a whole cell `width` pixels wide, each blended as BlendRow does: with the width
+// known when compiled, each row is a few vector operations, with no loop left in it.
+template <int kWidth, bool kOpaque>
+void BlendCell(SurfacePixel* row, std::ptrdiff_t stride, const std::uint32_t* mask, int rows,
+               SurfacePixel ink, SurfacePixel paper) {
+    for (int r = 0; r < rows; ++r, row += stride, mask += kWidth) {
+        std::array<std::uint32_t, kWidth> marks, under, blended;
+        std::memcpy(marks.data(), mask, sizeof marks);
+        if constexpr (kOpaque) {
+            under.fill(paper);
+        } else {
+            std::memcpy(under.data(), row, sizeof under);
+        }
+        for (int k = 0; k < kWidth; ++k) {
+            blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
+        }
+        std::memcpy(row, blended.data(), sizeof blended);
+    }
+}
+
+using CellBlender = void (*)(SurfacePixel*, std::ptrdiff_t, const std::uint32_t*, int, SurfacePixel,
+                             SurfacePixel);
+// Cells up to this wide (every glyph of the face at its size) have a blender of their own.
+constexpr int kWidestBlendedCell = 16;
+
+template <bool kOpaque, int... kWidths>
+constexpr std::array<CellBlender, sizeof...(kWidths)> CellBlenders(
+    std::integer_sequence<int, kWidths...>) {
+    return {&BlendCell<kWidths + 1, kOpaque>...};
+}
+
+// The blender of a whole cell `width` (1..kWidestBlendedCell) pixels wide.
+template <bool kOpaque>
+CellBlender CellBlenderOf(int width) {
+    static constexpr auto kBlenders =
+        CellBlenders<kOpaque>(std::make_integer_sequence<int, kWidestBlendedCell>());
+    return kBlenders[static_cast<std::size_t>(width - 1)];
+}
+
 }  // namespace
 
 void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
@@ -350,6 +390,20 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
     const SurfacePixel ink = ToSurfacePixel(text);
     const SurfacePixel paper = ToSurfacePixel(background);
     const std::ptrdiff_t stride = surface.Width();
+    // A whole cell, as most are: its rows in one go (opaque, all of them; a blank row of the
+    // mask gives the background), else only the rows with ink.
+    if (glyph != nullptr && area == cell && width <= kWidestBlendedCell) {
+        const int firstRow = opaque ? 0 : glyph->inkTop;
+        const int rows = (opaque ? kCellHeight : glyph->inkBottom) - firstRow;
+        if (rows > 0) {
+            const CellBlender blend =
+                opaque ? CellBlenderOf<true>(width) : CellBlenderOf<false>(width);
+            blend(surface.Row(y + firstRow) + x, stride,
+                  glyph->mask.data() + static_cast<std::size_t>(firstRow * width), rows, ink,
+                  paper);
+        }
+        return;
+    }
     SurfacePixel* row = surface.Row(area.top);
     // A cell's rows without ink are the background's (or left as they are).
     const int inkTop = glyph != nullptr ? y + glyph->inkTop : y;
