@@ -523,14 +523,9 @@ bool TextOut(HDC dc, int x, int y, std::string_view text, int count) {
     }
     const std::string_view shown = text.substr(0, std::min(text.size(), std::size_t(count)));
     return Paint(dc, [&](PixelWriter& writer, Surface& surface) {
-        int cellX = x;
-        for (char c : shown) {
-            const int width = SystemFont::CharWidth(c);
-            SystemFont::DrawChar(surface, cellX, y, c, dc->textColor, dc->bkColor,
-                                 dc->bkMode == OPAQUE, writer.Clip());
-            writer.Note({cellX, y, cellX + width, y + SystemFont::kCellHeight});
-            cellX += width;
-        }
+        const int width = SystemFont::DrawText(surface, x, y, shown, dc->textColor, dc->bkColor,
+                                               dc->bkMode == OPAQUE, writer.Clip());
+        writer.Note({x, y, x + width, y + SystemFont::kCellHeight});
     });
 }
 

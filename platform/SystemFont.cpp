@@ -308,99 +308,111 @@ QFont SystemFont::WidgetFont() {
 
 namespace {
 
-// Pixels 0..count-1 of `out` in `ink` where `mask` marks the glyph, else in `paper` (opaque)
-// or left as they are (transparent). Four at a time in straight-line code, which compilers
-// turn into vector operations.
+constexpr int kLanes = 4;
+
+// Pixels 0..3 of `out` in `ink` where `mask` marks the glyph, else in `paper` (opaque) or left
+// as they are (transparent): read whole, worked on in locals, written whole, which compilers
+// turn into a few vector operations.
+template <bool kOpaque>
+inline void BlendBlock(SurfacePixel* out, const std::uint32_t* mask, SurfacePixel ink,
+                       SurfacePixel paper) {
+    std::array<std::uint32_t, kLanes> marks, under, blended;
+    std::memcpy(marks.data(), mask, sizeof marks);
+    if constexpr (kOpaque) {
+        under.fill(paper);
+    } else {
+        std::memcpy(under.data(), out, sizeof under);
+    }
+    for (int k = 0; k < kLanes; ++k) {
+        blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
+    }
+    std::memcpy(out, blended.data(), sizeof blended);
+}
+
+// Pixels 0..count-1 of `out`, blended as BlendBlock does, in blocks of four; the last block
+// ends with the run, overlapping the one before it, so no pixel-by-pixel loop is left. A
+// mask word is all ones or all zeros, so a pixel blended twice is as if blended once.
 template <bool kOpaque>
 void BlendRow(SurfacePixel* out, const std::uint32_t* mask, int count, SurfacePixel ink,
               SurfacePixel paper) {
-    constexpr int kLanes = 4;
-    using Lanes = std::array<std::uint32_t, kLanes>;
-    int i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
-        // Read whole, worked on in locals, written whole: no store can change a later load.
-        Lanes marks, under, blended;
-        std::memcpy(marks.data(), mask + i, sizeof marks);
-        if constexpr (kOpaque) {
-            under.fill(paper);
-        } else {
-            std::memcpy(under.data(), out + i, sizeof under);
+    if (count < kLanes) {
+        for (int i = 0; i < count; ++i) {
+            const SurfacePixel below = kOpaque ? paper : out[i];
+            out[i] = (ink & mask[i]) | (below & ~mask[i]);
         }
-        for (int k = 0; k < kLanes; ++k) {
-            blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
-        }
-        std::memcpy(out + i, blended.data(), sizeof blended);
+        return;
     }
-    for (; i < count; ++i) {
-        const SurfacePixel below = kOpaque ? paper : out[i];
-        out[i] = (ink & mask[i]) | (below & ~mask[i]);
+    for (int i = 0; i + kLanes < count; i += kLanes) {
+        BlendBlock<kOpaque>(out + i, mask + i, ink, paper);
     }
+    BlendBlock<kOpaque>(out + count - kLanes, mask + count - kLanes, ink, paper);
 }
 
-// The rows of a whole cell `width` pixels wide, each blended as BlendRow does: with the width
-// known when compiled, each row is a few vector operations, with no loop left in it.
+// Rows 0..rows-1 of a whole cell kWidth pixels wide, each blended as BlendRow does; with the
+// width known when compiled, a row is its blocks one after another, no loop or test left.
 template <int kWidth, bool kOpaque>
-void BlendCell(SurfacePixel* row, std::ptrdiff_t stride, const std::uint32_t* mask, int rows,
-               SurfacePixel ink, SurfacePixel paper) {
+void BlendCellOfWidth(SurfacePixel* row, std::ptrdiff_t stride, const std::uint32_t* mask, int rows,
+                      SurfacePixel ink, SurfacePixel paper) {
+    static_assert(kWidth >= kLanes);
     for (int r = 0; r < rows; ++r, row += stride, mask += kWidth) {
-        std::array<std::uint32_t, kWidth> marks, under, blended;
-        std::memcpy(marks.data(), mask, sizeof marks);
-        if constexpr (kOpaque) {
-            under.fill(paper);
-        } else {
-            std::memcpy(under.data(), row, sizeof under);
+        for (int i = 0; i + kLanes < kWidth; i += kLanes) {
+            BlendBlock<kOpaque>(row + i, mask + i, ink, paper);
         }
-        for (int k = 0; k < kWidth; ++k) {
-            blended[k] = (ink & marks[k]) | (under[k] & ~marks[k]);
-        }
-        std::memcpy(row, blended.data(), sizeof blended);
+        BlendBlock<kOpaque>(row + kWidth - kLanes, mask + kWidth - kLanes, ink, paper);
     }
 }
 
 using CellBlender = void (*)(SurfacePixel*, std::ptrdiff_t, const std::uint32_t*, int, SurfacePixel,
                              SurfacePixel);
-// Cells up to this wide (every glyph of the face at its size) have a blender of their own.
+// Cells kLanes..kWidestBlendedCell pixels wide (every glyph of the face at its size but the
+// narrowest) have a blender of their own.
 constexpr int kWidestBlendedCell = 16;
 
-template <bool kOpaque, int... kWidths>
-constexpr std::array<CellBlender, sizeof...(kWidths)> CellBlenders(
-    std::integer_sequence<int, kWidths...>) {
-    return {&BlendCell<kWidths + 1, kOpaque>...};
+template <bool kOpaque, int... kExtraWidths>
+constexpr std::array<CellBlender, sizeof...(kExtraWidths)> CellBlenders(
+    std::integer_sequence<int, kExtraWidths...>) {
+    return {&BlendCellOfWidth<kLanes + kExtraWidths, kOpaque>...};
 }
 
-// The blender of a whole cell `width` (1..kWidestBlendedCell) pixels wide.
+// Rows 0..rows-1 of a whole cell `width` pixels wide, each blended as BlendRow does.
 template <bool kOpaque>
-CellBlender CellBlenderOf(int width) {
+void BlendCell(SurfacePixel* row, std::ptrdiff_t stride, const std::uint32_t* mask, int width,
+               int rows, SurfacePixel ink, SurfacePixel paper) {
     static constexpr auto kBlenders =
-        CellBlenders<kOpaque>(std::make_integer_sequence<int, kWidestBlendedCell>());
-    return kBlenders[static_cast<std::size_t>(width - 1)];
+        CellBlenders<kOpaque>(std::make_integer_sequence<int, kWidestBlendedCell - kLanes + 1>());
+    if (width >= kLanes && width <= kWidestBlendedCell) {
+        kBlenders[static_cast<std::size_t>(width - kLanes)](row, stride, mask, rows, ink, paper);
+        return;
+    }
+    for (int r = 0; r < rows; ++r, row += stride, mask += width) {
+        BlendRow<kOpaque>(row, mask, width, ink, paper);
+    }
 }
 
-}  // namespace
-
-void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
-                          COLORREF background, bool opaque, const Rect& clip) {
-    const int width = CharWidth(c);
-    const Rect cell{x, y, x + width, y + kCellHeight};
-    const Rect area = cell.Intersect(clip).Intersect({0, 0, surface.Width(), surface.Height()});
+// One character cell `width` pixels wide at (x, y): `glyph` (none: a blank cell) in `ink`
+// over `paper` (opaque) or over what is there, clipped to `bounds`, which lie in the surface.
+void DrawCell(Surface& surface, int x, int y, const Glyph* glyph, int width, SurfacePixel ink,
+              SurfacePixel paper, bool opaque, const Rect& bounds) {
+    const Rect cell{x, y, x + width, y + SystemFont::kCellHeight};
+    const Rect area = cell.Intersect(bounds);
     if (area.IsEmpty()) {
         return;
     }
-    const Glyph* glyph = IsLoaded() ? &DrawnGlyphOf(c) : nullptr;
-    const SurfacePixel ink = ToSurfacePixel(text);
-    const SurfacePixel paper = ToSurfacePixel(background);
     const std::ptrdiff_t stride = surface.Width();
     // A whole cell, as most are: its rows in one go (opaque, all of them; a blank row of the
     // mask gives the background), else only the rows with ink.
-    if (glyph != nullptr && area == cell && width <= kWidestBlendedCell) {
+    if (glyph != nullptr && area == cell) {
         const int firstRow = opaque ? 0 : glyph->inkTop;
-        const int rows = (opaque ? kCellHeight : glyph->inkBottom) - firstRow;
-        if (rows > 0) {
-            const CellBlender blend =
-                opaque ? CellBlenderOf<true>(width) : CellBlenderOf<false>(width);
-            blend(surface.Row(y + firstRow) + x, stride,
-                  glyph->mask.data() + static_cast<std::size_t>(firstRow * width), rows, ink,
-                  paper);
+        const int rows = (opaque ? SystemFont::kCellHeight : glyph->inkBottom) - firstRow;
+        if (rows <= 0) {
+            return;
+        }
+        SurfacePixel* top = surface.Row(y + firstRow) + x;
+        const std::uint32_t* mask = glyph->mask.data() + static_cast<std::size_t>(firstRow * width);
+        if (opaque) {
+            BlendCell<true>(top, stride, mask, width, rows, ink, paper);
+        } else {
+            BlendCell<false>(top, stride, mask, width, rows, ink, paper);
         }
         return;
     }
@@ -424,6 +436,29 @@ void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
             BlendRow<false>(out, mask, area.right - area.left, ink, paper);
         }
     }
+}
+
+}  // namespace
+
+int SystemFont::DrawText(Surface& surface, int x, int y, std::string_view text, COLORREF color,
+                         COLORREF background, bool opaque, const Rect& clip) {
+    const Rect bounds = clip.Intersect({0, 0, surface.Width(), surface.Height()});
+    const SurfacePixel ink = ToSurfacePixel(color);
+    const SurfacePixel paper = ToSurfacePixel(background);
+    const bool loaded = IsLoaded();
+    int cellX = x;
+    for (char c : text) {
+        const Glyph* glyph = loaded ? &DrawnGlyphOf(c) : nullptr;
+        const int width = glyph != nullptr ? glyph->advance : kDigitWidth;
+        DrawCell(surface, cellX, y, glyph, width, ink, paper, opaque, bounds);
+        cellX += width;
+    }
+    return cellX - x;
+}
+
+void SystemFont::DrawChar(Surface& surface, int x, int y, char c, COLORREF text,
+                          COLORREF background, bool opaque, const Rect& clip) {
+    DrawText(surface, x, y, std::string_view(&c, 1), text, background, opaque, clip);
 }
 
 }  // namespace platform

@@ -37,8 +37,12 @@ class SystemFont {
     // drawn here, so that Qt loads one font engine for both.
     static QFont WidgetFont();
 
-    // Draws one character cell at (x, y): the cell background in `background` when
-    // `opaque`, the glyph in `text`, all clipped to `clip`.
+    // Draws the character cells of `text` from (x, y) rightwards: each cell's background in
+    // `background` when `opaque`, the glyphs in `color`, all clipped to `clip`. Returns the
+    // cells' width (TextWidth of `text`).
+    static int DrawText(Surface& surface, int x, int y, std::string_view text, COLORREF color,
+                        COLORREF background, bool opaque, const Rect& clip);
+    // Draws one character cell at (x, y), as DrawText does.
     static void DrawChar(Surface& surface, int x, int y, char c, COLORREF text, COLORREF background,
                          bool opaque, const Rect& clip);
 };

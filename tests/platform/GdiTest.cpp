@@ -320,6 +320,43 @@ TEST_F(GdiPixels, TransparentTextPaintsOnlyTheGlyph) {
     EXPECT_GT(CountOf(surface, kBlue, cell), 10);
 }
 
+// A clip that cuts cells (or the surface's edge) leaves inside it exactly the pixels of the
+// whole text, opaque or transparent, and nothing outside it.
+TEST_F(GdiPixels, ClippedTextIsTheWholeTextCutToTheClip) {
+    const std::string text = "Wg8|@";
+    const Rect clips[] = {
+        {3, 5, 21, 14}, {0, 0, 1, 30}, {12, 0, 13, 30}, {0, 9, 40, 10}, {-5, -5, 50, 50}};
+    for (const int mode : {OPAQUE, TRANSPARENT}) {
+        for (const Point at : {Point{2, 2}, Point{-7, 1}, Point{30, 20}}) {
+            SetBkMode(&dc, mode);
+            SetBkColor(&dc, kRed);
+            SetTextColor(&dc, kBlue);
+            surface.Fill(kGrey);
+            TextOut(&dc, at.x, at.y, text, static_cast<int>(text.size()));
+            const Surface whole = surface;
+            for (const Rect& clip : clips) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " at " << at.x << "," << at.y
+                                                << " clip " << clip.left << "," << clip.top << ","
+                                                << clip.right << "," << clip.bottom);
+                surface.Fill(kGrey);
+                DeviceContext clipped{&surface, clip};
+                SetBkMode(&clipped, mode);
+                SetBkColor(&clipped, kRed);
+                SetTextColor(&clipped, kBlue);
+                TextOut(&clipped, at.x, at.y, text, static_cast<int>(text.size()));
+                int wrong = 0;
+                for (int y = 0; y < surface.Height(); ++y) {
+                    for (int x = 0; x < surface.Width(); ++x) {
+                        const COLORREF expected = clip.Contains(x, y) ? whole.Pixel(x, y) : kGrey;
+                        wrong += surface.Pixel(x, y) != expected;
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+}
+
 TEST_F(GdiPixels, CharactersOutsidePrintableAsciiDrawAsQuestionMarks) {
     TextOut(&dc, 0, 0, "?", 1);
     const Surface question = surface;
