@@ -40,7 +40,6 @@ constexpr std::array<BoxColors, 6> kBoxColors{{
     {color::Blue, color::Red},
 }};
 constexpr int kBoxPenWidth = 5;
-constexpr int kDigitPenWidth = 1;
 
 // One number's box and the blocks of its digits, by position in the sorted set.
 struct NumberBox {
@@ -63,19 +62,19 @@ void DrawFrame(HDC dc) {
                      color::Magenta);
 }
 
-// The box outlined and wiped, then each block as a run of one-pixel vertical lines, all with
-// the digit pen.
+// The box outlined and wiped, then each block filled in the digit colour. A block is a run of
+// one-pixel vertical lines of the digit pen, each from the block's top down to its bottom,
+// end point left out: exactly the pixels of its rectangle, so it is filled as one, by rows,
+// rather than drawn a column at a time.
 void DrawNumberBox(HDC dc, const NumberBox& number, const BoxColors& colors) {
-    const shell::ScopedPen digitPen(dc, platform::PS_SOLID, kDigitPenWidth, colors.digits);
     const figures::BoxRect& box = number.box;
     shell::DrawFilledBox(dc, box.left, box.top, box.right, box.bottom, kBoxPenWidth,
                          colors.outline);
+    const platform::HBRUSH digits = platform::CreateSolidBrush(colors.digits);
     for (const figures::Block& block : number.blocks) {
-        for (int x = block.firstX; x <= block.lastX; ++x) {
-            platform::MoveTo(dc, x, block.top);
-            platform::LineTo(dc, x, block.bottom);
-        }
+        platform::FillRect(dc, {block.firstX, block.top, block.lastX + 1, block.bottom}, digits);
     }
+    platform::DeleteObject(digits);
 }
 
 }  // namespace

@@ -60,6 +60,47 @@ TEST_F(RandomGeneratorScreen, ShowsTheSetSortedInPlace) {
     EXPECT_EQ(Shown().Pixel(1, 200), color::Magenta) << "the magenta frame";
 }
 
+// Every pixel of a box in the digit colour lies in the block of a filled glyph cell, and every
+// pixel of such a block is in it: a block is x0 - 3..x0 + 6 by 19r + 28..19r + 47 (below the
+// box's offset), whatever draws it.
+TEST_F(RandomGeneratorScreen, EachBlockIsExactlyItsTenByTwentyPixels) {
+    S().RandomSet = {1, 7, 9, 12, 30, 47};
+    ASSERT_TRUE(Press(kOpenRandomGenerator));
+    for (int k : {1, 5}) {  // 7 alone in the units place; 47 in both places
+        const int n = S().RandomSet[static_cast<std::size_t>(k)];
+        const int v = k % 2 == 0 ? 0 : 198;
+        const int digits[2] = {n / 10, n % 10};
+        const int centres[2] = {100 * k + 37, 100 * k + 80};
+        const auto inBlock = [&](int x, int y) {
+            for (int place = 0; place < 2; ++place) {
+                for (int r = 0; r < figures::kGlyphRows; ++r) {
+                    for (int j = 0; j < figures::kGlyphCells; ++j) {
+                        const int x0 = centres[place] + 10 * j;
+                        const int top = 19 * r + 28 + v;
+                        if ((place == 1 || digits[0] > 0) &&
+                            figures::GlyphCellFilled(digits[place], r, j) && x >= x0 - 3 &&
+                            x <= x0 + 6 && y >= top && y < top + 20) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            return false;
+        };
+        const figures::BoxRect box = figures::RandomBox(k);
+        int mismatches = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                if ((Shown().Pixel(x, y) == kDigitColors[k]) != inBlock(x, y) &&
+                    ++mismatches <= 5) {
+                    ADD_FAILURE() << "box " << k << " at (" << x << ", " << y << ")";
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << "box " << k;
+    }
+}
+
 TEST_F(RandomGeneratorScreen, EachPressShowsANewSet) {
     ASSERT_TRUE(Press(kOpenRandomGenerator));
     for (int press = 0; press < 5; ++press) {
