@@ -194,7 +194,8 @@ void DrawStar(Surface& picture, double cx, double cy, COLORREF colour) {
         int crossingCount = 0;
         for (int i = 0, j = kCorners - 1; i < kCorners; j = i++) {
             if ((ys[i] > y) != (ys[j] > y))
-                crossings[crossingCount++] = xs[j] + (xs[i] - xs[j]) * (y - ys[j]) / (ys[i] - ys[j]);
+                crossings[crossingCount++] =
+                    xs[j] + (xs[i] - xs[j]) * (y - ys[j]) / (ys[i] - ys[j]);
         }
         if (crossingCount == 0)
             continue;
