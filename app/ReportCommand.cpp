@@ -17,11 +17,12 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
     if (options.ticket) {
-        report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
+        report = reports::CheckTicket(loaded->record.draws, *options.ticket,
+                                      {loaded->origin, loaded->record.sources});
     } else {
         const history::DrawHistory stores(loaded->record.draws);
         base::Result<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin);
+            reports::BuildReport(*options.report, stores, {loaded->origin, loaded->record.sources});
         if (!built) {
             return Fail(built.error(), base::kExitUsage);
         }
