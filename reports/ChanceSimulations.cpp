@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <span>
 
 #include "history/FairRecord.h"
 #include "reports/PeriodSlopes.h"
@@ -35,6 +36,16 @@ Value& Kept(std::map<int, Value>& kept, int key, auto make) {
     return kept.emplace(key, make()).first->second;
 }
 
+// The least of `ps`, from a record's counts looked up in one table.
+template <typename Counts>
+LeastPs LeastOfCounts(const Counts& counts, const std::vector<double>& ps) {
+    std::vector<double> own;
+    own.reserve(counts.size());
+    for (const int count : counts)
+        own.push_back(ps[static_cast<std::size_t>(count)]);
+    return LeastOf(own);
+}
+
 SimulatedCounts MakeCounts(int draws) {
     history::FairDrawGenerator generator(kCountsSeed + static_cast<std::uint64_t>(draws));
     const std::vector<double> ps = BinomialPs(draws, kShareOfNumber);
@@ -42,7 +53,7 @@ SimulatedCounts MakeCounts(int draws) {
     std::array<std::uint8_t, history::kHighestNumber> pool{};
     std::iota(pool.begin(), pool.end(), static_cast<std::uint8_t>(history::kLowestNumber));
     SimulatedCounts simulated;
-    simulated.leastP.reserve(kSimulatedRecords);
+    simulated.extremes.reserve(kSimulatedRecords);
     simulated.pearson.reserve(kSimulatedRecords);
     for (int record = 0; record < kSimulatedRecords; ++record) {
         std::array<int, history::kHighestNumber + 1> counts{};
@@ -51,28 +62,28 @@ SimulatedCounts MakeCounts(int draws) {
             for (int i = 0; i < history::kNumbersPerDraw; ++i)
                 ++counts[pool[static_cast<std::size_t>(i)]];
         }
-        double least = 1.0, pearson = 0.0;
+        double pearson = 0.0;
         for (int n = 1; n <= history::kHighestNumber; ++n) {
-            least = std::min(least, ps[static_cast<std::size_t>(counts[n])]);
             const double deviation = counts[n] - expected;
             pearson += deviation * deviation / expected;
         }
-        simulated.leastP.push_back(least);
+        simulated.extremes.push_back(
+            LeastOfCounts(std::span<const int>(counts.begin() + 1, counts.end()), ps));
         simulated.pearson.push_back(pearson * kCountsScale);
     }
-    std::sort(simulated.leastP.begin(), simulated.leastP.end());
+    std::sort(simulated.extremes.begin(), simulated.extremes.end());
     std::sort(simulated.pearson.begin(), simulated.pearson.end());
     return simulated;
 }
 
-std::vector<double> MakeCompanions(int drawn) {
+std::vector<LeastPs> MakeCompanions(int drawn) {
     constexpr int kCompanions = history::kHighestNumber - 1;
     history::FairDrawGenerator generator(kCompanionsSeed + static_cast<std::uint64_t>(drawn));
     const std::vector<double> ps = BinomialPs(drawn, kCompanionShare);
     std::array<std::uint8_t, kCompanions> pool{};
     std::iota(pool.begin(), pool.end(), std::uint8_t{0});
-    std::vector<double> least;
-    least.reserve(kSimulatedRecords);
+    std::vector<LeastPs> extremes;
+    extremes.reserve(kSimulatedRecords);
     for (int record = 0; record < kSimulatedRecords; ++record) {
         std::array<int, kCompanions> counts{};
         for (int d = 0; d < drawn; ++d) {
@@ -80,13 +91,10 @@ std::vector<double> MakeCompanions(int drawn) {
             for (int i = 0; i < history::kNumbersPerDraw - 1; ++i)
                 ++counts[pool[static_cast<std::size_t>(i)]];
         }
-        double p = 1.0;
-        for (const int count : counts)
-            p = std::min(p, ps[static_cast<std::size_t>(count)]);
-        least.push_back(p);
+        extremes.push_back(LeastOfCounts(counts, ps));
     }
-    std::sort(least.begin(), least.end());
-    return least;
+    std::sort(extremes.begin(), extremes.end());
+    return extremes;
 }
 
 SimulatedPeriods MakePeriods() {
@@ -115,6 +123,24 @@ SimulatedPeriods MakePeriods() {
 
 }  // namespace
 
+LeastPs LeastOf(const std::vector<double>& ps) {
+    LeastPs least;
+    least.fill(1.0);
+    std::vector<double> sorted = ps;
+    const std::size_t kept = std::min(kTieDepth, sorted.size());
+    std::partial_sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept),
+                      sorted.end());
+    std::copy(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept), least.begin());
+    return least;
+}
+
+double ShareAsExtreme(const std::vector<LeastPs>& extremes, const LeastPs& observed) {
+    // Both come from the same table of p-values: equal levels are equal doubles.
+    const auto end = std::upper_bound(extremes.begin(), extremes.end(), observed);
+    return std::min(1.0, (static_cast<double>(end - extremes.begin()) + 1.0) /
+                             (static_cast<double>(extremes.size()) + 1.0));
+}
+
 double ShareAtMost(const std::vector<double>& values, double observed) {
     const double limit = observed * (1.0 + kTieTolerance);
     const auto end = std::upper_bound(values.begin(), values.end(), limit);
@@ -134,8 +160,8 @@ const SimulatedCounts& SimulateCounts(int draws) {
     return Kept(kept, draws, [draws] { return MakeCounts(draws); });
 }
 
-const std::vector<double>& SimulateCompanions(int drawn) {
-    static std::map<int, std::vector<double>> kept;
+const std::vector<LeastPs>& SimulateCompanions(int drawn) {
+    static std::map<int, std::vector<LeastPs>> kept;
     return Kept(kept, drawn, [drawn] { return MakeCompanions(drawn); });
 }
 

@@ -9,13 +9,19 @@
 // so it is kept for the run and made once.
 //
 //   - Counts over D draws (D <= kLongestSimulatedCounts): each record's least two-sided
-//     binomial p of its 47 counts and its scaled Pearson statistic; seed kCountsSeed + D.
-//   - Companions over d draws that hold a number: each record's least binomial p of the 46
-//     other numbers' counts (each draw 5 of the 46); seed kCompanionsSeed + d.
+//     binomial p-values of its 47 counts and its scaled Pearson statistic; seed
+//     kCountsSeed + D.
+//   - Companions over d draws that hold a number: each record's least binomial p-values of
+//     the 46 other numbers' counts (each draw 5 of the 46); seed kCompanionsSeed + d.
+//   Counts take few values over few draws, so many records share the same least p: one
+//   record is as extreme as another when its least p is smaller, or equal and its next
+//   least smaller, and so on over its kTieDepth least (LeastPs, compared in that order).
 //   - Five periods of the newest 208 draws: each record's least p of the five slope tests
 //     of one number's hits (each draw holds it with chance 6/47); seed kPeriodsSeed.
 // Draws are made as the simulated fair record makes them (the first steps of a
 // Fisher-Yates shuffle), each from the order the previous draw left.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,13 +41,22 @@ double ShareAtMost(const std::vector<double>& values, double observed);
 // The same for values at least `observed`.
 double ShareAtLeast(const std::vector<double>& values, double observed);
 
+constexpr std::size_t kTieDepth = 4;
+// A record's kTieDepth least p-values, ascending (1 where it has fewer counts).
+using LeastPs = std::array<double, kTieDepth>;
+// The least p-values of `ps`.
+LeastPs LeastOf(const std::vector<double>& ps);
+// The share of the simulated records (`extremes`, in ascending order of LeastPs) as extreme
+// as `observed` or more, as (k + 1) / (N + 1).
+double ShareAsExtreme(const std::vector<LeastPs>& extremes, const LeastPs& observed);
+
 struct SimulatedCounts {
-    std::vector<double> leastP;   // ascending
-    std::vector<double> pearson;  // ascending
+    std::vector<LeastPs> extremes;  // ascending
+    std::vector<double> pearson;    // ascending
 };
 const SimulatedCounts& SimulateCounts(int draws);
-// Ascending least p of the 46 companions over `drawn` draws.
-const std::vector<double>& SimulateCompanions(int drawn);
+// The 46 companions' least p-values over `drawn` draws, ascending.
+const std::vector<LeastPs>& SimulateCompanions(int drawn);
 struct SimulatedPeriods {
     std::vector<double> leastP;  // each record's least p of its periods, ascending
     std::vector<double> allP;    // every tested period's p of every record, ascending

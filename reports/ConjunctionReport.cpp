@@ -63,7 +63,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
         }
     }
     const ExtremeCounts extreme = FindExtremeCounts(
-        counts, f.drawn, kCompanionShare, f.drawn > 0 ? &SimulateCompanions(f.drawn) : nullptr,
+        counts, f.drawn, kCompanionShare, f.drawn > 1 ? &SimulateCompanions(f.drawn) : nullptr,
         WithThousands(kSimulatedRecords) + " simulated fair records of " + DrawCountText(f.drawn) +
             " holding number " + std::to_string(number));
 
@@ -96,13 +96,19 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     const std::string periodName = PeriodInWords(period) + " (" + DrawCountText(draws) + ")";
     const CoveredDraws covered{"conjunction", number, period, stores.TotalDraws - draws,
                                stores.TotalDraws - 1};
-    if (f.drawn == 0) {
-        test.note = "the number was not drawn in the period";
+    if (f.drawn <= 1) {
+        test.note = f.drawn == 0 ? "the number was not drawn in the period"
+                                 : "the number was drawn in one draw of the period";
         report.tests = {test};
-        report.conclusion = "Number " + std::to_string(number) + " was not drawn in the " +
-                            periodName +
-                            ", so no other number was drawn beside it and there "
-                            "is nothing to test.";
+        report.conclusion =
+            f.drawn == 0
+                ? "Number " + std::to_string(number) + " was not drawn in the " + periodName +
+                      ", so no other number was drawn beside it and there is nothing "
+                      "to test."
+                : "Number " + std::to_string(number) + " was drawn in only one of the " +
+                      DrawCountText(draws) + " of the " + PeriodInWords(period) +
+                      ": its companions are that draw's five other numbers, as in any "
+                      "draw, so there is nothing to test.";
         FinishReport(report, record, covered, stores.TotalDraws);
         return report;
     }
@@ -132,7 +138,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
         (several ? " for each of them alone, "
                  : " for " + NumbersText(extremeNumbers) + " alone, ") +
         FormatP(extreme.adjustedP) + " adjusted for the 46 numbers compared (" +
-        extreme.adjustment + "); a fair draw gives a companion at least this uneven " +
+        extreme.adjustment + "); a fair draw gives companions at least this uneven " +
         HowOftenText(extreme.adjustedP, false, kSimulatedRecords) + ".";
     report.notes.push_back("By chance alone a fair draw puts " + AboutText(extreme.expectedAsFar) +
                            " of the 46 other numbers this far off beside " + name + ", and " +

@@ -11,7 +11,7 @@
 namespace reports {
 
 ExtremeCounts FindExtremeCounts(std::span<const int> counts, int trials, double chance,
-                                const std::vector<double>* simulatedLeastP,
+                                const std::vector<LeastPs>* simulated,
                                 const std::string& simulatedWhat) {
     ExtremeCounts result;
     const std::vector<double> ps = BinomialPs(trials, chance);
@@ -24,11 +24,14 @@ ExtremeCounts FindExtremeCounts(std::span<const int> counts, int trials, double 
             result.extreme.push_back(i);
     }
     const double m = static_cast<double>(counts.size());
-    if (simulatedLeastP != nullptr) {
+    if (simulated != nullptr) {
         result.simulated = true;
-        result.adjustedP = ShareAtMost(*simulatedLeastP, result.leastP);
+        result.adjustedP = ShareAsExtreme(*simulated, LeastOf(result.ownP));
         result.adjustment =
             "the most extreme of " + std::to_string(counts.size()) + " in " + simulatedWhat;
+        if (result.extreme.size() > 1)
+            result.adjustment += "; " + std::to_string(result.extreme.size()) +
+                                 " numbers at that p are rarer than one";
     } else {
         result.adjustedP = std::min(1.0, m * result.leastP);
         result.adjustment = "Holm's method for " + std::to_string(counts.size()) + " counts";

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/ChanceSimulations.h"
+
 namespace reports {
 
 struct ExtremeCounts {
@@ -24,11 +26,11 @@ struct ExtremeCounts {
     double expectedFlagged = 0.0;  // counts a fair draw gives below the threshold
 };
 
-// `counts` of `trials` each with `chance`; `simulatedLeastP` the ascending least p of as many
-// counts in simulated fair records (null: none, Holm), `simulatedWhat` naming them ("10,000
-// simulated fair records of 208 draws").
+// `counts` of `trials` each with `chance`; `simulated` the least p-values of as many counts in
+// simulated fair records (null: none, Holm), `simulatedWhat` naming them ("10,000 simulated
+// fair records of 208 draws").
 ExtremeCounts FindExtremeCounts(std::span<const int> counts, int trials, double chance,
-                                const std::vector<double>* simulatedLeastP,
+                                const std::vector<LeastPs>* simulated,
                                 const std::string& simulatedWhat);
 
 }  // namespace reports

@@ -54,7 +54,8 @@ std::array<double, figures::kSkipCells> ExpectedGaps(int total, int start, int W
 
 }  // namespace
 
-GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int window) {
+GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int window,
+                       int permutations) {
     GapTestResult result;
     const int total = static_cast<int>(archive.size());
     const int W = std::clamp(window, 0, total);

@@ -62,6 +62,9 @@ struct GapTestResult {
     double expectedFlagged = 0.0;
 };
 
-GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int window);
+// The test of `number`'s gaps over the newest `window` draws of `archive`, from at most
+// `permutations` placings (fewer on very long windows).
+GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int window,
+                       int permutations = kGapPermutations);
 
 }  // namespace reports

@@ -128,7 +128,7 @@ void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
     const std::span<const int> numbers(counts.begin() + 1, counts.end());
     const bool simulate = draws <= kLongestSimulatedCounts;
     const ExtremeCounts extreme = FindExtremeCounts(
-        numbers, draws, kShareOfNumber, simulate ? &SimulateCounts(draws).leastP : nullptr,
+        numbers, draws, kShareOfNumber, simulate ? &SimulateCounts(draws).extremes : nullptr,
         WithThousands(kSimulatedRecords) + " simulated fair records of " + DrawCountText(draws));
     report.tables = {CountsTable(counts, bars, draws, extreme)};
 
@@ -176,7 +176,7 @@ void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
         std::string(TierWords(TierOf(extreme.adjustedP))) + ". Test: binomial, two-sided, " +
         FormatP(extreme.leastP) + " " + alone + ", " + FormatP(extreme.adjustedP) +
         " adjusted for the 47 numbers compared (" + extreme.adjustment +
-        "); a fair draw gives a number at least this far off " +
+        "); a fair draw gives numbers at least this far off " +
         HowOftenText(extreme.adjustedP, !extreme.simulated,
                      extreme.simulated ? kSimulatedRecords : 0) +
         ".";

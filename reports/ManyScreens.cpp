@@ -11,9 +11,12 @@ namespace reports {
 
 namespace {
 
-// Measured by tools/false-alarms --records 2000 --seed 1 --draws D (see its README).
+// Measured by tools/false-alarms (its README): the family of every record of four runs,
+// --seed 1, 501, 1001 and 1501 with --records 500 --family 100, so records FairRecord(1..100),
+// (501..600), (1001..1100) and (1501..1600) of 625 draws: 3.78, 4.18, 3.96 and 3.94 verdicts
+// below the threshold per record, and 96, 98, 96 and 99 of 100 records with one.
 constexpr std::array<ManyScreensMeasure, 1> kMeasured{{
-    {625, 2000, 665, 6.6, 0.99},
+    {625, 400, 619, 4.0, 0.97},
 }};
 
 }  // namespace

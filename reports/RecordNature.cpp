@@ -16,10 +16,11 @@ bool BuiltIn(DrawSource source) {
     return source == DrawSource::Published || source == DrawSource::Reconstructed;
 }
 
-// What the reconstruction was made under, for the figures it alone decides.
+// What the reconstruction was made under, for the figures it alone decides (the share of fair
+// records within the limits measured by tools/false-alarms: 413 of 2,000).
 constexpr std::string_view kLimits =
     "The reconstruction was made so that no number stays away more than 60 draws and no two "
-    "draws in a row share more than 3 numbers, limits that only about 23 of 100 fair records "
+    "draws in a row share more than 3 numbers, limits that only about 21 of 100 fair records "
     "of 625 draws meet, so its gaps, repeats and arrangements can show nothing either way.";
 
 }  // namespace

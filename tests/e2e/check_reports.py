@@ -73,6 +73,22 @@ def fair_samples(records, per_record, take, pool):
     return np.argpartition(keys, take, axis=1)[:, :take].reshape(records, per_record * take)
 
 
+def as_extreme(simulated_ps, observed_ps, depth=4):
+    """The share of simulated records whose `depth` least p-values, compared in order, are
+    at most the observed ones (the program's ordering of ties in the least p)."""
+    ours = np.sort(simulated_ps, axis=1)[:, :depth]
+    theirs = np.sort(np.asarray(observed_ps))[:depth]
+    smaller = np.zeros(len(ours), dtype=bool)
+    equal = np.ones(len(ours), dtype=bool)
+    for column in range(depth):
+        tolerance = 1e-12 * max(theirs[column], 1e-300)
+        below = ours[:, column] < theirs[column] - tolerance
+        same = np.abs(ours[:, column] - theirs[column]) <= tolerance
+        smaller |= equal & below
+        equal &= same
+    return np.mean(smaller | equal)
+
+
 def counts_of(samples, pool):
     records = samples.shape[0]
     flat = (samples + np.arange(records)[:, None] * pool).ravel()
@@ -129,7 +145,7 @@ least = min(own)
 check("frequency least p", close(freq["tests"][0]["p"], least, 1e-7))
 simulated = counts_of(fair_samples(OURS, 208, 6, 47), 47)
 near_simulated("frequency adjusted p", freq["tests"][0]["adjusted_p"],
-               np.mean(ps208[simulated].min(axis=1) <= least * (1 + 1e-7)))
+               as_extreme(ps208[simulated], own))
 check("frequency fair range", (freq["facts"]["fair_range_low"], freq["facts"]["fair_range_high"])
       == (stats.binom.ppf(0.025, 208, q), stats.binom.ppf(0.975, 208, q)))
 check_nature("frequency", 418, 625)
@@ -238,7 +254,7 @@ for r, p, h in zip(companions, own, holm(own)):
 least = min(own)
 simulated = counts_of(fair_samples(OURS, len(with8), 5, 46), 46)
 near_simulated("conjunction adjusted p", conj["tests"][0]["adjusted_p"],
-               np.mean(ps29[simulated].min(axis=1) <= least * (1 + 1e-7)))
+               as_extreme(ps29[simulated], own))
 check("conjunction adjusted p within Bonferroni", conj["tests"][0]["adjusted_p"] <= 46 * least)
 check("conjunction fair range",
       (conj["facts"]["fair_range_low"], conj["facts"]["fair_range_high"])

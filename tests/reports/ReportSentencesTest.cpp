@@ -31,9 +31,9 @@ TEST(ReportSentences, EachKindGivesItsVerdictThenTheTestsFigures) {
         {"frequency", [](auto& s) { return reports::FrequencyReport(s, 1, kRecord); },
          "The most uneven count of the 208 draws of the past 2 years (number 13, drawn 17 times, "
          "where 26.55 is expected) is within what a fair draw often gives. Test: binomial, "
-         "two-sided, p = 0.048 for number 13 alone, p = 0.90 adjusted for the 47 numbers "
+         "two-sided, p = 0.048 for number 13 alone, p = 0.85 adjusted for the 47 numbers "
          "compared (the most extreme of 47 in 10,000 simulated fair records of 208 draws); a "
-         "fair draw gives a number at least this far off about 90 times in 100."},
+         "fair draw gives numbers at least this far off about 85 times in 100."},
         {"regression, the middle tier",
          [](auto& s) { return reports::RegressionReport(s, 1, kRecord); },
          "The strongest evidence of a rise or fall in the draws of number 1, a fall over the "
@@ -48,9 +48,10 @@ TEST(ReportSentences, EachKindGivesItsVerdictThenTheTestsFigures) {
          "The most uneven companions of number 8 in the 208 draws of the past 2 years (numbers "
          "5, 7 and 42, drawn 8 times each in the 29 draws that held number 8, where 3.15 is "
          "expected) are within what a fair draw often gives. Test: binomial, two-sided, "
-         "p = 0.0102 for each of them alone, p = 0.40 adjusted for the 46 numbers compared (the "
-         "most extreme of 46 in 10,000 simulated fair records of 29 draws holding number 8); a "
-         "fair draw gives a companion at least this uneven about 40 times in 100."},
+         "p = 0.0102 for each of them alone, p = 0.12 adjusted for the 46 numbers compared (the "
+         "most extreme of 46 in 10,000 simulated fair records of 29 draws holding number 8; "
+         "3 numbers at that p are rarer than one); a fair draw gives companions at least "
+         "this uneven about 12 times in 100."},
         {"conjunction, not drawn",
          [](auto& s) { return reports::ConjunctionReport(s, 9, 5, kRecord); },
          "Number 9 was not drawn in the past 6 weeks (12 draws), so no other number was drawn "
