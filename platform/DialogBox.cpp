@@ -1,6 +1,7 @@
 #include "platform/DialogBox.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -109,6 +110,7 @@ Surface RenderDialogClient(const DialogResource& resource) {
                 DrawIcon(surface, r, control.text);
                 break;
             case ControlKind::PushButton:
+            case ControlKind::ReadOnlyText:  // widgets of their own, over the client
                 break;
         }
     }
@@ -124,7 +126,12 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
     setWindowTitle(QString::fromStdString(resource.caption));
     setModal(true);
     setFixedSize(client_.width(), client_.height());
+    QWidget* firstFocus = nullptr;
     for (const DialogControl& control : resource.controls) {
+        if (control.kind == ControlKind::ReadOnlyText) {
+            firstFocus = AddReadOnlyText(control);
+            continue;
+        }
         if (control.kind != ControlKind::PushButton)
             continue;
         const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
@@ -139,6 +146,9 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         button->setStyle(ClassicStyle());
         connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
     }
+    // A screen reader reads the text at once: it takes the keyboard first.
+    if (firstFocus != nullptr)
+        firstFocus->setFocus(Qt::OtherFocusReason);
     // The dialog stands at its position in dialog units from the parent's client area.
     if (parent != nullptr && parent->Host() != nullptr) {
         const Rect at = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
@@ -146,14 +156,37 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
         move(origin + QPoint(at.left, at.top));
     }
     // Ctrl+C and Ctrl+S copy or save the dialog itself: the window beneath takes no keys
-    // while it is open.
+    // while it is open. A selection in the dialog's text is copied as text instead.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, [this] { CopyImageToClipboard(Grab()); });
+    connect(copy, &QShortcut::activated, this, [this] {
+        if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget());
+            text != nullptr && text->textCursor().hasSelection()) {
+            text->copy();
+            return;
+        }
+        CopyImageToClipboard(Grab());
+    });
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this,
             [this] { SaveImageAs(Grab(), resource_.caption, this); });
+}
+
+QWidget* DialogBox::AddReadOnlyText(const DialogControl& control) {
+    const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
+    auto* edit = new QPlainTextEdit(QString::fromStdString(control.text), this);
+    edit->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    edit->setReadOnly(true);
+    // Selectable and copyable by mouse and keyboard (the caret moves through the text).
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setTabChangesFocus(true);
+    edit->setFont(SystemFont::WidgetFont());
+    edit->setAccessibleName(QString::fromStdString(resource_.caption));
+    edit->setProperty("tallyraControlId", control.id);
+    return edit;
 }
 
 bool DialogBox::PressButton(int id) {

@@ -1,8 +1,9 @@
 #pragma once
 // A modal dialog built from a dialog resource: dialog units turned into pixels from the
 // system font's metrics, static texts word-wrapped in their rectangles, centred texts, a
-// black frame, an icon, and push buttons that end the dialog with their id. Internal to the
-// platform layer; Application::DialogBox runs it.
+// black frame, an icon, a read-only text of many lines (a widget of its own: selectable,
+// copyable, read by a screen reader), and push buttons that end the dialog with their id.
+// Internal to the platform layer; Application::DialogBox runs it.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class DialogBox : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The widget of a ReadOnlyText control, placed over its rectangle.
+    QWidget* AddReadOnlyText(const DialogControl& control);
+
     DialogResource resource_;
     QImage client_;
 };

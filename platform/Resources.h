@@ -19,6 +19,8 @@ struct MenuItemResource {
     std::vector<MenuItemResource> items;  // popup contents
     bool rightAligned = false;            // a top-level popup standing at the right end
     bool grayed = false;                  // initially greyed
+    bool checkable = false;               // a check item: CheckMenuItem sets its mark
+    std::string shortcut;                 // a key that chooses it ("Ctrl+B"); empty for none
 };
 
 struct MenuResource {
@@ -26,7 +28,10 @@ struct MenuResource {
     std::vector<MenuItemResource> popups;  // the menu bar, left to right
 };
 
-enum class ControlKind { StaticText, CenteredText, BlackFrame, Icon, PushButton };
+// ReadOnlyText is a read-only edit control of several lines: its text can be selected and
+// copied, it scrolls when it is longer than its rectangle, a screen reader reads it, and it
+// takes the keyboard when the dialog opens (Return still presses the default button).
+enum class ControlKind { StaticText, CenteredText, BlackFrame, Icon, PushButton, ReadOnlyText };
 
 struct DialogControl {
     ControlKind kind = ControlKind::StaticText;

@@ -305,7 +305,10 @@ void ScriptRunner::PrintMenuState() {
     for (Window* window : Application::Instance().OpenWindows()) {
         for (const MenuItemState& item : window->MenuItems()) {
             out_ << window->Title << '\t' << item.id << '\t'
-                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text << '\n';
+                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text;
+            if (item.checkable)
+                out_ << '\t' << (item.checked ? "checked" : "unchecked");
+            out_ << '\n';
         }
     }
 }
@@ -318,7 +321,8 @@ void ScriptRunner::PrintDialog() {
     }
     out_ << dialog->Resource().caption << '\n';
     for (const DialogControl& control : dialog->Resource().controls) {
-        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText) {
+        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText ||
+            control.kind == ControlKind::ReadOnlyText) {
             out_ << control.text << '\n';
         }
     }

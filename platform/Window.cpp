@@ -224,6 +224,22 @@ bool Window::IsMenuItemEnabled(int id) const {
     return !actions.empty() && actions.front()->isEnabled();
 }
 
+bool Window::CheckMenuItem(int id, bool checked) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setChecked(checked);
+    return !actions.empty();
+}
+
+bool Window::IsMenuItemChecked(int id) const {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isChecked();
+}
+
 bool Window::HasMenuItem(int id) const {
     return host_ && !host_->Actions(id).empty();
 }
@@ -233,8 +249,8 @@ std::vector<MenuItemState> Window::MenuItems() const {
     if (!host_)
         return items;
     for (const auto& [id, action] : host_->MenuOrder()) {
-        items.push_back(
-            {id, action->property("tallyraText").toString().toStdString(), action->isEnabled()});
+        items.push_back({id, action->property("tallyraText").toString().toStdString(),
+                         action->isEnabled(), action->isCheckable(), action->isChecked()});
     }
     return items;
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -240,6 +241,10 @@ void WindowHost::BuildMenu(const MenuResource& menu) {
         QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
         AddItems(qmenu, popup.items);
     }
+    // A menu bar not yet shown hints at the height of its menus laid out at its default width,
+    // where three of them take two rows: held to the height of the one row they take across
+    // the client's width, the page (and the frame) keeps its size once shown.
+    menuBar_->setFixedHeight(menuBar_->heightForWidth(Window::kClientWidth));
     page_->layout()->setMenuBar(menuBar_);
 }
 
@@ -269,6 +274,10 @@ QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
                                       : menuBar_->addAction(QString::fromStdString(item.text));
     action->setProperty("tallyraText", QString::fromStdString(item.text));
     action->setEnabled(!item.grayed);
+    action->setCheckable(item.checkable);
+    // The key works while the window's page is shown (a hidden page's menu bar is not).
+    if (!item.shortcut.empty())
+        action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
     const int id = item.id;
     Window* owner = owner_;
     QObject::connect(action, &QAction::triggered, [owner, id] {

@@ -108,12 +108,12 @@ TEST_F(ResourcesTest, AddingUnderAKnownNameReplacesTheEntryInPlace) {
     EXPECT_EQ(found->popups[0].text, "Second");
 
     resources::RegisterAll();  // registering again replaces, it does not add a second copy
-    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), 2u);
+    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), 3u);
 }
 
 TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrder) {
     const MenuResource& menu = Menu("menum");
-    ASSERT_EQ(menu.popups.size(), 2u);
+    ASSERT_EQ(menu.popups.size(), 3u);
     const MenuItemResource& about = menu.popups[0];
     EXPECT_EQ(about.text, "About");
     EXPECT_FALSE(about.rightAligned);
@@ -130,47 +130,87 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrder) {
                   "Conjunction Analyzer Help", "'OVERDUE' Chart Help", "Frequency Chart Help",
                   "'Patterns' Help", "Skipping Habit Table Help", "Archives and Trend Graph Help",
                   "Enter New or Change Old Data Help", "Random Generator Help"}));
+
+    // After the specified menus, at the far right: "Chance" with its check item.
+    const MenuItemResource& chance = menu.popups[2];
+    EXPECT_EQ(chance.text, "Chance");
+    EXPECT_TRUE(chance.rightAligned);
+    ASSERT_EQ(chance.items.size(), 1u);
+    EXPECT_EQ(chance.items[0].text, "Use a Simulated Fair Record");
+    EXPECT_EQ(chance.items[0].id, 2010);
+    EXPECT_TRUE(chance.items[0].checkable);
 }
 
-TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
+// Each screen's specified menus end in its right-aligned Help; the analysis screens and the
+// Random Numbers Generator have "Chance" after it, the four 47-column charts with "Show Fair
+// Range" (a check item) after "Is This Beyond Chance?" (Ctrl+B).
+TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelpThenChance) {
+    enum Chance { None, Verdict, FairRange };
     struct Row {
         const char* menu;
         std::vector<std::string> popups;
         const char* helpText;
         int helpId;
+        Chance chance;
     };
     const std::vector<Row> rows{
-        {"menu1", {"Help"}, "Frequency Analyzer Help", 109},
-        {"menu2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110},
-        {"menu3", {"Help"}, "Conjunction Analyzer Help", 111},
-        {"menu4", {"Help"}, "'OVERDUE' Chart Help", 112},
-        {"menu5", {"Go Back", "Go Forward", "Help"}, "Frequency Chart - Select Date Help", 1131},
-        {"menu6", {"Help"}, "Patterns Help", 114},
-        {"menu7", {"Help"}, "Entering New or Changing Old Data Help", 1151},
+        {"menu1", {"Help"}, "Frequency Analyzer Help", 109, FairRange},
+        {"menu2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110, Verdict},
+        {"menu3", {"Help"}, "Conjunction Analyzer Help", 111, FairRange},
+        {"menu4", {"Help"}, "'OVERDUE' Chart Help", 112, FairRange},
+        {"menu5",
+         {"Go Back", "Go Forward", "Help"},
+         "Frequency Chart - Select Date Help",
+         1131,
+         None},
+        {"menu6", {"Help"}, "Patterns Help", 114, Verdict},
+        {"menu7", {"Help"}, "Entering New or Changing Old Data Help", 1151, None},
         {"menu8",
          {"Go Back", "Go Forward", "Help"},
          "Archives and Trend Graph - Select Date Help",
-         1161},
-        {"menu9", {"Number to Test", "Time Period", "Help"}, "Skipping Habit Table Help", 117},
-        {"menu0", {"Help"}, "Random Number Generator Help", 118},
-        {"menu_1", {"Help"}, "Frequency Chart Help", 1132},
-        {"menu_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
-        {"menu_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
+         1161,
+         None},
+        {"menu9",
+         {"Number to Test", "Time Period", "Help"},
+         "Skipping Habit Table Help",
+         117,
+         Verdict},
+        {"menu0", {"Help"}, "Random Number Generator Help", 118, Verdict},
+        {"menu_1", {"Help"}, "Frequency Chart Help", 1132, FairRange},
+        {"menu_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162, Verdict},
+        {"menu_3", {"Help"}, "Enter New or Change Old Data Help", 1152, None},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.menu);
         const MenuResource& menu = Menu(row.menu);
+        const std::size_t specified = row.popups.size();
+        ASSERT_EQ(menu.popups.size(), specified + (row.chance == None ? 0 : 1));
         std::vector<std::string> captions;
-        for (const MenuItemResource& popup : menu.popups) {
+        for (std::size_t i = 0; i < specified; ++i) {
+            const MenuItemResource& popup = menu.popups[i];
             captions.push_back(popup.text);
-            EXPECT_EQ(popup.rightAligned, &popup == &menu.popups.back()) << popup.text;
+            EXPECT_EQ(popup.rightAligned, i + 1 == specified) << popup.text;
             EXPECT_FALSE(popup.grayed);
         }
         EXPECT_EQ(captions, row.popups);
-        ASSERT_FALSE(menu.popups.empty());
-        ASSERT_EQ(menu.popups.back().items.size(), 1u);
-        EXPECT_EQ(menu.popups.back().items[0].text, row.helpText);
-        EXPECT_EQ(menu.popups.back().items[0].id, row.helpId);
+        const MenuItemResource& help = menu.popups[specified - 1];
+        ASSERT_EQ(help.items.size(), 1u);
+        EXPECT_EQ(help.items[0].text, row.helpText);
+        EXPECT_EQ(help.items[0].id, row.helpId);
+        if (row.chance == None)
+            continue;
+        const MenuItemResource& chance = menu.popups.back();
+        EXPECT_EQ(chance.text, "Chance");
+        EXPECT_TRUE(chance.rightAligned);
+        ASSERT_EQ(chance.items.size(), row.chance == FairRange ? 2u : 1u);
+        EXPECT_EQ(chance.items[0].text, "Is This Beyond Chance?");
+        EXPECT_EQ(chance.items[0].id, 2000);
+        EXPECT_EQ(chance.items[0].shortcut, "Ctrl+B");
+        if (row.chance == FairRange) {
+            EXPECT_EQ(chance.items[1].text, "Show Fair Range");
+            EXPECT_EQ(chance.items[1].id, 2001);
+            EXPECT_TRUE(chance.items[1].checkable);
+        }
     }
 }
 
