@@ -9,8 +9,9 @@
 #include "resources/MenuCommands.h"
 
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
-// pop-ups stand before its single-item "Help" pop-up. The "Help" pop-up always comes last and
-// stands at the right end of the bar.
+// pop-ups stand before its single-item "Help" pop-up, and which "Chance" pop-up stands after
+// it. The "Help" pop-up is the last of the specified ones and stands at the right end of the
+// bar; "Chance" comes after it, at the far right.
 namespace resources {
 
 namespace {
@@ -70,26 +71,47 @@ static_assert(command::LastGoForward - command::FirstGoForward + 1 == int(kStepT
 
 enum class SharedPopups { None, NumberToTest, NumberAndPeriod, GoBackAndForward };
 
+// "Chance": nothing (the date selections and the entry grid), the verdict, or the verdict and
+// the fair range of a 47-column chart.
+enum class ChancePopup { None, Verdict, VerdictAndFairRange };
+constexpr std::string_view kChanceCaption = "Chance";
+constexpr CommandItem kBeyondChanceItem{"Is This Beyond Chance?", command::IsThisBeyondChance};
+constexpr std::string_view kBeyondChanceKey = "Ctrl+B";
+constexpr CommandItem kFairRangeItem{"Show Fair Range", command::ShowFairRange};
+constexpr CommandItem kSimulatedRecordItem{"Use a Simulated Fair Record",
+                                           command::UseSimulatedFairRecord};
+
 struct ScreenMenu {
     std::string_view name;
     SharedPopups shared = SharedPopups::None;
     CommandItem help;
+    ChancePopup chance = ChancePopup::None;
 };
 
 constexpr std::array kScreenMenus{
-    ScreenMenu{
-        "menu1", SharedPopups::None, {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp}},
+    ScreenMenu{"menu1",
+               SharedPopups::None,
+               {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp},
+               ChancePopup::VerdictAndFairRange},
     ScreenMenu{"menu2",
                SharedPopups::NumberToTest,
-               {"Regression Analyzer Help", command::RegressionAnalyzerHelp}},
+               {"Regression Analyzer Help", command::RegressionAnalyzerHelp},
+               ChancePopup::Verdict},
     ScreenMenu{"menu3",
                SharedPopups::None,
-               {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp}},
-    ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", command::OverdueChartHelp}},
+               {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp},
+               ChancePopup::VerdictAndFairRange},
+    ScreenMenu{"menu4",
+               SharedPopups::None,
+               {"'OVERDUE' Chart Help", command::OverdueChartHelp},
+               ChancePopup::VerdictAndFairRange},
     ScreenMenu{"menu5",
                SharedPopups::GoBackAndForward,
                {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp}},
-    ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", command::PatternsHelp}},
+    ScreenMenu{"menu6",
+               SharedPopups::None,
+               {"Patterns Help", command::PatternsHelp},
+               ChancePopup::Verdict},
     ScreenMenu{"menu7",
                SharedPopups::None,
                {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp}},
@@ -98,13 +120,20 @@ constexpr std::array kScreenMenus{
                {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp}},
     ScreenMenu{"menu9",
                SharedPopups::NumberAndPeriod,
-               {"Skipping Habit Table Help", command::SkippingHabitTableHelp}},
+               {"Skipping Habit Table Help", command::SkippingHabitTableHelp},
+               ChancePopup::Verdict},
     ScreenMenu{"menu0",
                SharedPopups::None,
-               {"Random Number Generator Help", command::RandomGeneratorHelp}},
-    ScreenMenu{
-        "menu_1", SharedPopups::None, {"Frequency Chart Help", command::FrequencyChartScreenHelp}},
-    ScreenMenu{"menu_2", SharedPopups::NumberToTest, {"Trend Graph Help", command::TrendGraphHelp}},
+               {"Random Number Generator Help", command::RandomGeneratorHelp},
+               ChancePopup::Verdict},
+    ScreenMenu{"menu_1",
+               SharedPopups::None,
+               {"Frequency Chart Help", command::FrequencyChartScreenHelp},
+               ChancePopup::VerdictAndFairRange},
+    ScreenMenu{"menu_2",
+               SharedPopups::NumberToTest,
+               {"Trend Graph Help", command::TrendGraphHelp},
+               ChancePopup::Verdict},
     ScreenMenu{"menu_3",
                SharedPopups::None,
                {"Enter New or Change Old Data Help", command::EnterNewDataHelp}},
@@ -177,6 +206,21 @@ MenuItemResource HelpPopup(std::vector<MenuItemResource> items) {
     return Popup("Help", std::move(items), /*rightAligned=*/true);
 }
 
+MenuItemResource CheckItem(CommandItem item) {
+    MenuItemResource check = Command(item);
+    check.checkable = true;
+    return check;
+}
+
+MenuItemResource ChanceMenu(ChancePopup chance) {
+    MenuItemResource verdict = Command(kBeyondChanceItem);
+    verdict.shortcut = std::string(kBeyondChanceKey);
+    std::vector<MenuItemResource> items{verdict};
+    if (chance == ChancePopup::VerdictAndFairRange)
+        items.push_back(CheckItem(kFairRangeItem));
+    return Popup(kChanceCaption, std::move(items), /*rightAligned=*/true);
+}
+
 MenuResource ScreenMenuResource(const ScreenMenu& screen) {
     MenuResource menu = NamedMenu(screen.name);
     switch (screen.shared) {
@@ -195,6 +239,8 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
             break;
     }
     menu.popups.push_back(HelpPopup({Command(screen.help)}));
+    if (screen.chance != ChancePopup::None)
+        menu.popups.push_back(ChanceMenu(screen.chance));
     return menu;
 }
 
@@ -202,6 +248,8 @@ MenuResource MainMenuResource() {
     MenuResource menu = NamedMenu("menum");
     menu.popups.push_back(Popup("About", {Command(kAboutItem)}));
     menu.popups.push_back(HelpPopup(Commands(kMainHelpItems)));
+    menu.popups.push_back(Popup(kChanceCaption, {CheckItem(kSimulatedRecordItem)},
+                                /*rightAligned=*/true));
     return menu;
 }
 

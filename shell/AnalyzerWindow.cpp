@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
+#include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
@@ -30,6 +31,12 @@ std::string AnalyzerWindow::AccessibleDescription() const {
 
 void AnalyzerWindow::InvalidateChartArea() {
     InvalidateRect(&kChartArea, false);
+}
+
+void AnalyzerWindow::ToggleFairRange() {
+    fairRange_ = !fairRange_;
+    CheckMenuItem(command::ShowFairRange, fairRange_);
+    InvalidateChartArea();
 }
 
 void AnalyzerWindow::OpenScreen(int state, std::span<const ButtonSpec> buttons) {

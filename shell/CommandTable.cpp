@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "shell/AnalyzerWindow.h"
+#include "shell/ChanceDialog.h"
 #include "shell/HelpCommands.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
@@ -8,6 +9,7 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
 #include "shell/SelectionCommands.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -61,6 +63,9 @@ const platform::HandlerTable& SharedCommandTable() {
                        ShowHelp),
             OnCommands(command::EnterDataSelectDateHelp, command::EnterNewDataHelp, ShowHelp),
             OnCommands(command::ArchivesSelectDateHelp, command::TrendGraphHelp, ShowHelp),
+            OnCommand(command::IsThisBeyondChance, ShowChanceDialog),
+            OnCommand(command::ShowFairRange, ToggleFairRange),
+            OnCommand(command::UseSimulatedFairRecord, ToggleSimulatedRecord),
             OnCommand(CM_REDRAW_DATE_PANEL,
                       [](Window& self, const Message&) { Analyzer(self).RedrawDatePanel(); }),
             OnCommand(CM_REDRAW_PATTERN_MAP,

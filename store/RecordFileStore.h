@@ -30,6 +30,8 @@ class RecordFileStore : public shell::RecordStore {
     history::DrawSource SourceOf(int drawNumber) const override;
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
+    std::string SavedRecordOrigin() const override { return savedOrigin_; }
+    void SetSavedRecordOrigin(std::string origin) { savedOrigin_ = std::move(origin); }
 
   private:
     // Writes `record` as the whole record file: the one place every save (SaveDraw) and
@@ -40,4 +42,5 @@ class RecordFileStore : public shell::RecordStore {
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
     std::string savedName_;
+    std::string savedOrigin_;
 };
