@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Fail.h"
+#include "app/FairRecordOption.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
@@ -15,6 +16,12 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     if (!inUse)
         return Fail(inUse.error(), base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
+    LoadedRecord simulated;
+    if (options.fairRecordSeed) {
+        simulated = SimulatedFairRecord(*options.fairRecordSeed,
+                                        FairRecordDraws(*loaded, options.fairRecordDraws));
+        loaded = &simulated;
+    }
     reports::Report report;
     if (options.ticket) {
         report = reports::CheckTicket(loaded->record.draws, *options.ticket,

@@ -10,9 +10,11 @@
 #include <iostream>
 
 #include "analyses/AnalysisScreens.h"
+#include "app/ChanceText.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Fail.h"
+#include "app/FairRecordOption.h"
 #include "app/ImportCommand.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
@@ -29,6 +31,7 @@
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 #include "shell/StartUp.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
@@ -79,9 +82,13 @@ int main(int argc, char** argv) {
         const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
-        if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
-            !exported)
-            return Fail(exported.error(), base::kExitError);
+        const LoadedRecord exported =
+            options.fairRecordSeed
+                ? SimulatedFairRecord(*options.fairRecordSeed,
+                                      FairRecordDraws(inUse->loaded, options.fairRecordDraws))
+                : inUse->loaded;
+        if (const base::Status written = ExportRecord(exported, *options.exportHistory); !written)
+            return Fail(written.error(), base::kExitError);
         return base::kExitDone;
     }
 
@@ -166,10 +173,19 @@ int main(int argc, char** argv) {
     RecordFileStore store(session.Writer(), record.loaded.record.sources,
                           [scripted](const std::string& message) { TellUser(message, scripted); });
     store.SetSavedRecordName(SavedRecordName(options.history));
+    store.SetSavedRecordOrigin(RecordFilePath(options.history, dataDir));
     shell::SetRecordStore(&store);
     shell::State().DrawSources = record.loaded.record.sources;
     shell::State().RecordName = RecordInUseName(record, options.history);
+    shell::State().ReportName = record.loaded.origin;
     mainWindow->ShowRecordInCaption();
+    InstallChanceText();
+    // --fair-record SEED: the run starts on the simulated fair record, the item checked.
+    if (options.fairRecordSeed) {
+        shell::SetSimulatedSeed(*options.fairRecordSeed);
+        shell::UseSimulatedRecord(*options.fairRecordSeed,
+                                  FairRecordDraws(record.loaded, options.fairRecordDraws));
+    }
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

@@ -72,3 +72,14 @@ std::vector<Draw> FairRecord(std::uint64_t seed, int draws) {
 }
 
 }  // namespace history
+
+namespace history {
+
+std::string FairRecordName(std::uint64_t seed, int draws) {
+    std::string count = std::to_string(draws);
+    for (int i = static_cast<int>(count.size()) - 3; i > 0; i -= 3)
+        count.insert(static_cast<std::size_t>(i), ",");
+    return "simulated fair record, seed " + std::to_string(seed) + ", " + count + " draws";
+}
+
+}  // namespace history

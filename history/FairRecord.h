@@ -17,6 +17,7 @@
 //   5. A record of N draws is N such draws from one generator, draw 1 first.
 // It knows nothing of files, screens or reports.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "history/Draw.h"
@@ -40,5 +41,8 @@ class FairDrawGenerator {
 
 // The fair record of `draws` draws (at least 0) from `seed` (step 5).
 std::vector<Draw> FairRecord(std::uint64_t seed, int draws);
+
+// What the program calls such a record: "simulated fair record, seed 7, 625 draws".
+std::string FairRecordName(std::uint64_t seed, int draws);
 
 }  // namespace history
