@@ -238,7 +238,7 @@ std::string KindsFooter() {
            "numbers and Return, Enter or Space picks the marked one (elsewhere they press\n"
            "the focused button). On the date screens Left/Right move 1 draw, Up/Down 8\n"
            "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws. Escape\n"
-           "closes a help dialog. Ctrl+C copies the picture (or the open dialog as it is\n"
+           "closes a dialog. Ctrl+C copies the picture (or the open dialog as it is\n"
            "seen) and Ctrl+S saves it as a PNG file; Alt+F4 or the close button ends the\n"
            "program.\n"
            "\n"

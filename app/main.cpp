@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
@@ -155,8 +156,6 @@ int main(int argc, char** argv) {
     static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
-    if (!notice.empty())
-        TellUser(notice, scripted);
 
     resources::RegisterAll();
     analyses::RegisterScreens();
@@ -170,6 +169,9 @@ int main(int argc, char** argv) {
     shell::State().DrawSources = record.loaded.record.sources;
     shell::State().RecordName = RecordInUseName(record, options.history);
     mainWindow->ShowRecordInCaption();
+    // A record set aside at start is told once the window is up, in a message box inside it.
+    if (!notice.empty())
+        QTimer::singleShot(0, [notice, scripted] { TellUser(notice, scripted); });
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/MessageBox.h"
 #include "platform/SurfaceImage.h"
 #include "platform/Window.h"
 
@@ -48,9 +48,7 @@ bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogP
     if (path.isEmpty())
         return false;
     if (const base::Status written = WritePng(image, path.toStdString()); !written) {
-        QMessageBox::warning(
-            dialogParent, "Save Screen",
-            "The picture was not saved: " + QString::fromStdString(written.error()) + ".");
+        MessageBox(nullptr, "The picture was not saved: " + written.error() + ".", "Save Screen");
         return false;
     }
     return true;

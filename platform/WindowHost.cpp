@@ -202,6 +202,8 @@ void WindowHost::Show() {
     frame_->layout()->activate();
     frame_->move(owner_->Attr.x, owner_->Attr.y);
     frame_->show();
+    // With no window manager nothing would give the new window the keyboard.
+    frame_->activateWindow();
 }
 
 WindowHost::~WindowHost() {

@@ -59,8 +59,7 @@ DialogResource SummaryDialog(const std::vector<std::string>& lines,
     DialogResource dialog;
     dialog.name = kImportDialogName;
     dialog.caption = kCaption;
-    dialog.x = 4;
-    dialog.y = 20;
+    dialog.centred = true;
     dialog.width = kWidth;
     dialog.defaultButton = defaultButton;
     int y = kMargin;

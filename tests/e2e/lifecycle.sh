@@ -13,17 +13,19 @@ printf 'state\n' | capture headless env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DI
 expect_code headless 0
 expect_line headless "screen_state=0"
 
-# end_by SIGNAL CODE: the program, waiting on its script's input, ends with CODE on SIGNAL.
+# end_by SIGNAL CODE [DIALOG]: the program, waiting on its script's input (a help dialog open
+# over the screen when DIALOG is given), ends with CODE on SIGNAL.
 end_by() {
-    local signal="$1" code="$2" dir="$WORK/data-$1"
+    local signal="$1" code="$2" dialog="${3:-}" dir="$WORK/data-$1${3:+-dialog}"
     # Job control on: a background job of a script would otherwise start with SIGINT ignored.
     set -m
     start_held "$signal" --data-dir "$dir"
     local pid=$HELD_PID
     set +m
-    send "$signal" "button 1001" "state" # a screen open, the script waiting for its next line
+    send "$signal" "button 1001" ${dialog:+"menu 110"} "state" # the script waits for its next line
     wait_for "$signal: the Regression Analyzer open" grep -q '^screen_state=2$' "$WORK/$signal.out" ||
         return 0
+    if [ -n "$dialog" ]; then expect_line "$signal" "dialog_caption=Regression Analyses Help"; fi
     [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"
     kill -s "$signal" "$pid"
     if ! wait_for "$signal: the program's end" eval "! kill -0 $pid 2>/dev/null"; then
@@ -37,4 +39,5 @@ end_by() {
 }
 end_by TERM 143
 end_by INT 130
+end_by TERM 143 dialog
 finish
