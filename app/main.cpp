@@ -37,6 +37,10 @@
 
 namespace {
 
+std::string NeedsDesktopMessage(const std::string& why) {
+    return "Tallyra needs a desktop session (" + why + "); use --script FILE for headless use";
+}
+
 // A failure at start-up in a desktop session: also in a message box, since a person who
 // started the program from a menu sees no standard error.
 int FailOnDesktop(const std::string& message, int code) {
@@ -93,29 +97,31 @@ int main(int argc, char** argv) {
             return Fail(opened.error(), base::kExitUsage);
         scriptFd = *opened;
     }
-    // In a Wayland session the program runs on Wayland itself, not through the X server a
-    // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
-    // Wayland platform.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
-        *std::getenv("WAYLAND_DISPLAY") != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
-    std::string displayName;
-    const DisplayKind display = FindDisplay(displayName);
-    if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {
-        if (!options.script) {
-            return Fail(display == DisplayKind::Missing
-                            ? "Tallyra needs a desktop session (no display was found); "
-                              "use --script FILE for headless use"
-                            : "Tallyra needs a desktop session (the display " + displayName +
-                                  " cannot be opened); use --script FILE for headless use",
-                        base::kExitError);
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The desktop to show the window on, tried quietly before Qt is told to use it (Qt would
+    // abort on one that cannot start). A script runs headless where there is none.
+    const DesktopDisplay display = FindDisplay();
+    switch (display.kind) {
+        case DesktopDisplay::Kind::Found:
+            setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
+            break;
+        case DesktopDisplay::Kind::Chosen:
+            break;
+        case DesktopDisplay::Kind::Missing:
+            if (!options.script)
+                return Fail(NeedsDesktopMessage(display.why), base::kExitError);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            break;
     }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     platform::InstallQtMessageFilter();
+    // Should Qt's platform fail to start all the same, the run ends with the program's own
+    // message, not Qt's abort.
+    platform::EndRunOnPlatformFailure([](const std::string& qtMessage) {
+        Fail(NeedsDesktopMessage("Qt could not start its platform: " + qtMessage),
+             base::kExitError);
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
     // The installed desktop entry, so the desktop shows the program's own name and icon.
