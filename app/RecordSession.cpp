@@ -33,6 +33,7 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
         return Result::Failed;
     }
     if (*record == RecordLock::Outcome::HeldByAnother) {
+        holderNote_ = RecordLock::ReadHolderNote(recordPath);
         error = "another copy of Tallyra is using the record " + recordPath;
         return Result::HeldByAnother;
     }
@@ -44,6 +45,10 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
     }
     record_ = std::move(*chosen);
     return Result::Open;
+}
+
+void RecordSession::NameWhereToFindThisCopy(const std::string& where) {
+    static_cast<void>(recordLock_.WriteHolderNote(where));
 }
 
 RecordWriter RecordSession::Writer() const {

@@ -32,8 +32,17 @@ class RecordSession {
     const RecordInUse& Record() const { return *record_; }
     RecordWriter Writer() const;
 
+    // After Open: says, in the record's lock file, where a second copy on the record finds
+    // this one (its socket), whatever data folder that copy comes through.
+    void NameWhereToFindThisCopy(const std::string& where);
+    // After Open gave HeldByAnother: where the copy holding what was refused can be found:
+    // what the holder of the record named, empty when the data folder was refused (or the
+    // holder named nothing).
+    const std::string& WhereTheHolderIs() const { return holderNote_; }
+
   private:
     platform::InstanceLock instanceLock_;
     RecordLock recordLock_;
     std::optional<RecordInUse> record_;
+    std::string holderNote_;
 };

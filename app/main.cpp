@@ -146,9 +146,13 @@ int main(int argc, char** argv) {
             break;
         case RecordSession::Result::HeldByAnother:
             // Another copy runs: end at once; on the desktop after bringing that copy to the
-            // front, but a script's caller must learn that the script never ran.
+            // front (found through the data folder, or where the record's holder said), but a
+            // script's caller must learn that the script never ran.
             if (!options.script) {
-                platform::RunningCopy::AskToComeToFront(dataDir);
+                const std::string holder = session.WhereTheHolderIs();
+                platform::RunningCopy::AskToComeToFront(
+                    holder.empty() ? platform::RunningCopy::SocketPathOf(dataDir) : holder,
+                    platform::RunningCopy::LaunchToken());
                 return base::kExitDone;
             }
             return Fail(error + "; the script was not run", base::kExitAlreadyRunning);
@@ -156,10 +160,12 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
-    // A second start on this data folder brings this copy to the front (without the socket
-    // the program runs on, and a second start then ends silently, so its reason is not told).
+    // A second start on this data folder, or on this record through another one, brings this
+    // copy to the front (without the socket the program runs on, and a second start then ends
+    // silently, so its reason is not told).
     platform::RunningCopy runningCopy;
-    static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
+    if (runningCopy.Listen(dataDir, platform::BringProgramToFront))
+        session.NameWhereToFindThisCopy(platform::RunningCopy::SocketPathOf(dataDir));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
 
