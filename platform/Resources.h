@@ -19,6 +19,8 @@ struct MenuItemResource {
     std::vector<MenuItemResource> items;  // popup contents
     bool rightAligned = false;            // a top-level popup standing at the right end
     bool grayed = false;                  // initially greyed
+    // The key that chooses the item while its window is shown ("Ctrl+G"), shown beside it.
+    std::string keys = {};
 };
 
 struct MenuResource {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -277,6 +278,20 @@ QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
         if (!owner->IsClosed())
             Application::Instance().SendCommand(owner, id);
     });
+    if (!item.keys.empty()) {
+        // Shown beside the item (acting there only while the menu is open); the key chooses
+        // the item while the page has the keyboard, as long as it is enabled and no dialog is
+        // open.
+        const QKeySequence keys(QString::fromStdString(item.keys));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        auto* shortcut = new QShortcut(keys, page_);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, [action] {
+            if (action->isEnabled() && Application::Instance().OpenDialog() == nullptr)
+                action->trigger();
+        });
+    }
     order_.emplace_back(id, action);
     return action;
 }

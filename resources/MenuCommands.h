@@ -40,6 +40,10 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
+// The date-selection screens' "Date" pop-up, after the specified menus: "Go to Date..."
+// (Ctrl+G), a draw chosen by its date or number.
+constexpr int GoToDate = 2100;
+
 // "Number to Test": number n sends FirstNumberToTest + n - 1.
 constexpr int FirstNumberToTest = 601;  // 601..647
 constexpr int LastNumberToTest = 647;
