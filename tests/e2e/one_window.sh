@@ -10,6 +10,9 @@
 # scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2 block.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+# The file chooser's settings and recent files go into the test's own home.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
+mkdir -p "$HOME"
 PYTHON=/usr/bin/python3  # Debian's, with numpy and PIL
 PIXELS="$(dirname "$0")/screen_pixels.py"
 for tool in Xvfb openbox xdotool xwininfo xprop weston weston-screenshooter weston-debug; do
@@ -167,6 +170,26 @@ check_dialogs() {
     in_frame "$MAIN_CAPTION"
     send "$APP_NAME" "drop $RESULTS"
     dialog_in_frame "Import Results" Return Return
+    if [ "$KIND" = x11 ]; then check_file_chooser; fi
+}
+
+# On X the desktop's file chooser (Ctrl+S) has the keyboard, and the frame has it again once
+# the chooser has closed: Return then presses the main window's focused button.
+check_file_chooser() {
+    press_key ctrl+s
+    chooser() { xdotool search --all --onlyvisible --pid "$APP" --name "^Save Screen\$" >/dev/null 2>&1; }
+    until_ok "the file chooser" chooser || return 0
+    has_keyboard() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+    until_ok "the file chooser to have the keyboard" has_keyboard "Save Screen" || return 0
+    xdotool type --delay 10 "$D/saved.png" && xdotool key Return || fail "$DESKTOP: typing a file name"
+    until_ok "the saved picture" test -s "$D/saved.png" || return 0
+    until_ok "the file chooser to close" eval "! chooser"
+    until_ok "the frame to have the keyboard again" has_keyboard "$MAIN_CAPTION" || return 0
+    press_key Return
+    a_screen() { ! state_is "$APP_NAME" "screen_state=0"; }
+    until_ok "Return on the main window after the chooser" a_screen
+    send "$APP_NAME" "button 1013"
+    until_ok "the main window" state_is "$APP_NAME" "screen_state=0"
 }
 
 run_desktop() {  # run_desktop NAME KIND SCALE
