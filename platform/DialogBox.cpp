@@ -375,8 +375,7 @@ void DialogBox::paintEvent(QPaintEvent*) {
 }
 
 // In the frame the caption bar does what the desktop's would: dragged, it moves the dialog
-// (within the frame); the system-menu box opens the system menu, and a double click on it
-// closes the dialog.
+// (within the frame); the system-menu box opens the system menu, whose Close closes it.
 void DialogBox::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const Rect menuBox = DialogDecoration::SystemMenuBox();
@@ -406,15 +405,6 @@ void DialogBox::mouseMoveEvent(QMouseEvent* event) {
 void DialogBox::mouseReleaseEvent(QMouseEvent* event) {
     dragging_ = false;
     QDialog::mouseReleaseEvent(event);
-}
-
-void DialogBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (inFrame_ && DialogDecoration::SystemMenuBox().Contains(p.x(), p.y())) {
-        reject();
-        return;
-    }
-    QDialog::mouseDoubleClickEvent(event);
 }
 
 void DialogBox::OpenSystemMenu() {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -529,6 +530,36 @@ TEST_F(InFrameDialogTest, AMessageBoxFitsItsTextAndAnswersWithItsButtons) {
         EXPECT_EQ(MessageBox(nullptr, "Undo the last save?", "Tallyra", c.style), c.answer);
         EXPECT_EQ(buttons, c.buttons);
     }
+}
+
+TEST_F(InFrameDialogTest, ItsCaptionBarMovesItWithinTheFrameAndItsSystemMenuBoxClosesIt) {
+    const int result = WithDialog(*ResourceRegistry::FindDialog("DIALOG_1"), [&](DialogBox& d) {
+        const QPoint start = d.pos();
+        const QPoint grip(DialogDecoration::SystemMenuBox().right + 40, 8);
+        QTest::mousePress(&d, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&d, grip + QPoint(-30, 25));
+        QTest::mouseRelease(&d, Qt::LeftButton, {}, grip + QPoint(-30, 25));
+        EXPECT_EQ(d.pos(), start + QPoint(-30, 25));
+        // Never beyond the frame's edges.
+        const QPoint at = d.mapFrom(frame_, QPoint(0, 0));
+        QTest::mousePress(&d, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&d, grip + QPoint(-2000, -2000));
+        QTest::mouseRelease(&d, Qt::LeftButton, {}, grip + QPoint(-2000, -2000));
+        EXPECT_EQ(d.pos(), QPoint(0, 0)) << at.x();
+        // The system menu's Close.
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no system menu";
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions()[0]->text(), "Close\tAlt+F4");
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        const Rect box = DialogDecoration::SystemMenuBox();
+        QTest::mousePress(&d, Qt::LeftButton, {}, QPoint(box.left + 4, box.top + 4));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace
