@@ -216,7 +216,14 @@ DialogBox::DialogBox(Window* owner, const DialogResource& resource)
         face_ = client;
     }
     setWindowTitle(QString::fromStdString(resource.caption));
+    // A screen reader reads the painted texts too: the dialog's description.
     setAccessibleName(QString::fromStdString(resource.caption));
+    QStringList painted;
+    for (const DialogControl& control : resource.controls) {
+        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText)
+            painted << QString::fromStdString(control.text);
+    }
+    setAccessibleDescription(painted.join('\n'));
     setModal(true);
     setFixedSize(face_.size());
     for (const DialogControl& control : resource.controls) {

@@ -370,6 +370,18 @@ TEST_F(InFrameDialogTest, ADialogIsDrawnInsideTheFrameAtItsPlaceWithItsOwnPixels
             EXPECT_EQ(VisibleTopLevels(), std::vector<QWidget*>{frame_});
             EXPECT_TRUE(dialog.InFrame());
             EXPECT_FALSE(dialog.isWindow());
+            // A screen reader finds it by its caption and reads its painted texts.
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&dialog);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->role(), QAccessible::Dialog);
+            EXPECT_EQ(read->text(QAccessible::Name).toStdString(), resource.caption);
+            for (const DialogControl& control : resource.controls) {
+                if (control.kind == ControlKind::StaticText ||
+                    control.kind == ControlKind::CenteredText)
+                    EXPECT_TRUE(read->text(QAccessible::Description)
+                                    .contains(QString::fromStdString(control.text)))
+                        << control.text;
+            }
             // Its client area at the resource's place from the window's client area.
             const Rect place = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
             const QPoint client = main_->Host()->Client()->mapTo(frame_, QPoint(0, 0)) +
