@@ -459,5 +459,11 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
 }
 
 std::string UsageText() {
-    return Parser().app.help();
+    // CLI11 ends each group of options with a blank line and starts the next with one: one
+    // blank line between two parts is enough.
+    std::string text = Parser().app.help();
+    for (std::size_t at = text.find("\n\n\n"); at != std::string::npos;
+         at = text.find("\n\n\n", at))
+        text.erase(at, 1);
+    return text;
 }
