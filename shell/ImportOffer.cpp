@@ -40,7 +40,7 @@ std::vector<std::string> Shortened(std::vector<std::string> summary) {
     if (summary.size() > kMostSummaryLines) {
         const std::size_t cut = summary.size() - (kMostSummaryLines - 1);
         summary.resize(kMostSummaryLines - 1);
-        summary.push_back("  ... and " + std::to_string(cut) + " more");
+        summary.push_back("  ... and " + std::to_string(cut) + " more lines");
     }
     return summary;
 }
