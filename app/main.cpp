@@ -25,6 +25,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
+#include "resources/Icon.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
+    // The program's own icon on every window, the message boxes of a failed start included.
+    platform::Application::Instance().SetProgramIcon(
+        {resources::MakeSmallIcon(), resources::MakeIcon()});
     // From here on a person may have started the program from a desktop menu.
     const QString platformName = QGuiApplication::platformName();
     const bool onDesktop =

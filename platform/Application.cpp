@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -8,6 +10,7 @@
 
 #include "platform/DialogBox.h"
 #include "platform/Resources.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -15,6 +18,13 @@ namespace platform {
 Application& Application::Instance() {
     static Application app;
     return app;
+}
+
+void Application::SetProgramIcon(const std::vector<Surface>& sizes) {
+    QIcon icon;
+    for (const Surface& size : sizes)
+        icon.addPixmap(QPixmap::fromImage(ToQImage(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 void Application::MakeWindow(Window* window) {
