@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
 #include "platform/Resources.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -131,6 +132,7 @@ void Application::PostQuit(int code) {
 }
 
 void Application::EndRun(int code) {
+    OpenChooser::Cancel();
     if (class DialogBox* dialog = OpenDialog())
         dialog->reject();
     // The dialog's own loop returns first; the windows go from the main loop.

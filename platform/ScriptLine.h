@@ -22,6 +22,8 @@ enum class ScriptCommandKind {
     MenuState,
     Dialog,
     Drop,
+    Choose,
+    Print,
     Sleep,
     Quit,
 };
@@ -30,7 +32,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot, screenshot and drop: the rest of the line, trimmed
+    std::string path;  // snapshot, screenshot, drop, choose, print: the rest of the line, trimmed
 };
 
 // A longer line is malformed.

@@ -13,6 +13,8 @@
 #include "base/ExitCodes.h"
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
+#include "platform/Printing.h"
 #include "platform/ScriptInput.h"
 #include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
@@ -23,12 +25,17 @@ namespace platform {
 namespace {
 
 constexpr int kCaptionHeight = 18;
+// `choose cancel` cancels the chooser; a file of that name is chosen as ./cancel.
+constexpr const char* kCancelAnswer = "cancel";
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out,
                            std::ostream& err)
-    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {}
+    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {
+    // A chooser a script can answer: Qt's own, not the desktop's.
+    UseProgramsOwnChoosers(true);
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -109,6 +116,12 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptCommandKind::Drop:
             DropFile(command.path);
             break;
+        case ScriptCommandKind::Choose:
+            AnswerChooser(command.path);
+            break;
+        case ScriptCommandKind::Print:
+            Print(command.path);
+            break;
         case ScriptCommandKind::Quit:
             Quit(base::kExitDone);
             break;
@@ -135,9 +148,10 @@ void ScriptRunner::Quit(int code) {
         app.PostQuit(code);
         return;
     }
-    // As closing the main window would: an open dialog goes first.
+    // As closing the main window would: an open chooser or dialog goes first.
     QTimer::singleShot(0, [] {
         Application& app = Application::Instance();
+        OpenChooser::Cancel();
         if (auto* dialog = app.OpenDialog())
             dialog->reject();
         QTimer::singleShot(0, [] {
@@ -227,6 +241,30 @@ bool ScriptRunner::DropFile(const std::string& path) {
     return true;
 }
 
+bool ScriptRunner::AnswerChooser(const std::string& answer) {
+    const std::optional<std::string> path =
+        answer == kCancelAnswer ? std::nullopt : std::optional<std::string>(answer);
+    if (!OpenChooser::Answer(path)) {
+        Refuse("choose refused: no file chooser is open");
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Print(const std::string& path) {
+    Application& app = Application::Instance();
+    Window* active = app.ActiveWindow();
+    if (active == nullptr) {
+        Refuse("no window is open to print");
+        return false;
+    }
+    if (const base::Status written = WritePdf(*active, path); !written) {
+        Refuse(written.error());
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::Click(int x, int y) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
@@ -297,6 +335,7 @@ void ScriptRunner::PrintState() {
         out_ << key << '=' << value << '\n';
     Window* active = app.ActiveWindow();
     out_ << "active_caption=" << (active != nullptr ? active->Title : "") << '\n';
+    out_ << "chooser_caption=" << OpenChooser::Caption() << '\n';
     auto* dialog = app.OpenDialog();
     out_ << "dialog_caption=" << (dialog != nullptr ? dialog->Resource().caption : "") << '\n';
 }
