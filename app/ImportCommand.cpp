@@ -6,9 +6,9 @@
 
 #include "app/Fail.h"
 #include "app/RecordSession.h"
+#include "app/SaveUndo.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
-#include "store/RecordUndo.h"
 #include "store/RecordWriter.h"
 #include "store/ResultsImport.h"
 
@@ -93,13 +93,10 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
     if (const base::Status opened = OpenForChange(session, options, dataDir); !opened)
         return Fail(opened.error(), base::kExitError);
-    const std::string path = session.Record().savePath;
-    const std::string previous = PreviousPath(path);
-    const base::Result<std::size_t> draws = PutBackPreviousRecord(path);
-    if (!draws)
-        return Fail(draws.error(), base::kExitError);
-    std::cout << "Put back the record of " << previous << " as " << path << ": "
-              << DrawsText(*draws) << ". The record it replaced is now " << previous
-              << "; a second tallyra --undo-save puts that back." << std::endl;
+    const base::Result<std::string> undone =
+        UndoSave(session.Record().savePath, "a second tallyra --undo-save");
+    if (!undone)
+        return Fail(undone.error(), base::kExitError);
+    std::cout << *undone << std::endl;
     return base::kExitDone;
 }

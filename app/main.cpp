@@ -18,6 +18,7 @@
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
+#include "app/WindowRecordCommands.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/QtMessages.h"
@@ -34,6 +35,7 @@
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RememberedRecords.h"
 
 namespace {
 
@@ -70,14 +72,30 @@ int main(int argc, char** argv) {
         dataDir = *folder;
     else
         return Fail(folder.error(), base::kExitError);
+    // The record file the run works on: --history FILE, else the one "Open Record..." chose in
+    // the window, which the data folder remembers, else the data folder's record.
+    RememberedRecords remembered;
+    std::string rememberedProblem;
+    if (base::Result<RememberedRecords> read = ReadRememberedRecords(dataDir); read)
+        remembered = std::move(*read);
+    else
+        rememberedProblem = read.error() + "; no record file opened in the window is remembered";
+    CommandLine resolved = options;
+    if (!options.history && remembered.open)
+        resolved.history = remembered.open;
+    const bool windowRun = !(options.report || options.ticket || options.importFile ||
+                             options.undoSave || options.exportHistory);
+    if (!windowRun && !rememberedProblem.empty())
+        Fail(rememberedProblem, base::kExitDone);
+
     if (options.report || options.ticket)
-        return RunReportCommand(options, dataDir);  // no display, no instance lock
+        return RunReportCommand(resolved, dataDir);  // no display, no instance lock
     if (options.importFile)
-        return RunImportCommand(options, dataDir);  // no display
+        return RunImportCommand(resolved, dataDir);  // no display
     if (options.undoSave)
-        return RunUndoSaveCommand(options, dataDir);
+        return RunUndoSaveCommand(resolved, dataDir);
     if (options.exportHistory) {
-        const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
+        const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
         if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
@@ -138,7 +156,21 @@ int main(int argc, char** argv) {
     QApplication::setFont(platform::SystemFont::WidgetFont());
 
     RecordSession session;
-    switch (session.Open(options.history, dataDir, notice, error)) {
+    RecordSession::Result opened = session.Open(resolved.history, dataDir, notice, error);
+    if (opened == RecordSession::Result::Failed && !options.history && remembered.open) {
+        // The record opened in the window last time no longer loads: it is said so, and the
+        // data folder's record is used (it stays remembered until another is chosen).
+        notice = "The record Tallyra worked on, " + *remembered.open + ", cannot be opened (" +
+                 error +
+                 "). Tallyra starts with the data folder's record; Record > Open Record... "
+                 "opens another, and Record > Use the Data Folder's Record keeps to this one.";
+        error.clear();
+        std::string setAside;
+        opened = session.Open(std::nullopt, dataDir, setAside, error);
+        if (!setAside.empty())
+            notice += "\n" + setAside;
+    }
+    switch (opened) {
         case RecordSession::Result::Open:
             break;
         case RecordSession::Result::HeldByAnother:
@@ -159,6 +191,8 @@ int main(int argc, char** argv) {
     static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
+    if (!rememberedProblem.empty())
+        TellUser(rememberedProblem, scripted);
     if (!notice.empty())
         TellUser(notice, scripted);
 
@@ -167,13 +201,12 @@ int main(int argc, char** argv) {
     entry::RegisterScreens();
     shell::MainWindow* mainWindow =
         shell::StartUp(history::DrawHistory(record.loaded.record.draws));
-    RecordFileStore store(session.Writer(), record.loaded.record.sources,
-                          [scripted](const std::string& message) { TellUser(message, scripted); });
-    store.SetSavedRecordName(SavedRecordName(options.history));
-    shell::SetRecordStore(&store);
+    // Saves, imports and the Record menu go through the session's record.
+    WindowRecordCommands recordCommands(session, std::move(remembered), scripted);
+    recordCommands.Install();
     shell::State().DrawSources = record.loaded.record.sources;
-    shell::State().RecordName = RecordInUseName(record, options.history);
-    mainWindow->ShowRecordInCaption();
+    shell::State().RecordName = RecordInUseName(record, session.History());
+    mainWindow->ShowRecordInUse();
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

@@ -35,6 +35,10 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
              Case{"sleep 0", ScriptCommandKind::Sleep, 0, 0, ""},
              Case{"drop  /tmp/official results.csv ", ScriptCommandKind::Drop, 0, 0,
                   "/tmp/official results.csv"},
+             Case{"choose  /tmp/my records/own.csv", ScriptCommandKind::Choose, 0, 0,
+                  "/tmp/my records/own.csv"},
+             Case{"choose cancel", ScriptCommandKind::Choose, 0, 0, "cancel"},
+             Case{"print page.pdf", ScriptCommandKind::Print, 0, 0, "page.pdf"},
              Case{" \v\f\r\t# only a comment", ScriptCommandKind::Blank, 0, 0, ""},
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
@@ -61,6 +65,8 @@ TEST(ScriptLine, NamesWhatIsWrongQuotingAShortEscapedExcerpt) {
     for (const Case& c : {
              Case{"button 99999999999", "button needs one number"},
              Case{"drop", "drop needs a file path"},
+             Case{"choose", "choose needs a file path, or cancel"},
+             Case{"print ", "print needs a file path"},
              Case{"button 12x", "button needs one number"},
              Case{"menu", "menu needs one number"},
              Case{"click 1", "click needs two numbers, X and Y"},
