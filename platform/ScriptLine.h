@@ -21,6 +21,7 @@ enum class ScriptCommandKind {
     State,
     MenuState,
     Dialog,
+    Type,
     Drop,
     Choose,
     Print,
@@ -32,7 +33,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot, screenshot, drop, choose, print: the rest of the line, trimmed
+    std::string path;  // snapshot, screenshot, drop, type, choose, print: the rest of the line
 };
 
 // A longer line is malformed.

@@ -39,6 +39,9 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
                   "/tmp/my records/own.csv"},
              Case{"choose cancel", ScriptCommandKind::Choose, 0, 0, "cancel"},
              Case{"print page.pdf", ScriptCommandKind::Print, 0, 0, "page.pdf"},
+             Case{"type  1995-07-29 ", ScriptCommandKind::Type, 0, 0, "1995-07-29"},
+             Case{"type Jul 29, 1995", ScriptCommandKind::Type, 0, 0, "Jul 29, 1995"},
+             Case{"type", ScriptCommandKind::Type, 0, 0, ""},
              Case{" \v\f\r\t# only a comment", ScriptCommandKind::Blank, 0, 0, ""},
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
