@@ -1,7 +1,7 @@
 # The program on a real X server with a real window manager (Xvfb and openbox): where the one
 # frame stands, which window-manager buttons it gets, every screen opening inside it, the
-# keyboard, copying and saving a screen, Alt+F4, and a start-up failure shown in a message box
-# with the program's icon.
+# keyboard, copying, saving and printing a screen, Alt+F4, and a start-up failure shown in a
+# message box with the program's icon.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for tool in Xvfb openbox xdotool xwininfo xprop xclip; do
@@ -92,6 +92,14 @@ xdotool key ctrl+a && xdotool type --delay 10 "$WORK/saved.png" && xdotool key R
     fail "typing the file name"
 wait_for "the saved picture" test -s "$WORK/saved.png"
 [ "$(png_size "$WORK/saved.png" 2>/dev/null)" = "638 440" ] || fail "the saved picture is not 638 x 440"
+
+# Ctrl+P opens Qt's print dialog over the frame; Escape closes it, and nothing is printed.
+press "$MAIN" ctrl+p
+wait_for "the print dialog" has_window "Print"
+xprop -id "$(window Print)" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" ||
+    fail "the print dialog is not transient for the frame"
+press "$(window Print)" Escape
+wait_for "the print dialog to close" no_window "Print"
 
 # Every screen opens inside the frame, which takes its caption and keeps its place and size;
 # Exit gives the frame back the caption of what lay beneath.
