@@ -1,5 +1,7 @@
 #include "app/RecordSession.h"
 
+#include <filesystem>
+
 #include "store/DataFolder.h"
 
 RecordSession::Result RecordSession::Open(const std::optional<std::string>& history,
@@ -63,7 +65,9 @@ RecordSession::Result RecordSession::Switch(const std::optional<std::string>& hi
     std::optional<RecordInUse> chosen;
     // The record in use named another way (a link to it, the same path): its lock is held
     // already, and this run cannot take it twice.
-    if (RecordLock::LockPathFor(path) == RecordLock::LockPathFor(record_->savePath)) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(RecordLock::LockPathFor(path),
+                                    RecordLock::LockPathFor(record_->savePath), ec)) {
         base::Result<RecordInUse> read =
             ChooseRecord(history, dataDir_, DamagedRecord::SetAside, notice);
         if (!read) {

@@ -21,6 +21,7 @@ same_files() {  # NAME A B: the two files hold the same bytes
 }
 
 # --- Open Record... is --history: the saves go into the file, and every later start uses it.
+# Opening the record in use again, by another path to it, keeps it (its lock is this run's).
 cp "$WORK/own.csv" "$WORK/a.csv"
 cp "$WORK/own.csv" "$WORK/b.csv"
 run_script open <<EOF
@@ -28,6 +29,8 @@ menu 2150
 state
 choose $WORK/a.csv
 state
+menu 2150
+choose $WORK/./a.csv
 $(save_lines)
 menustate
 quit
