@@ -97,7 +97,9 @@ void OpenRecordItem(platform::Window& self, const platform::Message&) {
     platform::FileChoice choice;
     choice.caption = "Open Record";
     choice.filter = kRecordFilter;
-    choice.suggested = FolderOf(commands->RecordFile());
+    // Beside the record file in use; the data folder is the program's own, so not there.
+    if (!commands->UsesDataFolderRecord())
+        choice.suggested = FolderOf(commands->RecordFile());
     if (const std::optional<std::string> path = platform::ChooseFile(&self, choice))
         Open(self, *commands, *path);
 }
