@@ -59,6 +59,7 @@ void WindowRecordCommands::Remember(RememberedRecords remembered) {
 }
 
 std::string WindowRecordCommands::Failed(const std::string& message) const {
+    ++failures_;
     if (scripted_)
         std::cerr << "tallyra: " << message << std::endl;
     return message;

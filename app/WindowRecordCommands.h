@@ -5,7 +5,7 @@
 // exports it, the last save put back as --undo-save does. It owns the record store that saves
 // and imports go to, made anew for each record in use, and keeps the shell's stores' names in
 // step. A failure is returned for the window to show; in a script run it is written on
-// standard error as well, as every failed change is.
+// standard error as well, and counted: a script run in which one failed ends with exit code 1.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ class WindowRecordCommands : public shell::RecordCommands {
 
     // The record store of the record in use, and these commands, installed in the shell.
     void Install();
+    // How many of the commands failed in this run.
+    int Failures() const { return failures_; }
 
     base::Result<shell::RecordInUseShown> OpenRecord(const std::string& path) override;
     base::Result<shell::RecordInUseShown> UseDataFolderRecord() override;
@@ -47,4 +49,5 @@ class WindowRecordCommands : public shell::RecordCommands {
     RememberedRecords remembered_;
     bool scripted_;
     std::unique_ptr<RecordFileStore> store_;
+    mutable int failures_ = 0;
 };

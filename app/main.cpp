@@ -217,5 +217,9 @@ int main(int argc, char** argv) {
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
         return base::kExitAfterSignal + signal;
+    // A script in which an item of the Record menu failed has failed, whatever came after
+    // (its message was given when it failed).
+    if (scripted && code == base::kExitDone && recordCommands.Failures() > 0)
+        return base::kExitError;
     return code;
 }

@@ -94,14 +94,15 @@ button 1
 menu 2150
 choose cancel
 state
-choose $WORK/a.csv
 EOF
-expect_code refused 1
+expect_code refused 1 # the failed items make the script a failed run
 expect_line refused "bad.csv was not opened, and the record in use is unchanged:"
 expect_line refused "$WORK/bad.csv: line 1: expected 8 or 9 fields, found 1"
 expect_line refused "another copy of Tallyra is using the record $WORK/b.csv"
 expect_line refused "active_caption=$MAIN_CAPTION"
-expect_err refused "script line 12: choose refused: no file chooser is open"
+run_script nochooser <<<"choose $WORK/a.csv"
+expect_code nochooser 1
+expect_err nochooser "script line 1: choose refused: no file chooser is open"
 same_files refused "$WORK/records.before" "$WORK/data/records.txt"
 release holder
 
