@@ -117,6 +117,11 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
         *std::getenv("WAYLAND_DISPLAY") != '\0')
         setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+    // A script's file choosers are Qt's own, with a line edit, which Qt's Wayland input method
+    // crashes drawing where the compositor offers no keyboard (a headless compositor); a script
+    // types nothing through an input method, and plain key composition serves it.
+    if (options.script && std::getenv("QT_IM_MODULE") == nullptr)
+        setenv("QT_IM_MODULE", "compose", 1);
     std::string displayName;
     const DisplayKind display = FindDisplay(displayName);
     if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {

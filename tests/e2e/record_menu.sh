@@ -168,4 +168,39 @@ done
 # With no earlier record, nothing is put back.
 run_on nothing --script - --data-dir "$WORK/fresh" <<<"$(printf 'menu 2154\ndialog\n')"
 expect_line nothing "there is no earlier record to put back: $WORK/fresh/draws.csv.previous does not exist"
+# --- On Wayland (a headless weston, which offers no keyboard), the choosers a script answers
+# are shown, painted and answered: Qt's own file chooser and print dialog, line edits included.
+for tool in weston weston-debug; do
+    command -v "$tool" >/dev/null || { fail "$tool is missing (tools/install-deps installs it)"; finish; }
+done
+(
+    unset QT_QPA_PLATFORM DISPLAY
+    export XDG_RUNTIME_DIR="$WORK/run"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --socket=tallyra-choosers --debug \
+        --idle-time=0 >"$WORK/weston.log" 2>&1 &
+    WESTON=$!
+    trap 'stop_held; kill $WESTON 2>/dev/null || true' EXIT
+    wait_for "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-choosers" || exit 1
+    export WAYLAND_DISPLAY=tallyra-choosers
+    # shown NAME: the compositor shows a top-level window NAME of the program (it has drawn it),
+    # or the program has ended (which the checks after it find).
+    shown() {
+        timeout 5 weston-debug scene-graph 2>/dev/null | grep -qF "top-level window '$1' of" ||
+            ! kill -0 "$HELD_PID" 2>/dev/null
+    }
+    start_held wayland --data-dir "$WORK/wayland"
+    send wayland "menu 2150"
+    wait_for "the Open Record chooser on Wayland" shown "Open Record" || exit 1
+    send wayland "choose $WORK/a.csv" "menu 2155"
+    wait_for "the print dialog on Wayland" shown "Print" || exit 1
+    send wayland "choose $WORK/wayland.pdf"
+    wait_for "the record opened on Wayland" \
+        state_is wayland "active_caption=Tallyra - a.csv, 609 of 626 draws reconstructed" || exit 1
+    send wayland quit
+    release wayland
+    wait "$HELD_PID" || fail "wayland: the run failed: $(cat "$WORK/wayland.err")"
+    [ -s "$WORK/wayland.pdf" ] || fail "wayland: the print dialog wrote no PDF"
+    exit "$failures"
+) || failures=$((failures + 1))
 finish
