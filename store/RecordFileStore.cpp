@@ -44,7 +44,10 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
 
 base::Result<shell::ImportPlan> RecordFileStore::PlanImport(const history::DrawRecord& inUse,
                                                             const std::string& resultsPath) {
-    return PlanResultsImport(inUse, resultsPath);
+    base::Result<shell::ImportPlan> plan = PlanResultsImport(inUse, resultsPath);
+    if (!plan)
+        ++failures_;
+    return plan;
 }
 
 base::Status RecordFileStore::SaveImport(const shell::ImportPlan& plan) {
@@ -55,7 +58,18 @@ base::Status RecordFileStore::WriteRecord(const history::DrawRecord& record) {
     base::Status written = writer_.Write(record, kSavedRecordHeader);
     if (written)
         sources_ = record.sources;
+    else
+        ++failures_;
     return written;
+}
+
+UndoResult RecordFileStore::UndoLastSave(std::optional<int> number) {
+    UndoResult undone = UndoSave(writer_, number);
+    if (undone.done) {
+        sources_ = undone.done->record.sources;
+        sources_.resize(undone.done->record.draws.size(), history::DrawSource::Unknown);
+    }
+    return undone;
 }
 
 void RecordFileStore::ReportFailure(const std::string& message) {
