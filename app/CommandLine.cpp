@@ -244,7 +244,8 @@ std::string KindsFooter() {
            "program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
-           "script command not carried out); 2 a usage error (a bad option or value, an\n"
+           "script command not carried out, a script run in which a save or an import\n"
+           "failed, once the script has ended); 2 a usage error (a bad option or value, an\n"
            "unreadable script, a malformed script line); 3 a script run that found another\n"
            "copy on the data folder or on the record file; 128 + the signal's number after\n"
            "SIGTERM or SIGINT, once the program has ended cleanly.\n";
@@ -283,13 +284,12 @@ Parser::Parser() {
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
     undoSave = app.add_option("--undo-save", values.undoVersion,
-                              "put back the record the last save, import or undo replaced "
-                              "(with N: version N of --list-versions)")
+                              "put back the last version, or version N")
                    ->type_name("[N]")
                    ->expected(0, 1)
                    ->check(WholeNumberIn(1, 999'999'999, "a version number"));
     listVersions = app.add_flag("--list-versions")
-                       ->description("list the kept versions of the record in use and exit");
+                       ->description("list the record's kept versions and exit");
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
