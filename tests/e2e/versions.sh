@@ -16,15 +16,20 @@ holds_bytes() {
         -exec cmp -s "$1" {} \; -print -quit)" ]
 }
 
+# quietly ARGS...: runs the program; a failure is one, and the test goes on.
+quietly() {
+    "$TALLYRA" "$@" >/dev/null 2>"$WORK/quietly.err" || fail "tallyra $*: $(cat "$WORK/quietly.err")"
+}
+
 printf 'Draw Date,Winning Numbers\n1/8/1997,3-14-15-29-38-44\n' >"$WORK/a.csv"
 printf 'Draw Date,Winning Numbers\n1/8/1997,3-14-15-29-38-44\n1/11/1997,1-2-3-4-5-6\n' >"$WORK/b.csv"
-"$TALLYRA" --export-history "$WORK/builtin.csv"
+quietly --export-history "$WORK/builtin.csv"
 
 # --- Versions: each import keeps the one it replaces; the list and the undo agree. ---
 D="$WORK/d"
-"$TALLYRA" --data-dir "$D" --import "$WORK/a.csv" >/dev/null
+quietly --data-dir "$D" --import "$WORK/a.csv"
 cp "$D/draws.csv" "$WORK/r1"
-"$TALLYRA" --data-dir "$D" --import "$WORK/b.csv" >/dev/null
+quietly --data-dir "$D" --import "$WORK/b.csv"
 cp "$D/draws.csv" "$WORK/r2"
 same_file "$D/draws.csv.versions/version-2.csv" "$WORK/r1" "the version of the second import"
 run_on list --data-dir "$D" --list-versions
@@ -38,9 +43,9 @@ expect_code undo 0
 expect_line undo "Put back version 2 of $D/draws.csv: 626 draws. The record it replaced is kept as version 3; a second tallyra --undo-save puts that back."
 same_file "$D/draws.csv" "$WORK/r1" "an undo"
 same_file "$D/draws.csv.versions/version-3.csv" "$WORK/r2" "the version an undo keeps"
-"$TALLYRA" --data-dir "$D" --undo-save >/dev/null
+quietly --data-dir "$D" --undo-save
 same_file "$D/draws.csv" "$WORK/r2" "an undo of an undo"
-"$TALLYRA" --data-dir "$D" --undo-save 1 >/dev/null
+quietly --data-dir "$D" --undo-save 1
 draw_lines "$D/draws.csv" | cmp -s - <(draw_lines "$WORK/builtin.csv") ||
     fail "--undo-save 1 did not put back the built-in record"
 run_on nothing --data-dir "$WORK/empty" --undo-save
@@ -70,7 +75,7 @@ expect_code undamage 0
     fail "the record put back does not load"
 holds_bytes "$WORK/damaged.orig" || fail "the damaged record was not kept as a version"
 cp "$WORK/r1" "$WORK/damaged-history.csv"
-"$TALLYRA" --history "$WORK/damaged-history.csv" --import "$WORK/b.csv" >/dev/null
+quietly --history "$WORK/damaged-history.csv" --import "$WORK/b.csv"
 printf 'garbage\n' >"$WORK/damaged-history.csv"
 run_on undamage2 --history "$WORK/damaged-history.csv" --undo-save
 expect_code undamage2 0
@@ -79,7 +84,7 @@ expect_code undamage2 0
 mkdir "$WORK/real" "$WORK/links"
 cp "$WORK/r1" "$WORK/real/x.csv"
 ln -s "$WORK/real/x.csv" "$WORK/links/l.csv"
-"$TALLYRA" --history "$WORK/links/l.csv" --import "$WORK/b.csv" >/dev/null
+quietly --history "$WORK/links/l.csv" --import "$WORK/b.csv"
 [ -e "$WORK/real/x.csv.versions/version-1.csv" ] || fail "no version beside the real file"
 [ -z "$(ls -A "$WORK/links" | grep -v '^l.csv$')" ] || fail "files beside the link: $(ls -A "$WORK/links")"
 "$TALLYRA" --history "$WORK/real/x.csv" --undo-save >/dev/null ||
@@ -138,20 +143,22 @@ same_file "$WORK/flocked/draws.csv" "$WORK/flocked.before" "an undo under anothe
 # --- An undo through a link onto a full small file system changes nothing and loses nothing. ---
 mkdir "$WORK/small"
 if mount -t tmpfs -o size=256k tmpfs "$WORK/small" 2>/dev/null; then
-    cp "$WORK/r1" "$WORK/small/x.csv"
+    # A record of its own bytes, so that no copy of it lies anywhere but where it is kept.
+    sed '1s/^#.*/# the record on the small file system/' "$WORK/r1" >"$WORK/tiny.orig"
+    cp "$WORK/tiny.orig" "$WORK/small/x.csv"
     ln -s "$WORK/small/x.csv" "$WORK/tiny.csv"
-    "$TALLYRA" --history "$WORK/tiny.csv" --import "$WORK/b.csv" >/dev/null
+    quietly --history "$WORK/tiny.csv" --import "$WORK/b.csv"
     cp "$WORK/small/x.csv" "$WORK/tiny.before"
     dd if=/dev/zero of="$WORK/small/filler" bs=4k 2>/dev/null || true
     run_on full --history "$WORK/tiny.csv" --undo-save
     expect_code full 1
     expect_err full "the disk is full"
     same_file "$WORK/small/x.csv" "$WORK/tiny.before" "an undo on a full disk"
-    holds_bytes "$WORK/r1" || fail "the older record is gone after an undo on a full disk"
+    holds_bytes "$WORK/tiny.orig" || fail "the older record is gone after an undo on a full disk"
     rm "$WORK/small/filler"
     run_on notfull --history "$WORK/tiny.csv" --undo-save
     expect_code notfull 0
-    same_file "$WORK/small/x.csv" "$WORK/r1" "the undo once there is room"
+    same_file "$WORK/small/x.csv" "$WORK/tiny.orig" "the undo once there is room"
     umount "$WORK/small"
 else
     echo "the full-disk undo was not run: cannot mount a small tmpfs here"
@@ -217,18 +224,22 @@ if as_nobody true; then
     run_on exportfile --export-history "$WORK/shared/theirs.csv"
     expect_code exportfile 1
     expect_err exportfile "it belongs to nobody, in a folder others can write to"
-    # A 0666 .previous planted beside a record in the shared folder, its draws edited and
-    # marked published: never taken over, never put back, its mode never inherited.
+    # A 0666 .previous planted beside a record in the shared folder: never taken over, its
+    # mode never inherited; its draws, edited after the save and marked published, are never
+    # put back.
     cp "$WORK/r1" "$WORK/shared/rec.csv"
-    sed 's/,reconstructed$/,published/; s/^2,1991-01-16,[0-9,]*/2,1991-01-16,41,42,43,44,45,46/' \
+    sed 's/,reconstructed$/,published/; s/^2,1991-01-16,\([0-9]*,\)\{6\}/2,1991-01-16,41,42,43,44,45,46,/' \
         "$WORK/r1" >"$WORK/edited.csv"
-    as_nobody sh -c "cat '$WORK/edited.csv' >'$WORK/shared/rec.csv.previous'; chmod 666 '$WORK/shared/rec.csv.previous'"
+    as_nobody sh -c "cp '$WORK/r1' '$WORK/shared/rec.csv.previous'; chmod 666 '$WORK/shared/rec.csv.previous'"
     run_on plantedsave --history "$WORK/shared/rec.csv" --data-dir "$WORK/dp" --script "$WORK/save.script"
     expect_code plantedsave 0
-    [ "$(stat -c %a "$WORK/shared/rec.csv")" != 666 ] || fail "the record took the planted file's mode"
+    as_nobody sh -c "cat '$WORK/edited.csv' >'$WORK/shared/rec.csv.previous'" 2>/dev/null || true
     run_on plantedundo --history "$WORK/shared/rec.csv" --undo-save
-    grep -q '^2,1991-01-16,41,42,43,44,45,46' "$WORK/shared/rec.csv" &&
+    expect_code plantedundo 0
+    if grep -q '^2,1991-01-16,41,42,43,44,45,46' "$WORK/shared/rec.csv"; then
         fail "the planted draws were put into the record"
+    fi
+    [ "$(stat -c %a "$WORK/shared/rec.csv")" != 666 ] || fail "the record took the planted file's mode"
     same_file "$WORK/shared/rec.csv" "$WORK/r1" "the undo of the save in the shared folder"
     [ "$(stat -c %U "$WORK/shared/rec.csv.versions")" = root ] || fail "the versions folder is not the user's"
     # A versions folder another user made there: saves are refused, nothing is read from it.
