@@ -283,13 +283,13 @@ Parser::Parser() {
                                "merge the results file FILE into the record in use", "FILE");
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
-    undoSave = app.add_option("--undo-save", values.undoVersion,
-                              "put back the last version, or version N")
-                   ->type_name("[N]")
-                   ->expected(0, 1)
-                   ->check(WholeNumberIn(1, 999'999'999, "a version number"));
-    listVersions = app.add_flag("--list-versions")
-                       ->description("list the record's kept versions and exit");
+    undoSave =
+        app.add_option("--undo-save", values.undoVersion, "put back the last version, or version N")
+            ->type_name("[N]")
+            ->expected(0, 1)
+            ->check(WholeNumberIn(1, 999'999'999, "a version number"));
+    listVersions =
+        app.add_flag("--list-versions")->description("list the record's kept versions and exit");
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
@@ -421,9 +421,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
                                       std::pair{options.listVersions, "--list-versions"}}) {
         if (!given)
             continue;
-        for (const CLI::Option* other : {parser.script, parser.exportHistory, parser.report,
-                                         parser.ticket, parser.undoSave, parser.importFile,
-                                         parser.listVersions}) {
+        for (const CLI::Option* other :
+             {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.undoSave,
+              parser.importFile, parser.listVersions}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());

@@ -7,14 +7,14 @@
 
 #include "app/Fail.h"
 #include "app/RecordSession.h"
+#include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
-#include "store/DataFolder.h"
 #include "store/RecordUndo.h"
 #include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
-#include "store/VersionList.h"
 #include "store/ResultsImport.h"
+#include "store/VersionList.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
-    if (const base::Status opened =
-            OpenForChange(session, options, dataDir, DamagedRecord::Keep);
+    if (const base::Status opened = OpenForChange(session, options, dataDir, DamagedRecord::Keep);
         !opened)
         return Fail(opened.error(), base::kExitError);
     RecordWriter writer = session.Writer();
@@ -164,8 +163,8 @@ int RunListVersionsCommand(const CommandLine& options, const std::string& dataDi
               << ", newest first (the last " << kKeptVersions
               << " are kept; tallyra --undo-save N puts back version N):\n";
     for (const VersionEntry& entry : *versions) {
-        std::cout << "  " << entry.number << "  " << LocalTime(entry.kept) << "  "
-                  << entry.content << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
+        std::cout << "  " << entry.number << "  " << LocalTime(entry.kept) << "  " << entry.content
+                  << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
     }
     std::cout << std::flush;
     return base::kExitDone;

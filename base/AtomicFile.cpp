@@ -134,7 +134,8 @@ base::Status ReplaceFileContent(const std::string& path, std::string_view conten
     struct stat named {};
     const bool isLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
     if (!options.followLink && isLink) {
-        return base::Fail("cannot write " + path + ": it is a symbolic link, which is not followed");
+        return base::Fail("cannot write " + path +
+                          ": it is a symbolic link, which is not followed");
     }
     // Nothing another user planted is written through or taken over: the path as named, and
     // the file a link leads to.

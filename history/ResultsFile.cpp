@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 7> kDateColumns = {
 constexpr std::array<std::string_view, 6> kNumberColumnPrefixes = {"n",   "ball", "number",
                                                                    "num", "no",   "winningnumber"};
 constexpr std::array<std::string_view, 7> kNumbersColumns = {
-    "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers", "results", "result",
-    "winningnumber"};
+    "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers",
+    "results",        "result",  "winningnumber"};
 
 // A header name in lower case with everything but letters and digits left out.
 std::string Normalized(std::string_view name) {
@@ -391,8 +391,8 @@ bool IsDateCutByComma(const std::vector<std::string>& fields, std::size_t date, 
     const std::string& first = fields[date];
     const std::string& rest = fields[date + 1];
     const bool hasLetters = std::any_of(first.begin(), first.end(), IsLetter);
-    const bool isYear = (rest.size() == 4 || rest.size() == 2) &&
-                        std::all_of(rest.begin(), rest.end(), IsDigit);
+    const bool isYear =
+        (rest.size() == 4 || rest.size() == 2) && std::all_of(rest.begin(), rest.end(), IsDigit);
     return hasLetters && isYear && !DrawIndexOfWrittenDate(first);
 }
 
@@ -431,11 +431,11 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
         }
         const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
         if (!drawIndex && IsDateCutByComma(row.fields, columns->date, separator)) {
-            return base::Fail(where + "the date " +
-                              QuotedExcerpt(row.fields[columns->date] + ", " +
-                                            row.fields[columns->date + 1]) +
-                              " is cut in two by the comma in it, which separates the fields; "
-                              "put the date in double quotes");
+            return base::Fail(
+                where + "the date " +
+                QuotedExcerpt(row.fields[columns->date] + ", " + row.fields[columns->date + 1]) +
+                " is cut in two by the comma in it, which separates the fields; "
+                "put the date in double quotes");
         }
         if (!drawIndex)
             return base::Fail(where + drawIndex.error());

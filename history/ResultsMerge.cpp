@@ -138,9 +138,8 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         if (summary.commentLines.size() > kMostLines)
             numbers += " and " + std::to_string(summary.commentLines.size() - kMostLines) + " more";
         const std::size_t count = summary.commentLines.size();
-        lines.push_back("Passed over: " + std::to_string(count) +
-                        (count == 1 ? " row" : " rows") + " starting with # (" +
-                        (count == 1 ? "line " : "lines ") + numbers +
+        lines.push_back("Passed over: " + std::to_string(count) + (count == 1 ? " row" : " rows") +
+                        " starting with # (" + (count == 1 ? "line " : "lines ") + numbers +
                         "), read as comments, not draws");
     }
     if (!summary.contradicted.empty()) {

@@ -119,8 +119,8 @@ void RemoveTemporaryFiles(const std::filesystem::path& prefix) {
 // names. Empty when it has one name or there is none.
 std::string NamesProblem(const std::string& path, LinkRule links) {
     struct stat file {};
-    const int status = links == LinkRule::Follow ? ::stat(path.c_str(), &file)
-                                                 : ::lstat(path.c_str(), &file);
+    const int status =
+        links == LinkRule::Follow ? ::stat(path.c_str(), &file) : ::lstat(path.c_str(), &file);
     if (status != 0 || !S_ISREG(file.st_mode))
         return "";
     const std::string problem = OtherNamesProblem(file.st_nlink);

@@ -65,11 +65,11 @@ enum class DamagedRecord {
 
 // The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
 // built-in record. A --history file that does not load is an error (the reason names the
-// file and the line); so is a record file with other names (hard links, OtherNamesProblem). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
-// link in the data folder is never followed. A data folder that cannot be searched is an
-// error that says so. With SetAside, a damaged draws.csv is renamed to
-// draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
-// where the file is now; failing to rename it is an error.
+// file and the line); so is a record file with other names (hard links, OtherNamesProblem). A
+// DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a link in the data folder
+// is never followed. A data folder that cannot be searched is an error that says so. With SetAside,
+// a damaged draws.csv is renamed to draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which
+// file, which line was wrong and where the file is now; failing to rename it is an error.
 base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
                                        const std::string& dataDir, DamagedRecord damaged,
                                        std::string& notice);

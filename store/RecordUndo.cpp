@@ -67,11 +67,11 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
                 chosen.emplace(each->number, std::move(*text));
         }
         if (!chosen) {
-            return Failed(listed->empty()
-                              ? "Nothing to put back: " + path + " has no earlier version"
-                              : "Nothing to put back: no version of " + path +
-                                    " differs from the record",
-                          true);
+            return Failed(
+                listed->empty()
+                    ? "Nothing to put back: " + path + " has no earlier version"
+                    : "Nothing to put back: no version of " + path + " differs from the record",
+                true);
         }
     }
 
@@ -84,7 +84,8 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
     }
     base::Result<history::DrawRecord> written = writer.WriteText(chosen->second);
     if (!written) {
-        return Failed(written.error() + "; " + which + " was not put back, and nothing was changed");
+        return Failed(written.error() + "; " + which +
+                      " was not put back, and nothing was changed");
     }
     UndoneSave done;
     done.putBack = chosen->first;

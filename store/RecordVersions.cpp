@@ -27,8 +27,8 @@ constexpr int kNameAttempts = 100;
 int VersionNumberOf(std::string_view name) {
     if (!name.starts_with(kVersionPrefix) || !name.ends_with(kVersionSuffix))
         return 0;
-    const std::string_view digits =
-        name.substr(kVersionPrefix.size(), name.size() - kVersionPrefix.size() - kVersionSuffix.size());
+    const std::string_view digits = name.substr(
+        kVersionPrefix.size(), name.size() - kVersionPrefix.size() - kVersionSuffix.size());
     if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
@@ -161,7 +161,8 @@ base::Result<std::vector<RecordVersion>> RecordVersions::List() const {
         struct stat file {};
         if (::lstat(entry.path().c_str(), &file) != 0)
             continue;  // removed meanwhile
-        versions.push_back({number, entry.path().string(), file.st_mtim.tv_sec, VersionProblem(file)});
+        versions.push_back(
+            {number, entry.path().string(), file.st_mtim.tv_sec, VersionProblem(file)});
     }
     if (ec)
         return base::Fail(cannot + ec.message());
@@ -171,7 +172,8 @@ base::Result<std::vector<RecordVersion>> RecordVersions::List() const {
 }
 
 base::Result<std::string> RecordVersions::Read(const RecordVersion& version) const {
-    const std::string name = "version " + std::to_string(version.number) + " (" + version.path + ")";
+    const std::string name =
+        "version " + std::to_string(version.number) + " (" + version.path + ")";
     if (!version.refused.empty())
         return base::Fail(name + " is refused: " + version.refused);
     base::Result<FileContent> read =
@@ -199,7 +201,8 @@ base::Result<RecordVersions::Kept> RecordVersions::Keep(std::string_view text,
     }
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
         return base::Fail(cannot + base::SystemErrorText(errno));
-    const Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor folder(
+        ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.Get() < 0)
         return base::Fail(cannot + base::SystemErrorText(errno));
     struct stat opened {};

@@ -34,8 +34,8 @@ std::string RealRecordPath(const std::string& recordPath);
 std::string VersionsFolderFor(const std::string& recordPath);
 
 struct RecordVersion {
-    int number = 0;     // N of "version-N.csv"
-    std::string path;   // the file
+    int number = 0;      // N of "version-N.csv"
+    std::string path;    // the file
     std::time_t kept{};  // when it was kept (the file's modification time)
     // Empty when the file is the user's own regular file; otherwise why it is refused.
     std::string refused;

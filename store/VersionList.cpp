@@ -45,7 +45,8 @@ std::string ChangeText(const history::DrawRecord& from, const history::DrawRecor
                         std::to_string(to.draws.size()) + ")");
     }
     if (!replaced.empty())
-        parts.push_back(std::to_string(replaced.size()) + " replaced (" + NumberList(replaced) + ")");
+        parts.push_back(std::to_string(replaced.size()) + " replaced (" + NumberList(replaced) +
+                        ")");
     if (parts.empty())
         return "no draw changed";
     std::string text;

@@ -22,5 +22,4 @@ struct VersionEntry {
 
 // The versions of the record file `recordPath`, newest first; the reason when the versions
 // folder cannot be read or is refused.
-base::Result<std::vector<VersionEntry>> ListVersions(const std::string& recordPath,
-                                                     LinkRule links);
+base::Result<std::vector<VersionEntry>> ListVersions(const std::string& recordPath, LinkRule links);

@@ -65,6 +65,21 @@ same_file "$WORK/old/draws.csv.versions/version-1.csv" "$WORK/r1" "the carried-o
 [ "$(ls -A "$WORK/old")" = "draws.csv
 draws.csv.versions" ] || fail "leftovers stay: $(ls -A "$WORK/old")"
 
+# --import and --undo-save remove what a run cut short left, as a start does.
+for command in import undo; do
+    mkdir "$WORK/left-$command"
+    cp "$WORK/r1" "$WORK/left-$command/draws.csv"
+    printf 'partial' >"$WORK/left-$command/.draws.csv.new-AbC123"
+    printf 'partial' >"$WORK/left-$command/.draws.csv.previous.new-AbC123"
+    if [ "$command" = import ]; then
+        quietly --data-dir "$WORK/left-$command" --import "$WORK/b.csv"
+    else
+        run_on left --data-dir "$WORK/left-$command" --undo-save
+    fi
+    [ -z "$(find "$WORK/left-$command" -name '.*.new-*')" ] ||
+        fail "--$command left the leftovers: $(ls -A "$WORK/left-$command")"
+done
+
 # --- The undo of a record that does not load puts a version back, keeping the damaged one. ---
 cp -r "$D" "$WORK/damaged"
 printf 'draw,date,n1\n1,1991-01-12,1\n' >"$WORK/damaged/draws.csv"

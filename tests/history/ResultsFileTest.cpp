@@ -106,12 +106,12 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
         {header, "the file holds no draws"},
         {"day,n1,n2,n3,n4,n5,n6\n" + good,
          kLookedAt + "line 1: the header row names no date column (such as \"Date\" or \"Draw "
-         "Date\"); it names \"day\", \"n1\", \"n2\", \"n3\", \"n4\", \"n5\", \"n6\""},
+                     "Date\"); it names \"day\", \"n1\", \"n2\", \"n3\", \"n4\", \"n5\", \"n6\""},
         {"date,n1,n2,n3,n4,n5,bonus\n" + good,
          kLookedAt + "line 1: the header row names no column for number 6 of six"},
         {"date,bonus\n1991-01-12,5\n",
          kLookedAt + "line 1: the header row names no column of numbers (such as \"Winning "
-         "Numbers\" or \"Ball 1\" to \"Ball 6\"); it names \"date\", \"bonus\""},
+                     "Numbers\" or \"Ball 1\" to \"Ball 6\"); it names \"date\", \"bonus\""},
         {header + good + "1991-01-17,1,2,3,4,5,6\n",
          "line 3: Thursday 1991-01-17 is not a draw day (the draws are on Saturdays and "
          "Wednesdays)"},
@@ -129,7 +129,8 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
          "line 2: a quote in the middle of a field (\"\"2\"4\"); quote the whole field, or none of "
          "it"},
         {header + "1991-01-12,5,17,18,19,22,2\"4\n",
-         "line 2: a quote in the middle of a field (\"2\"\"); quote the whole field, or none of it"},
+         "line 2: a quote in the middle of a field (\"2\"\"); quote the whole field, or none of "
+         "it"},
         // The header row is looked for in the first ten lines, and the message says so.
         {"t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8\nt9\nt10\nDate,Numbers\n1/12/91,5 17 18 19 22 24\n",
          "no header row in lines 1 to 10 (the header row is one of the first 10 lines that are not "
@@ -158,9 +159,9 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
 }
 
 TEST(ResultsFile, RowsStartingWithAHashAreNamedNotDroppedSilently) {
-    const base::Result<ResultsFile> result =
-        ReadResultsFile("# a title\nDate,Numbers\n1991-01-12,5 17 18 19 22 24\n"
-                        "#1991-01-16,12 13 21 32 35 42\n# a note\n");
+    const base::Result<ResultsFile> result = ReadResultsFile(
+        "# a title\nDate,Numbers\n1991-01-12,5 17 18 19 22 24\n"
+        "#1991-01-16,12 13 21 32 35 42\n# a note\n");
     ASSERT_TRUE(result) << result.error();
     EXPECT_EQ(result->rows.size(), 1u);
     EXPECT_EQ(result->commentLines, (std::vector<int>{4, 5}));

@@ -97,7 +97,11 @@ TEST(ResultsMerge, AFileOfHeldDrawsChangesNothing) {
 }
 
 TEST(ResultsMerge, TheSummaryEscapesTheFilesTextAndNamesRowsPassedOver) {
-    const ResultsFile file{{Row(2, 0, NumberedDraw(1))}, {"\x1B]0;owned\x07" "Bonus", "Extra"}, {5, 9}};
+    const ResultsFile file{{Row(2, 0, NumberedDraw(1))},
+                           {"\x1B]0;owned\x07"
+                            "Bonus",
+                            "Extra"},
+                           {5, 9}};
     const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
     ASSERT_TRUE(result) << result.error();
     const std::vector<std::string> lines = SummaryLines(result->summary);

@@ -58,7 +58,7 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
          "\"Wednesday, January 12, 1991\": 1991-01-12 is a Saturday"},
         {"1991-02-30", "\"1991-02-30\"" + form},
         {"13/01/1991", "\"13/01/1991\"" + form},  // month first: there is no month 13
-        {"1/12/901", "\"1/12/901\"" + form},  // a year of two digits or four
+        {"1/12/901", "\"1/12/901\"" + form},      // a year of two digits or four
         {"1991-1-12T", "\"1991-1-12T\"" + form},
         {"1/12/1991 noon", "\"1/12/1991 noon\"" + form},
         {"Smarch 12, 1991", "\"Smarch 12, 1991\"" + form},
@@ -73,8 +73,10 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
 }
 
 TEST(WrittenDates, TwoDigitYearsNameTheYearsFrom1991To2090) {
-    for (const auto& [two, four] : {std::pair{"1/12/91", "1/12/1991"}, {"1/1/00", "1/1/2000"},
-                                    {"1/4/90", "1/4/2090"}, {"1/5/90", "1/5/2090"}}) {
+    for (const auto& [two, four] : {std::pair{"1/12/91", "1/12/1991"},
+                                    {"1/1/00", "1/1/2000"},
+                                    {"1/4/90", "1/4/2090"},
+                                    {"1/5/90", "1/5/2090"}}) {
         const base::Result<int> shortYear = DrawIndexOfWrittenDate(two);
         const base::Result<int> longYear = DrawIndexOfWrittenDate(four);
         EXPECT_EQ(shortYear.ok(), longYear.ok()) << two;

@@ -65,9 +65,9 @@ TEST(RecordUndoTest, EachUndoPutsBackTheNewestOtherVersionAndKeepsTheRecordItRep
     const UndoResult third = UndoSave(writer, 1);
     ASSERT_TRUE(third.done) << third.failure.reason;
     EXPECT_EQ(ReadAll(target), RecordOf(208));
-    EXPECT_EQ(VersionTexts(target), (std::vector<std::string>{RecordOf(208), RecordOf(209),
-                                                              RecordOf(210), RecordOf(209),
-                                                              RecordOf(210)}));
+    EXPECT_EQ(VersionTexts(target),
+              (std::vector<std::string>{RecordOf(208), RecordOf(209), RecordOf(210), RecordOf(209),
+                                        RecordOf(210)}));
 }
 
 TEST(RecordUndoTest, NothingToPutBackOrAVersionNotToBeUsedChangesNothing) {
