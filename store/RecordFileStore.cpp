@@ -23,10 +23,13 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
     const int total = history.TotalDraws;
     if (history.DrawArchive.size() != static_cast<std::size_t>(total) ||
         sources_.size() != history.DrawArchive.size()) {
+        ++failures_;
         return base::Fail("the draws in memory and in " + writer_.Path() + " are out of step");
     }
-    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers))
+    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers)) {
+        ++failures_;
         return base::Fail("draw " + std::to_string(drawNumber) + " cannot be saved");
+    }
     const auto at = static_cast<std::size_t>(drawNumber - 1);
     if (drawNumber <= total && history::SameNumbers(history.DrawArchive[at], numbers))
         return base::Ok();  // nothing changes: nothing is written, the draw keeps its source

@@ -143,8 +143,6 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
                                        const std::string& dataDir, DamagedRecord damaged,
                                        std::string& notice) {
     if (history) {
-        if (const std::string names = NamesProblem(*history, LinkRule::Follow); !names.empty())
-            return base::Fail(names);
         base::Result<LoadedRecord> loaded = LoadRecord(history);
         if (!loaded && damaged == DamagedRecord::Keep && std::filesystem::exists(*history))
             return KeptAsItIs(*history, LinkRule::Follow, loaded.error());
@@ -166,8 +164,6 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
             " is a symbolic link, and Tallyra follows no link in the data folder: put the "
             "record file itself there, or start with --history FILE");
     }
-    if (const std::string names = NamesProblem(saved, LinkRule::Refuse); !names.empty())
-        return base::Fail(names);
     if (exists) {
         base::Result<LoadedRecord> loaded = LoadRecord(saved, LinkRule::Refuse);
         if (loaded)
@@ -234,6 +230,12 @@ base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
     if (path == kStandardOutput)
         return WriteToStandardOutput(text);
     return base::ReplaceFileContent(path, text);
+}
+
+base::Status CheckOneName(const RecordInUse& inUse) {
+    if (const std::string names = NamesProblem(inUse.savePath, inUse.links); !names.empty())
+        return base::Fail(names);
+    return base::Ok();
 }
 
 base::Status TidyRecordFiles(const std::string& recordPath) {

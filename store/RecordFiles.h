@@ -65,7 +65,7 @@ enum class DamagedRecord {
 
 // The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
 // built-in record. A --history file that does not load is an error (the reason names the
-// file and the line); so is a record file with other names (hard links, OtherNamesProblem). A
+// file and the line). A
 // DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a link in the data folder
 // is never followed. A data folder that cannot be searched is an error that says so. With SetAside,
 // a damaged draws.csv is renamed to draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which
@@ -73,6 +73,10 @@ enum class DamagedRecord {
 base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
                                        const std::string& dataDir, DamagedRecord damaged,
                                        std::string& notice);
+
+// Refuses a record file with other names (hard links, OtherNamesProblem): a run that may
+// change it does not start on it. The reason names the file and says why.
+base::Status CheckOneName(const RecordInUse& inUse);
 
 // Removes what a save, an import or an undo cut short by a kill or a crash left of the record
 // file `recordPath`: the temporary files beside it (beside the path and beside the file a link
