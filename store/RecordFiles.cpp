@@ -247,8 +247,12 @@ base::Status TidyRecordFiles(const std::string& recordPath) {
         RemoveTemporaryFiles((file.has_parent_path() ? file.parent_path() : ".") /
                              ("." + file.filename().string() + ".previous.new-"));
     }
-    RecordVersions(recordPath).RemoveLeftovers();
-    return CarryOverPreviousVersion(recordPath);
+    const RecordVersions versions(recordPath);
+    versions.RemoveLeftovers();
+    const base::Status carried = CarryOverPreviousVersion(recordPath);
+    // A kill after a record was replaced and before the oldest versions went leaves more.
+    versions.Prune();
+    return carried;
 }
 
 base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,

@@ -81,7 +81,8 @@ base::Status CheckOneName(const RecordInUse& inUse);
 // Removes what a save, an import or an undo cut short by a kill or a crash left of the record
 // file `recordPath`: the temporary files beside it (beside the path and beside the file a link
 // leads to), those of its versions, and those of an earlier release's FILE.previous; and
-// carries FILE.previous over as a version (CarryOverPreviousVersion). Only a run that holds
+// carries FILE.previous over as a version (CarryOverPreviousVersion); the versions beyond the
+// last kKeptVersions that a kill left go. Only a run that holds
 // the record's locks may call it. The reason when FILE.previous cannot be carried over.
 base::Status TidyRecordFiles(const std::string& recordPath);
 
