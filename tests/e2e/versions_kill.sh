@@ -2,14 +2,15 @@
 # that existed before it: the record loads and is one that existed (from before the run or
 # after it), every version is byte-identical to a record that existed, none is lost (but the
 # oldest beyond the 20 kept, once the record is replaced), and --list-versions agrees with the
-# files. The kills land at exact points (the Nth call of a system call, syscall_kills.bash),
+# files. The kills land at exact points (the Nth call of a system call, kill_points.bash),
 # chosen by a seeded random walk through runs of the three kinds on one data folder, each
-# round's point taken from a trace of the same run on a copy of the folder.
+# round's point one of the calls on the data folder's files in a survey of the same run on a
+# copy of the folder. The steps the kills stopped are tallied at the end.
 #   TALLYRA_KILLS (default 40) rounds; TALLYRA_KILL_SEED (default 30) the seed.
 source "$(dirname "$0")/common.bash" "$1"
-source "$(dirname "$0")/syscall_kills.bash"
-if ! why=$(kill_points_available); then
-    echo "SKIP: $why"
+source "$(dirname "$0")/kill_points.bash"
+if ! command -v strace >/dev/null || ! strace -qq -o /dev/null -e trace=none true 2>/dev/null; then
+    echo "SKIP: strace cannot trace here"
     exit 0
 fi
 ROUNDS="${TALLYRA_KILLS:-40}"
@@ -100,33 +101,37 @@ know "$DATA/draws.csv"
 know "$DATA/draws.csv.versions/version-1.csv"
 kinds=(save import-a import-b undo undo)
 landed=0
-declare -A by_kind=()
+declare -A by_kind=() steps=()
 for round in $(seq "$ROUNDS"); do
     kind=${kinds[$((RANDOM % ${#kinds[@]}))]}
     # The same run on a copy: its calls, and the record it makes.
     rm -rf "$WORK/ref"
     cp -a "$DATA" "$WORK/ref"
     # shellcheck disable=SC2046
-    trace_calls "$WORK/trace.log" $(op_command "$kind" "$WORK/ref")
+    kp_run "$WORK/survey.log" none $(op_command "$kind" "$WORK/ref") >/dev/null 2>&1
     know "$WORK/ref/draws.csv"
-    kill_points "$WORK/trace.log" "$WORK/ref" >"$WORK/points"
+    kp_points "$WORK/survey.log" "$(kp_quote "$WORK/ref")([/\"<>]|$)" >"$WORK/points"
     count=$(wc -l <"$WORK/points")
     [ "$count" -gt 0 ] || { fail "round $round: $kind made no call on the record"; continue; }
-    read -r call n < <(sed -n "$((RANDOM % count + 1))p" "$WORK/points")
-    cp "$DATA/draws.csv" "$WORK/before.record" 2>/dev/null || cp /dev/null "$WORK/before.record"
+    read -r point _ < <(sed -n "$((RANDOM % count + 1))p" "$WORK/points")
+    cp "$DATA/draws.csv" "$WORK/before.record"
     versions_of "$DATA" >"$WORK/before.versions"
     # shellcheck disable=SC2046
-    if kill_at "$call" "$n" $(op_command "$kind" "$DATA"); then
+    kp_run "$WORK/kill.log" "$point" $(op_command "$kind" "$DATA") >/dev/null 2>&1
+    if [ "$KP_CODE" = 137 ]; then
         landed=$((landed + 1))
         by_kind[$kind]=$((${by_kind[$kind]:-0} + 1))
+        kp_tally steps "$kind, $(kp_step "$WORK/kill.log" "$point" "$DATA" |
+            sed -E 's/\.[A-Za-z]+\.new-[0-9A-Za-z]+/(new file)/; s/version-[0-9]+\.csv/version-N.csv/')"
     else
-        fail "round $round: the kill at $call #$n of $kind did not land"
+        fail "round $round: the kill at $point of $kind did not land (exit $KP_CODE)"
     fi
     check_after "$round" "$WORK/before.record" "$WORK/before.versions"
-    [ "$failures" -eq 0 ] || { echo "round $round: $kind killed at $call #$n" >&2; break; }
+    [ "$failures" -eq 0 ] || { echo "round $round: $kind killed at $point" >&2; break; }
 done
 echo "kills that landed: $landed of $ROUNDS ($(for k in "${!by_kind[@]}"; do printf '%s %s, ' "$k" "${by_kind[$k]}"; done))"
-echo "versions at the end: $(versions_of "$DATA" | wc -l)"
+echo "versions at the end: $(versions_of "$DATA" | wc -l); where the kills landed:"
+kp_report steps
 
 # A kill after the version is kept and before the record is renamed (the last rename of the
 # run, the record's own) takes nothing from the user: the next undo puts back the version
@@ -140,11 +145,16 @@ for kind in save import-b undo; do
     rm -rf "$WORK/ref"
     cp -a "$folder" "$WORK/ref"
     # shellcheck disable=SC2046
-    trace_calls "$WORK/trace.log" $(op_command "$kind" "$WORK/ref")
-    renames=$(kill_points "$WORK/trace.log" "$WORK/ref" | grep -c '^rename ') || true
+    kp_run "$WORK/survey.log" none $(op_command "$kind" "$WORK/ref") >/dev/null 2>&1
+    point=$(kp_points "$WORK/survey.log" "^rename\(.*\"$(kp_quote "$WORK/ref/draws.csv")\"\)" |
+        tail -1 | cut -d' ' -f1)
+    if [ -z "$point" ]; then
+        fail "$kind: no rename of the record in the survey"
+        continue
+    fi
     # shellcheck disable=SC2046
-    kill_at rename "$renames" $(op_command "$kind" "$folder") ||
-        fail "$kind: the kill at the record's rename did not land"
+    kp_run "$WORK/kill.log" "$point" $(op_command "$kind" "$folder") >/dev/null 2>&1
+    [ "$KP_CODE" = 137 ] || fail "$kind: the kill at the record's rename did not land"
     cmp -s "$folder/draws.csv" "$WORK/last.record" || fail "$kind: the record changed"
     "$TALLYRA" --data-dir "$folder" --undo-save >"$WORK/last.out" 2>&1 ||
         fail "$kind: the undo after the kill failed: $(cat "$WORK/last.out")"
