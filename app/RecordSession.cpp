@@ -55,6 +55,15 @@ RecordSession::Result RecordSession::Choose(const std::optional<std::string>& hi
         error = read.error();
         return Result::Failed;
     }
+    // One record, one name: a save would give a file with hard links apart from its other names.
+    if (const base::Status one = CheckOneName(*read); !one) {
+        error = one.error();
+        return Result::Failed;
+    }
+    // What a run cut short left of the record goes, and an earlier release's FILE.previous
+    // becomes a version; one that cannot be carried over stays where it is, and the run goes on.
+    if (const base::Status tidy = TidyRecordFiles(read->savePath); !tidy)
+        notice += (notice.empty() ? "" : "\n") + tidy.error();
     chosen = std::move(*read);
     return Result::Open;
 }

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <utility>
 
-#include "app/SaveUndo.h"
+#include "app/UndoWords.h"
 #include "app/UserNotice.h"
 #include "shell/RecordStore.h"
 #include "shell/SharedState.h"
@@ -44,6 +44,8 @@ shell::RecordInUseShown WindowRecordCommands::Adopt() {
     store->SetSavedRecordName(SavedRecordName(session_.History()));
     // The shell's store changes before the old one goes.
     shell::SetRecordStore(store.get());
+    if (store_ != nullptr)
+        retiredStoreFailures_ += store_->Failures();
     store_ = std::move(store);
     return {record.loaded.record, RecordInUseName(record, session_.History())};
 }
@@ -56,6 +58,10 @@ void WindowRecordCommands::Remember(RememberedRecords remembered) {
         !written)
         TellUser("The record in use will not be remembered for the next start: " + written.error(),
                  scripted_);
+}
+
+int WindowRecordCommands::Failures() const {
+    return failures_ + retiredStoreFailures_ + (store_ != nullptr ? store_->Failures() : 0);
 }
 
 std::string WindowRecordCommands::Failed(const std::string& message) const {
@@ -113,19 +119,21 @@ base::Status WindowRecordCommands::ExportRecord(const std::string& path) {
     return base::Ok();
 }
 
-base::Result<std::string> WindowRecordCommands::UndoQuestion() {
+base::Result<shell::UndoOffer> WindowRecordCommands::OfferUndo() {
+    const PlannedUndo planned = store_->PlanUndoLastSave();
+    if (!planned.plan)
+        return base::Fail(planned.failure.nothingToPutBack ? planned.failure.reason
+                                                           : Failed(planned.failure.reason));
     // The draws in use: those loaded and every save since, as the stores hold them.
-    return UndoSaveQuestion(session_.Record().savePath, shell::State().History.DrawArchive.size(),
-                            kUndoAgain);
+    return shell::UndoOffer{UndoQuestionText(*planned.plan, session_.Record().savePath,
+                                             shell::State().History.DrawArchive.size(), kUndoAgain),
+                            planned.plan->number};
 }
 
-base::Result<shell::SaveUndone> WindowRecordCommands::UndoLastSave() {
-    const base::Result<std::string> undone = UndoSave(session_.Record().savePath, kUndoAgain);
-    if (!undone)
-        return base::Fail(Failed(undone.error()));
-    // The record now in the file is the one in use, and the one the next save checks for.
-    if (const base::Status reread = session_.Reload(); !reread)
-        return base::Fail(Failed(*undone + " It cannot be read again: " + reread.error() +
-                                 ". Start Tallyra again to work on it"));
-    return shell::SaveUndone{Adopt(), *undone};
+base::Result<shell::SaveUndone> WindowRecordCommands::UndoLastSave(int version) {
+    const UndoResult undone = store_->UndoLastSave(version);
+    if (!undone.done)
+        return base::Fail(Failed(undone.failure.reason));
+    return shell::SaveUndone{{undone.done->record, store_->SavedRecordName()},
+                             UndoneText(*undone.done, session_.Record().savePath, kUndoAgain)};
 }

@@ -24,8 +24,8 @@ class WindowRecordCommands : public shell::RecordCommands {
 
     // The record store of the record in use, and these commands, installed in the shell.
     void Install();
-    // How many of the commands failed in this run.
-    int Failures() const { return failures_; }
+    // How many saves, imports and commands failed in this run.
+    int Failures() const;
 
     base::Result<shell::RecordInUseShown> OpenRecord(const std::string& path) override;
     base::Result<shell::RecordInUseShown> UseDataFolderRecord() override;
@@ -33,8 +33,8 @@ class WindowRecordCommands : public shell::RecordCommands {
     std::vector<std::string> RecentRecords() const override;
     std::string RecordFile() const override;
     base::Status ExportRecord(const std::string& path) override;
-    base::Result<std::string> UndoQuestion() override;
-    base::Result<shell::SaveUndone> UndoLastSave() override;
+    base::Result<shell::UndoOffer> OfferUndo() override;
+    base::Result<shell::SaveUndone> UndoLastSave(int version) override;
 
   private:
     // The record that became the one in use: a store for it, the shell's view of it.
@@ -50,4 +50,5 @@ class WindowRecordCommands : public shell::RecordCommands {
     bool scripted_;
     std::unique_ptr<RecordFileStore> store_;
     mutable int failures_ = 0;
+    int retiredStoreFailures_ = 0;  // of the stores of records no longer in use
 };

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     if (!options.history && remembered.open)
         resolved.history = remembered.open;
     const bool windowRun = !(options.report || options.ticket || options.importFile ||
-                             options.undoSave || options.exportHistory);
+                             options.undoSave || options.listVersions || options.exportHistory);
     if (!windowRun && !rememberedProblem.empty())
         Fail(rememberedProblem, base::kExitDone);
 
@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
         return RunImportCommand(resolved, dataDir);  // no display
     if (options.undoSave)
         return RunUndoSaveCommand(resolved, dataDir);
+    if (options.listVersions)
+        return RunListVersionsCommand(resolved, dataDir);
     if (options.exportHistory) {
         const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
@@ -222,8 +224,8 @@ int main(int argc, char** argv) {
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
         return base::kExitAfterSignal + signal;
-    // A script in which an item of the Record menu failed has failed, whatever came after
-    // (its message was given when it failed).
+    // A script in which a save, an import or an item of the Record menu failed has failed,
+    // whatever came after (its message was given when it failed).
     if (scripted && code == base::kExitDone && recordCommands.Failures() > 0)
         return base::kExitError;
     return code;

@@ -27,6 +27,12 @@ struct SaveUndone {
     std::string told;
 };
 
+// The undo a person is asked about: the question, and the version it puts back.
+struct UndoOffer {
+    std::string question;
+    int version = 0;
+};
+
 class RecordCommands {
   public:
     virtual ~RecordCommands() = default;
@@ -49,10 +55,11 @@ class RecordCommands {
     // "Export Record...": writes the record in use to `path`, as --export-history does.
     virtual base::Status ExportRecord(const std::string& path) = 0;
 
-    // "Undo Last Save": the question to ask first (what would be put back, in place of what),
-    // or why nothing can be put back; then the undo itself, as --undo-save does it.
-    virtual base::Result<std::string> UndoQuestion() = 0;
-    virtual base::Result<SaveUndone> UndoLastSave() = 0;
+    // "Undo Last Save": the question to ask first (which version would be put back, in place
+    // of what), or why nothing can be put back; then the undo of that version itself, as
+    // --undo-save does it. A failure's reason is a whole sentence.
+    virtual base::Result<UndoOffer> OfferUndo() = 0;
+    virtual base::Result<SaveUndone> UndoLastSave(int version) = 0;
 
     // Why the record in use may not be changed now (empty: it may): Import and Undo are
     // refused with it.

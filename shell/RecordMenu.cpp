@@ -177,19 +177,19 @@ void UndoLastSaveItem(platform::Window& self, const platform::Message&) {
     }
     if (Refused(self, *commands, kCaption))
         return;
-    const base::Result<std::string> question = commands->UndoQuestion();
-    if (!question) {
-        TellMessage(self, kCaption, {"Nothing was put back:", question.error()});
+    const base::Result<UndoOffer> offer = commands->OfferUndo();
+    if (!offer) {
+        TellMessage(self, kCaption, {offer.error()});
         return;
     }
     constexpr int kPutBack = kMessageOk;
-    if (ShowMessage(self, "UNDO_SAVE", kCaption, {*question},
+    if (ShowMessage(self, "UNDO_SAVE", kCaption, {offer->question},
                     {{kPutBack, "Put Back"}, {kMessageCancel, "Cancel"}},
                     kMessageCancel) != kPutBack)
         return;
-    const base::Result<SaveUndone> undone = commands->UndoLastSave();
+    const base::Result<SaveUndone> undone = commands->UndoLastSave(offer->version);
     if (!undone) {
-        TellMessage(self, kCaption, {"Nothing was put back:", undone.error()});
+        TellMessage(self, kCaption, {undone.error()});
         return;
     }
     UseRecord(undone->shown);

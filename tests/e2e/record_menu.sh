@@ -16,8 +16,8 @@ save_lines() {
     echo "button 1013"
 }
 caption_line() { grep '^active_caption=' "$WORK/$1.out" | sed -n "${2:-1}p"; }
-same_files() {  # NAME A B: the two files hold the same bytes
-    cmp -s "$2" "$3" || fail "$1: $2 and $3 differ: $(diff "$2" "$3" | head -5)"
+same_files() {  # NAME A B: the two files (or folders of files) hold the same bytes
+    diff -r "$2" "$3" >/dev/null || fail "$1: $2 and $3 differ: $(diff -r "$2" "$3" | head -5)"
 }
 
 # --- Open Record... is --history: the saves go into the file, and every later start uses it.
@@ -43,7 +43,8 @@ expect_line open "$(printf 'Tallyra - a.csv, 609 of 626 draws reconstructed\t215
 run_on twin --script - --data-dir "$WORK/twin" --history "$WORK/b.csv" <<<"$(save_lines)"
 expect_code twin 0
 same_files open "$WORK/a.csv" "$WORK/b.csv"
-same_files open "$WORK/a.csv.previous" "$WORK/b.csv.previous"
+# The versions folders: the same versions, of the same bytes.
+same_files open "$WORK/a.csv.versions" "$WORK/b.csv.versions"
 [ ! -e "$WORK/data/draws.csv" ] || fail "open: the data folder's record was written"
 grep -qxF "open $WORK/a.csv" "$WORK/data/records.txt" || fail "open: not remembered: $(cat "$WORK/data/records.txt")"
 
@@ -138,7 +139,7 @@ mv "$IMP" "$WORK/imported-window"
 run_on cli-import --data-dir "$IMP" --import "$WORK/results.csv"
 expect_code cli-import 0
 run_on cli-export --data-dir "$IMP" --export-history "$WORK/export-cli.csv"
-for file in draws.csv draws.csv.previous; do
+for file in draws.csv draws.csv.versions; do
     same_files import "$WORK/imported-window/$file" "$IMP/$file"
 done
 same_files export "$WORK/export-window.csv" "$WORK/export-cli.csv"
@@ -159,15 +160,16 @@ button 1
 state
 EOF
 expect_code window-undo 0
-expect_line window-undo "Put back the record of $IMP/draws.csv.previous (625 draws) as $IMP/draws.csv, in place of the record in use (626 draws)? The record in use is then kept as $IMP/draws.csv.previous, so a second Undo Last Save takes this back."
+grep -qE "^Put back version 1 of $IMP/draws.csv \(kept [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}, 625 draws\) in place of the record in use \(626 draws\)\? The record in use is kept as a version, so a second Undo Last Save takes this back\.$" \
+    "$WORK/window-undo.out" || fail "window-undo: no question: $(cat "$WORK/window-undo.out")"
 expect_line window-undo "$(sed 's/a second tallyra --undo-save/a second Undo Last Save/' "$WORK/cli-undo.out")"
 expect_line window-undo "total_draws=625"
-for file in draws.csv draws.csv.previous; do
+for file in draws.csv draws.csv.versions; do
     same_files undo "$WORK/undone-cli/$file" "$IMP/$file"
 done
 # With no earlier record, nothing is put back.
 run_on nothing --script - --data-dir "$WORK/fresh" <<<"$(printf 'menu 2154\ndialog\n')"
-expect_line nothing "there is no earlier record to put back: $WORK/fresh/draws.csv.previous does not exist"
+expect_line nothing "Nothing to put back: $WORK/fresh/draws.csv has no earlier version"
 # --- On Wayland (a headless weston, which offers no keyboard), the choosers a script answers
 # are shown, painted and answered: Qt's own file chooser and print dialog, line edits included.
 for tool in weston weston-debug; do
