@@ -93,6 +93,10 @@ std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice)
     return files.front().toStdString();
 }
 
+bool OpenChooser::IsOpen() {
+    return openChooser.has_value();
+}
+
 std::string OpenChooser::Caption() {
     return openChooser ? openChooser->caption : std::string();
 }

@@ -40,7 +40,8 @@ std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice)
 // What the script runner and the end of the run see of the open chooser.
 class OpenChooser {
   public:
-    // The caption of the open chooser; empty when none is open.
+    // Whether a chooser is open, and its caption (empty when none is open).
+    static bool IsOpen();
     static std::string Caption();
     // Answers the open chooser with `path` (a file chosen) or nothing (cancelled): false when
     // no chooser is open.

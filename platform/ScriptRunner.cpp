@@ -170,6 +170,11 @@ void ScriptRunner::Quit(int code) {
 
 bool ScriptRunner::PressButton(int id) {
     Application& app = Application::Instance();
+    // A chooser is modal over everything: only `choose` answers it.
+    if (OpenChooser::IsOpen()) {
+        Refuse("button " + std::to_string(id) + " refused: a file chooser is open");
+        return false;
+    }
     if (auto* dialog = app.OpenDialog()) {
         if (dialog->PressButton(id))
             return true;
@@ -195,8 +200,9 @@ bool ScriptRunner::PressButton(int id) {
 
 bool ScriptRunner::ChooseMenu(int id) {
     Application& app = Application::Instance();
-    if (app.OpenDialog() != nullptr) {
-        Refuse("menu " + std::to_string(id) + " refused: a dialog is open");
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
+        Refuse("menu " + std::to_string(id) + " refused: a dialog is open" +
+               (OpenChooser::IsOpen() ? " (a file chooser)" : ""));
         return false;
     }
     Window* active = app.ActiveWindow();
@@ -220,7 +226,7 @@ bool ScriptRunner::ChooseMenu(int id) {
 bool ScriptRunner::DropFile(const std::string& path) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("drop refused: a dialog is open");
         return false;
     }
@@ -271,7 +277,7 @@ bool ScriptRunner::Print(const std::string& path) {
 bool ScriptRunner::Click(int x, int y) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("click refused: a dialog is open");
         return false;
     }

@@ -104,6 +104,10 @@ expect_line refused "active_caption=$MAIN_CAPTION"
 run_script nochooser <<<"choose $WORK/a.csv"
 expect_code nochooser 1
 expect_err nochooser "script line 1: choose refused: no file chooser is open"
+# While a chooser is open, nothing behind it is reached: only `choose` answers it.
+run_script behind <<<"$(printf 'menu 2150\nbutton 1000\n')"
+expect_code behind 1
+expect_err behind "script line 2: button 1000 refused: a file chooser is open"
 same_files refused "$WORK/records.before" "$WORK/data/records.txt"
 release holder
 
