@@ -181,6 +181,9 @@ for tool in weston weston-debug; do
 done
 (
     unset QT_QPA_PLATFORM DISPLAY
+    # Under the sanitizers: whole stacks for leaks, so that those of Qt's Wayland platform
+    # meet their suppressions.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"; fi
     export XDG_RUNTIME_DIR="$WORK/run"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --use-pixman --socket=tallyra-choosers --debug \
