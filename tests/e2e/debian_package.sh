@@ -19,7 +19,7 @@ deb="$WORK/pkg/tallyra_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { fail "no $deb: $(ls "$WORK/pkg")"; finish; }
 
 # lintian: no error, no warning, no information tag.
-lintian --info --fail-on error,warning,info "$deb" >"$WORK/lintian.log" 2>&1 ||
+lintian --display-info --fail-on error,warning,info "$deb" >"$WORK/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$WORK/lintian.log")"
 grep -E '^[EWI]: ' "$WORK/lintian.log" && fail "lintian reports tags: $(grep -E '^[EWI]: ' "$WORK/lintian.log")"
 
