@@ -286,7 +286,7 @@ const std::vector<HelpDialog>& HelpDialogs() {
     return dialogs;
 }
 
-// The help of the Record menu, which follows the specified menus: laid out as the help
+// The help of the Record menu, which follows About and Help: laid out as the other help
 // dialogs are.
 HelpDialog RecordMenuHelp() {
     return HelpDialog{

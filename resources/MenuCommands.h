@@ -40,7 +40,7 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
-// The main window's "Record" pop-up, after the specified menus: the record in use, its
+// The main window's "Record" pop-up, after About and Help: the record in use, its
 // export and the undo of its last save, printing, and the records in use lately, the k-th
 // of them (0 the newest) sending FirstRecentRecord + k. Its help is an item of "Help".
 constexpr int OpenRecord = 2150;

@@ -38,10 +38,10 @@ constexpr std::array kMainHelpItems{
     CommandItem{"Random Generator Help", command::RandomGeneratorHelp},
 };
 
-// After the specified help items, the help of the menu that follows them.
+// After the screens' help items, the help of the menu that follows Help.
 constexpr CommandItem kRecordMenuHelpItem{"Record Menu Help", command::RecordMenuHelp};
 
-// "Record", after the specified menus: the record in use, then what is done with it, then
+// "Record", after About and Help: the record in use, then what is done with it, then
 // printing, then the records in use lately (hidden until the program names them).
 constexpr std::array kRecordItems{
     CommandItem{"Open Record...", command::OpenRecord},
@@ -242,7 +242,7 @@ MenuResource MainMenuResource() {
     std::vector<MenuItemResource> help = Commands(kMainHelpItems);
     help.push_back(Command(kRecordMenuHelpItem));
     menu.popups.push_back(HelpPopup(std::move(help)));
-    // After the specified menus, at the right of the bar as Help is.
+    // After About and Help, at the right of the bar as Help is.
     menu.popups.push_back(RecordPopup());
     return menu;
 }

@@ -121,7 +121,7 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRe
     EXPECT_EQ(Ids(about), std::vector<int>{12});
     EXPECT_EQ(Texts(about), std::vector<std::string>{"About Tallyra"});
 
-    // The specified help items first, as specified; the Record menu's help after them.
+    // The screens' help items first, in their own order; the Record menu's help after them.
     const MenuItemResource& help = menu.popups[1];
     EXPECT_EQ(help.text, "Help");
     EXPECT_TRUE(help.rightAligned);
@@ -135,7 +135,7 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRe
             "Skipping Habit Table Help", "Archives and Trend Graph Help",
             "Enter New or Change Old Data Help", "Random Generator Help", "Record Menu Help"}));
 
-    // Record, after the specified menus: its items (0 a separator), then the recent records'
+    // Record, after About and Help: its items (0 a separator), then the recent records'
     // items, hidden until the program names them.
     const MenuItemResource& record = menu.popups[2];
     EXPECT_EQ(record.text, "Record");
