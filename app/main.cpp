@@ -19,6 +19,7 @@
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
+#include "app/WindowRecordCommands.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/QtMessages.h"
@@ -26,6 +27,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
+#include "resources/Icon.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
@@ -34,6 +36,7 @@
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RememberedRecords.h"
 
 namespace {
 
@@ -74,14 +77,32 @@ int main(int argc, char** argv) {
         dataDir = *folder;
     else
         return Fail(folder.error(), base::kExitError);
+    // The record file the run works on: --history FILE, else the one "Open Record..." chose in
+    // the window, which the data folder remembers, else the data folder's record.
+    RememberedRecords remembered;
+    std::string rememberedProblem;
+    if (base::Result<RememberedRecords> read = ReadRememberedRecords(dataDir); read)
+        remembered = std::move(*read);
+    else
+        rememberedProblem = read.error() + "; no record file opened in the window is remembered";
+    CommandLine resolved = options;
+    if (!options.history && remembered.open)
+        resolved.history = remembered.open;
+    const bool windowRun = !(options.report || options.ticket || options.importFile ||
+                             options.undoSave || options.listVersions || options.exportHistory);
+    if (!windowRun && !rememberedProblem.empty())
+        Fail(rememberedProblem, base::kExitDone);
+
     if (options.report || options.ticket)
-        return RunReportCommand(options, dataDir);  // no display, no instance lock
+        return RunReportCommand(resolved, dataDir);  // no display, no instance lock
     if (options.importFile)
-        return RunImportCommand(options, dataDir);  // no display
+        return RunImportCommand(resolved, dataDir);  // no display
     if (options.undoSave)
-        return RunUndoSaveCommand(options, dataDir);
+        return RunUndoSaveCommand(resolved, dataDir);
+    if (options.listVersions)
+        return RunListVersionsCommand(resolved, dataDir);
     if (options.exportHistory) {
-        const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
+        const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
         if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
@@ -97,6 +118,11 @@ int main(int argc, char** argv) {
             return Fail(opened.error(), base::kExitUsage);
         scriptFd = *opened;
     }
+    // A script's file choosers are Qt's own, with a line edit, which Qt's Wayland input method
+    // crashes drawing where the compositor offers no keyboard (a headless compositor); a script
+    // types nothing through an input method, and plain key composition serves it.
+    if (options.script && std::getenv("QT_IM_MODULE") == nullptr)
+        setenv("QT_IM_MODULE", "compose", 1);
     // The desktop to show the window on, tried quietly before Qt is told to use it (Qt would
     // abort on one that cannot start). A script runs headless where there is none.
     const DesktopDisplay display = FindDisplay();
@@ -128,6 +154,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
+    // The program's own icon on every window, the message boxes of a failed start included.
+    platform::Application::Instance().SetProgramIcon(
+        {resources::MakeSmallIcon(), resources::MakeIcon()});
     // From here on a person may have started the program from a desktop menu.
     const QString platformName = QGuiApplication::platformName();
     const bool onDesktop =
@@ -141,7 +170,21 @@ int main(int argc, char** argv) {
     QApplication::setFont(platform::SystemFont::WidgetFont());
 
     RecordSession session;
-    switch (session.Open(options.history, dataDir, notice, error)) {
+    RecordSession::Result opened = session.Open(resolved.history, dataDir, notice, error);
+    if (opened == RecordSession::Result::Failed && !options.history && remembered.open) {
+        // The record opened in the window last time no longer loads: it is said so, and the
+        // data folder's record is used (it stays remembered until another is chosen).
+        notice = "The record Tallyra worked on, " + *remembered.open + ", cannot be opened (" +
+                 error +
+                 "). Tallyra starts with the data folder's record; Record > Open Record... "
+                 "opens another, and Record > Use the Data Folder's Record keeps to this one.";
+        error.clear();
+        std::string setAside;
+        opened = session.Open(std::nullopt, dataDir, setAside, error);
+        if (!setAside.empty())
+            notice += "\n" + setAside;
+    }
+    switch (opened) {
         case RecordSession::Result::Open:
             break;
         case RecordSession::Result::HeldByAnother:
@@ -174,16 +217,18 @@ int main(int argc, char** argv) {
     entry::RegisterScreens();
     shell::MainWindow* mainWindow =
         shell::StartUp(history::DrawHistory(record.loaded.record.draws));
-    RecordFileStore store(session.Writer(), record.loaded.record.sources,
-                          [scripted](const std::string& message) { TellUser(message, scripted); });
-    store.SetSavedRecordName(SavedRecordName(options.history));
-    shell::SetRecordStore(&store);
+    // Saves, imports and the Record menu go through the session's record.
+    WindowRecordCommands recordCommands(session, std::move(remembered), scripted);
+    recordCommands.Install();
     shell::State().DrawSources = record.loaded.record.sources;
-    shell::State().RecordName = RecordInUseName(record, options.history);
-    mainWindow->ShowRecordInCaption();
-    // A record set aside at start is told once the window is up, in a message box inside it.
-    if (!notice.empty())
-        QTimer::singleShot(0, [notice, scripted] { TellUser(notice, scripted); });
+    shell::State().RecordName = RecordInUseName(record, session.History());
+    mainWindow->ShowRecordInUse();
+    // What became of the record at start is told once the window is up, in a message box
+    // inside it.
+    for (const std::string& told : {rememberedProblem, notice}) {
+        if (!told.empty())
+            QTimer::singleShot(0, [told, scripted] { TellUser(told, scripted); });
+    }
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {
@@ -194,5 +239,9 @@ int main(int argc, char** argv) {
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
         return base::kExitAfterSignal + signal;
+    // A script in which a save, an import or an item of the Record menu failed has failed,
+    // whatever came after (its message was given when it failed).
+    if (scripted && code == base::kExitDone && recordCommands.Failures() > 0)
+        return base::kExitError;
     return code;
 }

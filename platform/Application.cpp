@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -8,7 +10,9 @@
 #include <algorithm>
 
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
 #include "platform/Resources.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -16,6 +20,13 @@ namespace platform {
 Application& Application::Instance() {
     static Application app;
     return app;
+}
+
+void Application::SetProgramIcon(const std::vector<Surface>& sizes) {
+    QIcon icon;
+    for (const Surface& size : sizes)
+        icon.addPixmap(QPixmap::fromImage(ToQImage(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 void Application::MakeWindow(Window* window) {
@@ -132,6 +143,7 @@ void Application::PostQuit(int code) {
 }
 
 void Application::EndRun(int code) {
+    OpenChooser::Cancel();
     // Every open dialog closes, the topmost first; each one's own loop returns in turn.
     for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
         (*it)->reject();

@@ -148,11 +148,20 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
     std::string line;
     while (words >> word) {
         const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && SystemFont::TextWidth(candidate) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
+        if (SystemFont::TextWidth(candidate) <= width) {
             line = candidate;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        line.clear();
+        // A word wider than the line (a long path) is cut where it reaches the line's end.
+        for (const char c : word) {
+            if (!line.empty() && SystemFont::TextWidth(line + c) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += c;
         }
     }
     if (!line.empty())

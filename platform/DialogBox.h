@@ -32,7 +32,7 @@ class Window;
 Rect DialogUnitsToPixels(int x, int y, int width, int height);
 
 // Breaks `text` into lines no wider than `width` pixels at blanks; a word wider than the
-// line stands alone on its line.
+// line is cut where it reaches the line's end.
 std::vector<std::string> WrapText(const std::string& text, int width);
 
 // Draws the dialog's client area (everything but its push buttons) into a surface.

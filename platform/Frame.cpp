@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
 #include "platform/Messages.h"
+#include "platform/Printing.h"
 #include "platform/ScreenCopy.h"
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
@@ -101,6 +102,12 @@ Frame::Frame(std::uint32_t style)
             SaveClientAs(*window, this);
         }
     });
+    // Ctrl+P prints the shown page; nothing while a dialog is open over it.
+    AddShortcut(this, QKeySequence::Print, [shown, dialog] {
+        if (Window* window = shown();
+            dialog() == nullptr && window != nullptr && !window->IsClosed())
+            PrintWindow(*window);
+    });
     // Alt+F4 where no window manager binds it (no window manager at all, a compositor); an
     // open dialog closes first.
     AddShortcut(this, QKeySequence(Qt::ALT | Qt::Key_F4),
@@ -120,6 +127,14 @@ bool Frame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Frame::BindsKey(const QKeySequence& keys) const {
+    for (const QShortcut* shortcut : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+        if (shortcut->key() == keys)
+            return true;
+    }
+    return false;
 }
 
 void Frame::TakeKeyboard() {

@@ -24,12 +24,7 @@ constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 8;
 constexpr int kTextId = 100;
 
-struct Button {
-    int id;
-    const char* text;
-};
-
-std::vector<Button> ButtonsOf(std::uint32_t style) {
+std::vector<MessageBoxButton> ButtonsOf(std::uint32_t style) {
     switch (style & 0x0Fu) {
         case MB_OKCANCEL:
             return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
@@ -47,39 +42,16 @@ int UnitsAcross(int pixels) {
     return (pixels * 4 + base - 1) / base;
 }
 
-// A line too wide for `width` pixels even alone (a long path) is cut where it must be.
-void BreakLongLine(const std::string& line, int width, std::vector<std::string>& lines) {
-    std::string part;
-    for (const char c : line) {
-        if (!part.empty() && SystemFont::TextWidth(part + c) > width) {
-            lines.push_back(part);
-            part.clear();
-        }
-        part += c;
-    }
-    lines.push_back(part);
-}
-
-// The text's lines as the box shows them: each paragraph word-wrapped, blank ones kept.
-std::vector<std::string> LinesOf(std::string_view text, int width) {
-    std::vector<std::string> lines;
+// A text's paragraphs: its lines.
+std::vector<std::string> ParagraphsOf(std::string_view text) {
+    std::vector<std::string> paragraphs;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string paragraph(text.substr(start, end - start));
-        const std::vector<std::string> wrapped = WrapText(paragraph, width);
-        if (wrapped.empty())
-            lines.emplace_back();
-        for (const std::string& line : wrapped) {
-            if (SystemFont::TextWidth(line) > width) {
-                BreakLongLine(line, width, lines);
-            } else {
-                lines.push_back(line);
-            }
-        }
+        paragraphs.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
-    return lines;
+    return paragraphs;
 }
 
 // The program's icon: the one the main window's class shows.
@@ -92,52 +64,69 @@ std::string ProgramIcon() {
 
 }  // namespace
 
-DialogResource MessageBoxDialog(std::string_view text, std::string_view caption,
-                                std::uint32_t style) {
+DialogResource MessageBoxDialog(const std::vector<std::string>& paragraphs,
+                                std::string_view caption,
+                                const std::vector<MessageBoxButton>& buttons, int defaultButton) {
     DialogResource dialog;
     dialog.name = "MessageBox";
     dialog.caption = std::string(caption);
     dialog.centred = true;
+    dialog.defaultButton = defaultButton;
     const std::string icon = ProgramIcon();
     const int textLeft = icon.empty() ? kMargin : kMargin + kIconSize + kTextGap;
     if (!icon.empty())
         dialog.controls.push_back(
             {ControlKind::Icon, icon, -1, kMargin, kMargin, kIconSize, kIconSize});
 
+    // Each paragraph as many lines high as it wraps to, the box as wide as its longest line.
     const int widthPixels = DialogUnitsToPixels(0, 0, kLongestLine, 0).right;
-    const std::vector<std::string> lines = LinesOf(text, widthPixels);
+    std::vector<int> lineCounts;
     int textWidth = 0;
-    for (const std::string& line : lines)
-        textWidth = std::max(textWidth, UnitsAcross(SystemFont::TextWidth(line)));
+    int lines = 0;
+    for (const std::string& paragraph : paragraphs) {
+        const std::vector<std::string> wrapped = WrapText(paragraph, widthPixels);
+        for (const std::string& line : wrapped)
+            textWidth = std::max(textWidth, UnitsAcross(SystemFont::TextWidth(line)));
+        lineCounts.push_back(std::max<int>(1, static_cast<int>(wrapped.size())));
+        lines += lineCounts.back();
+    }
     int textHeight = 0;
-    if (lines.size() > static_cast<std::size_t>(kMostLines)) {
+    if (lines > kMostLines) {
+        std::string whole;
+        for (const std::string& paragraph : paragraphs)
+            whole += (whole.empty() ? "" : "\n") + paragraph;
         textWidth = kLongestLine + 12;  // and a scroll bar
         textHeight = kMostLines * kLineHeight;
-        dialog.controls.push_back({ControlKind::ReadOnlyText, std::string(text), kTextId, textLeft,
-                                   kMargin, textWidth, textHeight});
+        dialog.controls.push_back(
+            {ControlKind::ReadOnlyText, whole, kTextId, textLeft, kMargin, textWidth, textHeight});
     } else {
-        for (const std::string& line : lines) {
-            dialog.controls.push_back({ControlKind::StaticText, line, -1, textLeft,
-                                       kMargin + textHeight, textWidth, kLineHeight});
-            textHeight += kLineHeight;
+        for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+            const int height = lineCounts[i] * kLineHeight;
+            dialog.controls.push_back({ControlKind::StaticText, paragraphs[i], -1, textLeft,
+                                       kMargin + textHeight, textWidth, height});
+            textHeight += height;
         }
     }
 
-    const std::vector<Button> buttons = ButtonsOf(style);
     const int count = static_cast<int>(buttons.size());
-    const int row = count * kButtonWidth + (count - 1) * kButtonGap;
+    const int row = count * kButtonWidth + std::max(0, count - 1) * kButtonGap;
     dialog.width = std::max(textLeft + textWidth + kMargin, row + 2 * kMargin);
     const int buttonsTop = kMargin + std::max(textHeight, icon.empty() ? 0 : kIconSize) + kMargin;
     int x = (dialog.width - row) / 2;
-    for (const Button& button : buttons) {
+    for (const MessageBoxButton& button : buttons) {
         dialog.controls.push_back({ControlKind::PushButton, button.text, button.id, x, buttonsTop,
                                    kButtonWidth, kButtonHeight});
         x += kButtonWidth + kButtonGap;
     }
     dialog.height = buttonsTop + kButtonHeight + kMargin;
-    const bool second = (style & MB_DEFBUTTON2) != 0 && count > 1;
-    dialog.defaultButton = buttons[second ? 1 : 0].id;
     return dialog;
+}
+
+DialogResource MessageBoxDialog(std::string_view text, std::string_view caption,
+                                std::uint32_t style) {
+    const std::vector<MessageBoxButton> buttons = ButtonsOf(style);
+    const bool second = (style & MB_DEFBUTTON2) != 0 && buttons.size() > 1;
+    return MessageBoxDialog(ParagraphsOf(text), caption, buttons, buttons[second ? 1 : 0].id);
 }
 
 int MessageBox(Window* owner, std::string_view text, std::string_view caption,

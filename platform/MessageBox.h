@@ -1,12 +1,13 @@
 #pragma once
 // The period's message box, as a dialog inside the program's frame: the program's icon at the
-// left, the text word-wrapped beside it (a line feed starts a new line; a word too long for a
-// line is broken; a text too long for the frame scrolls in a read-only text), and the buttons
-// the style names centred under them. Before the program has a window it is a window of its
-// own. It knows nothing of what the message says.
+// left, the text beside it, a paragraph to each static text, word-wrapped (a word too long for
+// a line is cut; a text too long for the frame scrolls in a read-only text), and the buttons
+// centred under them, the default one with the keyboard. Before the program has a window it
+// is a window of its own. It knows nothing of what the message says.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Resources.h"
 
@@ -28,7 +29,18 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// The dialog a message box shows (laid out for the system font now loaded).
+struct MessageBoxButton {
+    int id = 0;
+    std::string text;
+};
+
+// The dialog of a message box (laid out for the system font now loaded): `paragraphs`, each
+// its own static text ("" a blank line), and `buttons` in their order, `defaultButton` the
+// default one.
+DialogResource MessageBoxDialog(const std::vector<std::string>& paragraphs,
+                                std::string_view caption,
+                                const std::vector<MessageBoxButton>& buttons, int defaultButton);
+// The same for `text` (a line feed starts a paragraph) with the buttons `style` names.
 DialogResource MessageBoxDialog(std::string_view text, std::string_view caption,
                                 std::uint32_t style);
 

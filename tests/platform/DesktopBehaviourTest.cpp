@@ -377,10 +377,11 @@ TEST_F(InFrameDialogTest, ADialogIsDrawnInsideTheFrameAtItsPlaceWithItsOwnPixels
             EXPECT_EQ(read->text(QAccessible::Name).toStdString(), resource.caption);
             for (const DialogControl& control : resource.controls) {
                 if (control.kind == ControlKind::StaticText ||
-                    control.kind == ControlKind::CenteredText)
+                    control.kind == ControlKind::CenteredText) {
                     EXPECT_TRUE(read->text(QAccessible::Description)
                                     .contains(QString::fromStdString(control.text)))
                         << control.text;
+                }
             }
             // Its client area at the resource's place from the window's client area.
             const Rect place = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
@@ -495,7 +496,10 @@ TEST_F(InFrameDialogTest, AMessageBoxFitsItsTextAndAnswersWithItsButtons) {
             if (control.kind != ControlKind::StaticText)
                 continue;
             const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
-            EXPECT_LE(SystemFont::TextWidth(control.text), r.right - r.left) << control.text;
+            const std::vector<std::string> lines = WrapText(control.text, r.right - r.left);
+            EXPECT_LE(static_cast<int>(lines.size()) * SystemFont::kCellHeight, r.bottom - r.top);
+            for (const std::string& line : lines)
+                EXPECT_LE(SystemFont::TextWidth(line), r.right - r.left) << line;
             EXPECT_LE(r.right, client.right) << control.text;
             shown += control.text;
         }
