@@ -18,6 +18,12 @@ expect_line headless "screen_state=0"
 # exit 1, never Qt's abort (134): a display name with no socket, a socket no compositor
 # listens on any more, no runtime folder, and Wayland chosen outright.
 mkdir -p "$WORK/run" && chmod 700 "$WORK/run"
+# others_said NAME: what NAME wrote on standard error besides the program's own lines (and the
+# list of suppressions a leak sanitizer prints at the end of an instrumented run).
+others_said() {
+    grep -vE '^tallyra: |^-+$|^Suppressions used:|^ +count +bytes +template|^ +[0-9]+ +[0-9]+ |^$' \
+        "$WORK/$1.err" || true
+}
 /usr/bin/python3 -c "import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])" \
     "$WORK/run/ended-0"
 while IFS='|' read -r name environment message; do
@@ -26,9 +32,7 @@ while IFS='|' read -r name environment message; do
         XDG_RUNTIME_DIR="$WORK/run" $environment "$TALLYRA" --data-dir "$WORK/data"
     expect_code "$name" 1
     expect_err "$name" "Tallyra needs a desktop session ($message"
-    if grep -v '^tallyra: ' "$WORK/$name.err" | grep -q .; then
-        fail "$name: Qt spoke: $(cat "$WORK/$name.err")"
-    fi
+    [ -z "$(others_said "$name")" ] || fail "$name: Qt spoke: $(cat "$WORK/$name.err")"
 done <<EOF2
 stale|WAYLAND_DISPLAY=gone-0|the Wayland display gone-0 does not answer
 ended|WAYLAND_DISPLAY=ended-0|the Wayland display ended-0 does not answer
@@ -85,5 +89,5 @@ release onx
 status=0
 wait "$HELD_PID" || status=$?
 [ "$status" = 0 ] || fail "on X beside a stale Wayland display: exit code $status"
-[ ! -s "$WORK/onx.err" ] || fail "on X beside a stale Wayland display, it said: $(cat "$WORK/onx.err")"
+[ -z "$(others_said onx)" ] || fail "on X beside a stale Wayland display, it said: $(cat "$WORK/onx.err")"
 finish
