@@ -179,7 +179,7 @@ std::string Describe(const CLI::ParseError& error) {
 // The values CLI11 fills in, before they are checked together.
 struct Values {
     std::string script, dataDir, history, exportHistory, importFile, report, to, from, ticket,
-        format, fairRecord;
+        format, undoVersion, fairRecord;
     int number = 0;
     int period = 0;
     int draws = 0;
@@ -197,6 +197,7 @@ struct Parser {
     CLI::Option* importFile = nullptr;
     CLI::Option* dryRun = nullptr;
     CLI::Option* undoSave = nullptr;
+    CLI::Option* listVersions = nullptr;
     CLI::Option* report = nullptr;
     CLI::Option* number = nullptr;
     CLI::Option* period = nullptr;
@@ -239,8 +240,9 @@ std::string KindsFooter() {
            "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips only); default 1.\n"
            "DATE: a draw's date as YYYY-MM-DD, or a draw number (1 is 1991-01-12).\n"
            "Reports and --check-ticket read the record in use (--history FILE, else the\n"
-           "data folder's saved draws, else the built-in record), print to standard output\n"
-           "and take --format text, csv or json.\n"
+           "record file opened in the window's Record menu, else the data folder's saved\n"
+           "draws, else the built-in record), print to standard output and take --format\n"
+           "text, csv or json.\n"
            "\n"
            "--fair-record SEED makes a fair record from SEED (the same on every machine) and\n"
            "uses it in place of the record in use, for a report, an export or a script run;\n"
@@ -256,13 +258,15 @@ std::string KindsFooter() {
            "Enter New Data, to the picture, where the arrow keys move a dotted mark over the\n"
            "numbers and Return, Enter or Space picks the marked one (elsewhere they press\n"
            "the focused button). On the date screens Left/Right move 1 draw, Up/Down 8\n"
-           "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws. Escape\n"
-           "closes a help dialog. Ctrl+B is \"Is This Beyond Chance?\" on the analysis\n"
-           "screens. Ctrl+C copies the picture (or the open dialog as it is seen) and\n"
-           "Ctrl+S saves it as a PNG file; Alt+F4 or the close button ends the program.\n"
+           "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws, Ctrl+G to\n"
+           "a typed date or draw number. Escape closes a dialog. Ctrl+B is \"Is This\n"
+           "Beyond Chance?\" on the analysis screens. Ctrl+C copies the picture (or the\n"
+           "open dialog as it is seen) and Ctrl+S saves it as a PNG file; Ctrl+P prints\n"
+           "the open screen; Alt+F4 or the close button ends the program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
-           "script command not carried out); 2 a usage error (a bad option or value, an\n"
+           "script command not carried out, a script run in which a save or an import\n"
+           "failed, once the script has ended); 2 a usage error (a bad option or value, an\n"
            "unreadable script, a malformed script line); 3 a script run that found another\n"
            "copy on the data folder or on the record file; 128 + the signal's number after\n"
            "SIGTERM or SIGINT, once the program has ended cleanly.\n";
@@ -300,8 +304,13 @@ Parser::Parser() {
                                "merge the results file FILE into the record in use", "FILE");
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
-    undoSave = app.add_flag("--undo-save")
-                   ->description("put back the record the last save or import replaced");
+    undoSave =
+        app.add_option("--undo-save", values.undoVersion, "put back the last version, or version N")
+            ->type_name("[N]")
+            ->expected(0, 1)
+            ->check(WholeNumberIn(1, 999'999'999, "a version number"));
+    listVersions =
+        app.add_flag("--list-versions")->description("list the record's kept versions and exit");
     fairRecord = app.add_option("--fair-record", values.fairRecord,
                                 "use a simulated fair record from SEED instead")
                      ->type_name("SEED")
@@ -428,6 +437,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         options.importFile = values.importFile;
     options.dryRun = Given(parser.dryRun);
     options.undoSave = Given(parser.undoSave);
+    if (options.undoSave && !values.undoVersion.empty())
+        options.undoVersion = *WholeNumber(values.undoVersion);
+    options.listVersions = Given(parser.listVersions);
     if (values.format == "csv")
         options.format = OutputFormat::Csv;
     if (values.format == "json")
@@ -441,12 +453,13 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
     }
     // The record commands run on their own: each changes or shows the record and exits.
     for (const auto& [given, name] : {std::pair{options.importFile.has_value(), "--import"},
-                                      std::pair{options.undoSave, "--undo-save"}}) {
+                                      std::pair{options.undoSave, "--undo-save"},
+                                      std::pair{options.listVersions, "--list-versions"}}) {
         if (!given)
             continue;
         for (const CLI::Option* other :
              {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.undoSave,
-              parser.importFile, parser.fairRecord}) {
+              parser.importFile, parser.listVersions, parser.fairRecord}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());
@@ -502,5 +515,11 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
 }
 
 std::string UsageText() {
-    return Parser().app.help();
+    // CLI11 ends each group of options with a blank line and starts the next with one: one
+    // blank line between two parts is enough.
+    std::string text = Parser().app.help();
+    for (std::size_t at = text.find("\n\n\n"); at != std::string::npos;
+         at = text.find("\n\n\n", at))
+        text.erase(at, 1);
+    return text;
 }

@@ -224,6 +224,13 @@ bool Window::IsMenuItemEnabled(int id) const {
     return !actions.empty() && actions.front()->isEnabled();
 }
 
+bool Window::HasMenuItem(int id) const {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isVisible();
+}
+
 bool Window::CheckMenuItem(int id, bool checked) {
     if (!host_)
         return false;
@@ -240,19 +247,35 @@ bool Window::IsMenuItemChecked(int id) const {
     return !actions.empty() && actions.front()->isChecked();
 }
 
-bool Window::HasMenuItem(int id) const {
-    return host_ && !host_->Actions(id).empty();
-}
-
 std::vector<MenuItemState> Window::MenuItems() const {
     std::vector<MenuItemState> items;
     if (!host_)
         return items;
     for (const auto& [id, action] : host_->MenuOrder()) {
-        items.push_back({id, action->property("tallyraText").toString().toStdString(),
-                         action->isEnabled(), action->isCheckable(), action->isChecked()});
+        if (action->isVisible()) {
+            items.push_back({id, action->property("tallyraText").toString().toStdString(),
+                             action->isEnabled(), action->isCheckable(), action->isChecked()});
+        }
     }
     return items;
+}
+
+bool Window::SetMenuItemText(int id, const std::string& text) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        WindowHost::SetItemText(action, text);
+    return !actions.empty();
+}
+
+bool Window::ShowMenuItem(int id, bool shown) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setVisible(shown);
+    return !actions.empty();
 }
 
 }  // namespace platform

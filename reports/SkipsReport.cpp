@@ -39,7 +39,8 @@ std::string ClassText(const GapClass& gapClass) {
 }
 
 std::string ClassFigures(const GapClass& gapClass) {
-    return ClassText(gapClass) + " (" + std::to_string(gapClass.observed) + " where " +
+    return ClassText(gapClass) + " (" + std::to_string(gapClass.observed) +
+           (gapClass.observed == 1 ? " gap, where " : " gaps, where ") +
            ExpectedText(gapClass.expected) + " is expected)";
 }
 

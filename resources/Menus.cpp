@@ -9,9 +9,9 @@
 #include "resources/MenuCommands.h"
 
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
-// pop-ups stand before its single-item "Help" pop-up, and which "Chance" pop-up stands after
-// it. The "Help" pop-up is the last of the specified ones and stands at the right end of the
-// bar; "Chance" comes after it, at the far right.
+// pop-ups stand before its single-item "Help" pop-up and which stand after it ("Date",
+// "Chance"). "Help" is the last of the specified pop-ups and stands at the right end of the
+// bar, with the added ones after it.
 namespace resources {
 
 namespace {
@@ -38,6 +38,23 @@ constexpr std::array kMainHelpItems{
     CommandItem{"Enter New or Change Old Data Help", command::EnterDataHelp},
     CommandItem{"Random Generator Help", command::RandomGeneratorHelp},
 };
+
+// After the screens' help items, the help of the menu that follows Help.
+constexpr CommandItem kRecordMenuHelpItem{"Record Menu Help", command::RecordMenuHelp};
+
+// "Record", after About and Help: the record in use, then what is done with it, then
+// printing, then the records in use lately (hidden until the program names them).
+constexpr std::array kRecordItems{
+    CommandItem{"Open Record...", command::OpenRecord},
+    CommandItem{"Use the Data Folder's Record", command::UseDataFolderRecord},
+    CommandItem{},
+    CommandItem{"Import Results File...", command::ImportResultsFile},
+    CommandItem{"Export Record...", command::ExportRecord},
+    CommandItem{"Undo Last Save", command::UndoLastSave},
+    CommandItem{},
+    CommandItem{"Print...", command::Print},
+};
+constexpr std::string_view kPrintKeys = "Ctrl+P";
 
 // "Number to Test": one sub-pop-up per row of seven numbers, number n its own command.
 constexpr std::array<std::string_view, 7> kNumberRowCaptions{
@@ -71,12 +88,12 @@ static_assert(command::LastGoForward - command::FirstGoForward + 1 == int(kStepT
 
 enum class SharedPopups { None, NumberToTest, NumberAndPeriod, GoBackAndForward };
 
-// "Chance": nothing (the date selections and the entry grid), the verdict, or the verdict and
-// the fair range of a 47-column chart.
+// "Chance", after the specified menus of the analysis screens and the Random Numbers
+// Generator: the verdict, and on the 47-column charts the fair range too.
 enum class ChancePopup { None, Verdict, VerdictAndFairRange };
 constexpr std::string_view kChanceCaption = "Chance";
 constexpr CommandItem kBeyondChanceItem{"Is This Beyond Chance?", command::IsThisBeyondChance};
-constexpr std::string_view kBeyondChanceKey = "Ctrl+B";
+constexpr std::string_view kBeyondChanceKeys = "Ctrl+B";
 constexpr CommandItem kFairRangeItem{"Show Fair Range", command::ShowFairRange};
 constexpr CommandItem kSimulatedRecordItem{"Use a Simulated Fair Record",
                                            command::UseSimulatedFairRecord};
@@ -85,55 +102,58 @@ struct ScreenMenu {
     std::string_view name;
     SharedPopups shared = SharedPopups::None;
     CommandItem help;
+    bool dateChoice = false;  // a date-selection screen: "Date" after the specified menus
     ChancePopup chance = ChancePopup::None;
 };
 
+// "Date", after the specified menus of the date-selection screens: a draw by its date or
+// number.
+constexpr CommandItem kGoToDateItem{"Go to Date...", command::GoToDate};
+constexpr std::string_view kGoToDateKeys = "Ctrl+G";
+
 constexpr std::array kScreenMenus{
-    ScreenMenu{"menu1",
-               SharedPopups::None,
-               {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp},
-               ChancePopup::VerdictAndFairRange},
-    ScreenMenu{"menu2",
-               SharedPopups::NumberToTest,
-               {"Regression Analyzer Help", command::RegressionAnalyzerHelp},
-               ChancePopup::Verdict},
-    ScreenMenu{"menu3",
-               SharedPopups::None,
-               {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp},
-               ChancePopup::VerdictAndFairRange},
-    ScreenMenu{"menu4",
-               SharedPopups::None,
-               {"'OVERDUE' Chart Help", command::OverdueChartHelp},
-               ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu1",
+               .help = {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu2",
+               .shared = SharedPopups::NumberToTest,
+               .help = {"Regression Analyzer Help", command::RegressionAnalyzerHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu3",
+               .help = {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu4",
+               .help = {"'OVERDUE' Chart Help", command::OverdueChartHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
     ScreenMenu{"menu5",
                SharedPopups::GoBackAndForward,
-               {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp}},
-    ScreenMenu{"menu6",
-               SharedPopups::None,
-               {"Patterns Help", command::PatternsHelp},
-               ChancePopup::Verdict},
+               {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp},
+               true},
+    ScreenMenu{.name = "menu6",
+               .help = {"Patterns Help", command::PatternsHelp},
+               .chance = ChancePopup::Verdict},
     ScreenMenu{"menu7",
                SharedPopups::None,
-               {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp}},
+               {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp},
+               true},
     ScreenMenu{"menu8",
                SharedPopups::GoBackAndForward,
-               {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp}},
-    ScreenMenu{"menu9",
-               SharedPopups::NumberAndPeriod,
-               {"Skipping Habit Table Help", command::SkippingHabitTableHelp},
-               ChancePopup::Verdict},
-    ScreenMenu{"menu0",
-               SharedPopups::None,
-               {"Random Number Generator Help", command::RandomGeneratorHelp},
-               ChancePopup::Verdict},
-    ScreenMenu{"menu_1",
-               SharedPopups::None,
-               {"Frequency Chart Help", command::FrequencyChartScreenHelp},
-               ChancePopup::VerdictAndFairRange},
-    ScreenMenu{"menu_2",
-               SharedPopups::NumberToTest,
-               {"Trend Graph Help", command::TrendGraphHelp},
-               ChancePopup::Verdict},
+               {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp},
+               true},
+    ScreenMenu{.name = "menu9",
+               .shared = SharedPopups::NumberAndPeriod,
+               .help = {"Skipping Habit Table Help", command::SkippingHabitTableHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu0",
+               .help = {"Random Number Generator Help", command::RandomGeneratorHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu_1",
+               .help = {"Frequency Chart Help", command::FrequencyChartScreenHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu_2",
+               .shared = SharedPopups::NumberToTest,
+               .help = {"Trend Graph Help", command::TrendGraphHelp},
+               .chance = ChancePopup::Verdict},
     ScreenMenu{"menu_3",
                SharedPopups::None,
                {"Enter New or Change Old Data Help", command::EnterNewDataHelp}},
@@ -214,11 +234,11 @@ MenuItemResource CheckItem(CommandItem item) {
 
 MenuItemResource ChanceMenu(ChancePopup chance) {
     MenuItemResource verdict = Command(kBeyondChanceItem);
-    verdict.shortcut = std::string(kBeyondChanceKey);
+    verdict.keys = std::string(kBeyondChanceKeys);
     std::vector<MenuItemResource> items{verdict};
     if (chance == ChancePopup::VerdictAndFairRange)
         items.push_back(CheckItem(kFairRangeItem));
-    return Popup(kChanceCaption, std::move(items), /*rightAligned=*/true);
+    return Popup(kChanceCaption, std::move(items));
 }
 
 MenuResource ScreenMenuResource(const ScreenMenu& screen) {
@@ -239,17 +259,46 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
             break;
     }
     menu.popups.push_back(HelpPopup({Command(screen.help)}));
+    if (screen.dateChoice) {
+        MenuItemResource goToDate = Command(kGoToDateItem);
+        goToDate.keys = std::string(kGoToDateKeys);
+        menu.popups.push_back(Popup("Date", {goToDate}));
+    }
     if (screen.chance != ChancePopup::None)
         menu.popups.push_back(ChanceMenu(screen.chance));
     return menu;
 }
 
+MenuItemResource Separator() {
+    MenuItemResource line;
+    line.separator = true;
+    return line;
+}
+
+MenuItemResource RecordPopup() {
+    std::vector<MenuItemResource> items;
+    for (const CommandItem& item : kRecordItems) {
+        items.push_back(item.id == 0 ? Separator() : Command(item));
+        if (item.id == command::Print)
+            items.back().keys = std::string(kPrintKeys);
+    }
+    items.push_back(Separator());
+    for (int id = command::FirstRecentRecord; id <= command::LastRecentRecord; ++id) {
+        items.push_back(Command("", id));
+        items.back().hidden = true;
+    }
+    return Popup("Record", std::move(items));
+}
+
 MenuResource MainMenuResource() {
     MenuResource menu = NamedMenu("menum");
     menu.popups.push_back(Popup("About", {Command(kAboutItem)}));
-    menu.popups.push_back(HelpPopup(Commands(kMainHelpItems)));
-    menu.popups.push_back(Popup(kChanceCaption, {CheckItem(kSimulatedRecordItem)},
-                                /*rightAligned=*/true));
+    std::vector<MenuItemResource> help = Commands(kMainHelpItems);
+    help.push_back(Command(kRecordMenuHelpItem));
+    menu.popups.push_back(HelpPopup(std::move(help)));
+    // After About and Help, at the right of the bar as Help is; "Chance" at the far right.
+    menu.popups.push_back(RecordPopup());
+    menu.popups.push_back(Popup(kChanceCaption, {CheckItem(kSimulatedRecordItem)}));
     return menu;
 }
 

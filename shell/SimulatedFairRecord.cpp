@@ -7,6 +7,7 @@
 #include "history/FairRecord.h"
 #include "platform/Application.h"
 #include "shell/MainWindow.h"
+#include "shell/MessageBox.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -46,7 +47,7 @@ void ShowInMainWindow() {
         return;
     main->CheckMenuItem(command::UseSimulatedFairRecord, SimulatedRecordInUse());
     if (auto* window = dynamic_cast<MainWindow*>(main))
-        window->ShowRecordInCaption();
+        window->ShowRecordInUse();
 }
 
 }  // namespace
@@ -63,19 +64,7 @@ std::string SimulatedRecordRefusal(const std::string& what) {
 }
 
 void TellSimulatedRecordRefusal(platform::Window& owner, const std::string& what) {
-    // In dialog units: the message over "OK".
-    platform::DialogResource dialog;
-    dialog.name = "SIMULATED_RECORD";
-    dialog.caption = "Simulated Fair Record";
-    dialog.x = 40;
-    dialog.y = 40;
-    dialog.width = 220;
-    dialog.height = 86;
-    dialog.controls = {
-        {platform::ControlKind::StaticText, SimulatedRecordRefusal(what), -1, 8, 8, 204, 50},
-        {platform::ControlKind::PushButton, "OK", 1, 90, 64, 40, 14},
-    };
-    platform::Application::Instance().DialogBox(&owner, dialog);
+    TellMessage(owner, "Simulated Fair Record", {SimulatedRecordRefusal(what)});
 }
 
 void UseSimulatedRecord(std::uint64_t seed, int draws) {
