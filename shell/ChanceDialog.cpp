@@ -11,12 +11,10 @@ namespace {
 
 using platform::ControlKind;
 
-// In dialog units: a text of many lines over an "OK" button, near the top left of the
-// screen, within its client area.
-constexpr int kDialogX = 6;
-constexpr int kDialogY = 4;
+// In dialog units: a text of many lines over an "OK" button, centred over the screen's
+// client area.
 constexpr int kDialogWidth = 276;
-constexpr int kDialogHeight = 196;
+constexpr int kDialogHeight = 188;
 constexpr int kMargin = 6;
 constexpr int kOkWidth = 40;
 constexpr int kOkHeight = 14;
@@ -46,8 +44,7 @@ platform::DialogResource ChanceDialogResource(const std::string& text) {
     platform::DialogResource dialog;
     dialog.name = "CHANCE";
     dialog.caption = kChanceCaption;
-    dialog.x = kDialogX;
-    dialog.y = kDialogY;
+    dialog.centred = true;
     dialog.width = kDialogWidth;
     dialog.height = kDialogHeight;
     const int textHeight = kDialogHeight - 3 * kMargin - kOkHeight;

@@ -178,16 +178,24 @@ grep -qP "^$MAIN_CAPTION\t2010\tgrayed\tUse a Simulated Fair Record\tunchecked$"
 grep -qP "^$MAIN_CAPTION\t2010\tenabled\tUse a Simulated Fair Record\tunchecked$" "$WORK/menus.out" ||
     fail "the main window's Chance item is not enabled again"
 
-# Return, Escape and the OK button close the dialog (Return presses OK even while the text
-# has the keyboard).
-run_script close <<'EOF2'
+# Ctrl+B opens the dialog; Return (on OK, which has the keyboard), Escape and OK close it.
+run_script keys <<'EOF2'
 button 1001
-menu 2000
+key Ctrl+B
 state
+key Return
+state
+key Ctrl+B
+key Escape
+state
+menu 2000
 button 1
 state
 quit
 EOF2
-expect_line close "dialog_caption=Is This Beyond Chance?"
-expect_line close "dialog_caption="
+expect_code keys 0
+[ "$(grep -c '^dialog_caption=Is This Beyond Chance?$' "$WORK/keys.out")" = 1 ] ||
+    fail "Ctrl+B did not open the dialog: $(cat "$WORK/keys.out" "$WORK/keys.err")"
+[ "$(grep -c '^dialog_caption=$' "$WORK/keys.out")" = 3 ] ||
+    fail "Return, Escape or OK did not close the dialog"
 finish
