@@ -29,10 +29,9 @@ int GapCell(std::int64_t gap) {
 }
 
 // The expected count of each gap length given `k` appearances placed at random among the
-// window's W draws (draw numbers start..start + W - 1 of `total`), the previous appearance
-// at draw `before` (0: none).
-std::array<double, figures::kSkipCells> ExpectedGaps(int total, int start, int W, int k,
-                                                     int before) {
+// window's W draws (draw numbers start..start + W - 1, the last draws held), the previous
+// appearance at draw `before` (0: none).
+std::array<double, figures::kSkipCells> ExpectedGaps(int start, int W, int k, int before) {
     std::array<double, figures::kSkipCells> expected{};
     const double all = LogChoose(W, k);
     // The first appearance at window position j (1-based) closes a gap from `before`.
@@ -48,7 +47,6 @@ std::array<double, figures::kSkipCells> ExpectedGaps(int total, int start, int W
         if (W - j >= 1)
             expected[GapCell(W - j)] += std::exp(LogChoose(j - 1, k - 1) - all);
     }
-    static_cast<void>(total);
     return expected;
 }
 
@@ -83,7 +81,7 @@ GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int w
             "is fixed by the draws before them";
         return result;
     }
-    result.expected = ExpectedGaps(total, start, W, k, before);
+    result.expected = ExpectedGaps(start, W, k, before);
     if (k == W) {
         result.reason =
             "the number was drawn in every one of these draws, so its gaps cannot "

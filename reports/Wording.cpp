@@ -63,7 +63,10 @@ std::string FormatP(double p) {
 }
 
 std::string WithThousands(std::int64_t value) {
-    std::string text = std::to_string(value < 0 ? -value : value);
+    // The magnitude as unsigned, so that the least int64 has one too.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string text = std::to_string(magnitude);
     for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3)
         text.insert(static_cast<std::size_t>(i), ",");
     return value < 0 ? "-" + text : text;
@@ -72,6 +75,10 @@ std::string WithThousands(std::int64_t value) {
 std::string OneInText(double chance) {
     if (!(chance > 0.0))
         return "never";
+    // Beyond a million million the figure says no more than "less than".
+    constexpr double kLargest = 1e12;
+    if (chance < 1.0 / kLargest)
+        return "less than 1 in " + WithThousands(static_cast<std::int64_t>(kLargest));
     double n = 1.0 / chance;
     // Three significant figures for large N (an exact whole N, as 1 / 10,737,573, stays).
     if (n >= 100000.0 && std::fabs(n - std::round(n)) > 1e-6 * n) {
@@ -95,7 +102,8 @@ std::string HowOftenText(double p, bool upperBound, int simulated) {
         return times(std::lround(100.0 * p), "100");
     if (p >= 0.00095)
         return times(std::lround(1000.0 * p), "1,000");
-    return about + OneInText(p);
+    const std::string oneIn = OneInText(p);
+    return oneIn.starts_with("less") ? oneIn : about + oneIn;
 }
 
 std::string TimesText(int count) {

@@ -40,7 +40,7 @@ std::string PValueText(double p);
 // `simulated` records that none of them reached says "less than once in N".
 std::string HowOftenText(double p, bool upperBound = false, int simulated = 0);
 // "1 in 10,737,573": a chance as one in a whole number (rounded to three figures past
-// 100,000 unless exact).
+// 100,000 unless exact); "less than 1 in 1,000,000,000,000" below that.
 std::string OneInText(double chance);
 
 // 1234567 as "1,234,567".

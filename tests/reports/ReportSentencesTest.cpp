@@ -151,6 +151,7 @@ TEST(ReportSentences, TiersAndHowOftenInWords) {
         {0.066, true, 0, "at most 7 times in 100"},
         {1.0, true, 0, "often"},
         {1.0 / 10001, false, 10000, "less than once in 10,000"},
+        {1e-40, false, 0, "less than 1 in 1,000,000,000,000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(reports::HowOftenText(c.p, c.upperBound, c.simulated), c.words) << c.p;
