@@ -223,7 +223,8 @@ bool IsStandardOutputStream(const std::string& path) {
 }  // namespace
 
 base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
-    std::string header = loaded.origin == "the built-in record"
+    std::string header = !loaded.exportHeader.empty() ? loaded.exportHeader
+                         : loaded.origin == "the built-in record"
                              ? std::string(kBuiltInHeader)
                              : "Tallyra draw history, loaded from " + loaded.origin;
     // A user's file may carry draws of the built-in reconstruction (a saved record starts as
