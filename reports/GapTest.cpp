@@ -126,8 +126,9 @@ GapTestResult TestGaps(std::span<const history::Draw> archive, int number, int w
     result.tested = true;
 
     // Random placings of the k appearances, counted as the table counts them.
-    const int N = static_cast<int>(std::clamp<std::int64_t>(kPlacingWork / std::max(W, 1),
-                                                            kLeastPermutations, kGapPermutations));
+    const int most = std::max(permutations, 1);
+    const int N = static_cast<int>(std::min<std::int64_t>(
+        most, std::max<std::int64_t>(kPlacingWork / std::max(W, 1), kLeastPermutations)));
     result.permutations = N;
     history::FairDrawGenerator generator(kGapsSeed);
     std::vector<int> slots(static_cast<std::size_t>(W));

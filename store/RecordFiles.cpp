@@ -56,7 +56,7 @@ base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path, Li
         return base::Fail(origin + ": " + parsed.error());
     if (const std::string problem = RecordSizeProblem(parsed->draws.size()); !problem.empty())
         return base::Fail(origin + ": too large to be a draw record: " + problem);
-    return LoadedRecord{std::move(*parsed), origin, identity};
+    return LoadedRecord{std::move(*parsed), origin, identity, {}};
 }
 
 std::string SavedRecordName(const std::optional<std::string>& history) {
@@ -133,7 +133,7 @@ base::Result<RecordInUse> KeptAsItIs(const std::string& path, LinkRule links,
     base::Result<FileContent> read = ReadFileWithIdentity(path, links, kMaximumRecordBytes);
     if (!read)
         return base::Fail(path + ": cannot read the file: " + read.error());
-    RecordInUse inUse{LoadedRecord{{}, path, read->identity}, path, links, false, why};
+    RecordInUse inUse{LoadedRecord{{}, path, read->identity, {}}, path, links, false, why};
     return inUse;
 }
 
