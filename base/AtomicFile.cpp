@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 
+#include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 
@@ -8,16 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <random>
 
 namespace base {
 
 namespace {
-
-constexpr int kNameAttempts = 100;
 
 std::string Reason(int error) {
     return SystemErrorText(error);
@@ -34,51 +30,6 @@ std::string KindOfFile(mode_t mode) {
     if (S_ISSOCK(mode))
         return "a socket";
     return "not a regular file";
-}
-
-// Closes a descriptor once, when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now and returns close's result.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Six letters or digits for a temporary file's name.
-std::string RandomSuffix(std::minstd_rand& random) {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += kLetters[random() % (sizeof kLetters - 1)];
-    return suffix;
 }
 
 // The file a symbolic link leads to (through any chain of links); `path` itself otherwise.
@@ -161,18 +112,10 @@ base::Status ReplaceFileContent(const std::string& path, std::string_view conten
     // 1. A new file beside the target, under a name nobody else uses (O_EXCL). It is made
     // with the usual 0644 less the umask; a file being replaced passes on its own bits when
     // it is the user's own (another user's bits, 0666 say, are never taken over).
-    std::string temporary;
-    int fd = -1;
-    std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
-        temporary = TemporaryPrefixFor(target.string()) + RandomSuffix(random);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    Descriptor file(fd);
-    if (file.Get() < 0) {
+    NewFile made = CreateUniqueFile(AT_FDCWD, TemporaryPrefixFor(target.string()), 0644);
+    FileDescriptor& file = made.file;
+    const std::string& temporary = made.name;
+    if (!file.Valid()) {
         return base::Fail("cannot write " + shown + ": " + Reason(errno));
     }
     auto fail = [&](const std::string& what, int code) {

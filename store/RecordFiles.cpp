@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "base/AtomicFile.h"
+#include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 #include "store/DataFolder.h"
@@ -196,17 +197,10 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
 
 namespace {
 
-// Writes all of `text` to standard output, going on after an interrupted write.
+// Writes all of `text` to standard output.
 base::Status WriteToStandardOutput(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0) {
-            return base::Fail("cannot write to standard output: " + base::SystemErrorText(errno));
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!base::WriteAll(STDOUT_FILENO, text))
+        return base::Fail("cannot write to standard output: " + base::SystemErrorText(errno));
     return base::Ok();
 }
 

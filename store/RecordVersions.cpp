@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 
+#include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 #include "store/FileIdentity.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr std::string_view kVersionPrefix = "version-";
 constexpr std::string_view kVersionSuffix = ".csv";
 constexpr std::string_view kTemporaryPrefix = ".version.new-";
-constexpr int kNameAttempts = 100;
 
 // N of "version-N.csv" (N of digits only, no leading zero), else 0.
 int VersionNumberOf(std::string_view name) {
@@ -37,40 +35,6 @@ int VersionNumberOf(std::string_view name) {
 
 std::string VersionName(int number) {
     return std::string(kVersionPrefix) + std::to_string(number) + std::string(kVersionSuffix);
-}
-
-// Closes a descriptor once, when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Why the versions folder (as lstat describes it) is not used; empty when it is fit.
@@ -201,9 +165,9 @@ base::Result<RecordVersions::Kept> RecordVersions::Keep(std::string_view text,
     }
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
         return base::Fail(cannot + base::SystemErrorText(errno));
-    const Descriptor folder(
+    const base::FileDescriptor folder(
         ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.Get() < 0)
+    if (!folder.Valid())
         return base::Fail(cannot + base::SystemErrorText(errno));
     struct stat opened {};
     if (::fstat(folder.Get(), &opened) != 0)
@@ -212,25 +176,16 @@ base::Result<RecordVersions::Kept> RecordVersions::Keep(std::string_view text,
         return base::Fail(cannot + problem);
 
     // 1. A new file under a name nobody else uses, for the user alone.
-    std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
-        temporary = std::string(kTemporaryPrefix) + std::to_string(random() % 1000000000);
-        fd = ::openat(folder.Get(), temporary.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    Descriptor file(fd);
-    if (file.Get() < 0)
+    base::NewFile made = base::CreateUniqueFile(folder.Get(), std::string(kTemporaryPrefix), 0600);
+    base::FileDescriptor& file = made.file;
+    const std::string& temporary = made.name;
+    if (!file.Valid())
         return base::Fail(cannot + base::SystemErrorText(errno));
     const auto fail = [&](int error) {
         ::unlinkat(folder.Get(), temporary.c_str(), 0);
         return base::Fail(cannot + base::SystemErrorText(error));
     };
-    if (!WriteAll(file.Get(), text) || ::fsync(file.Get()) != 0)
+    if (!base::WriteAll(file.Get(), text) || ::fsync(file.Get()) != 0)
         return fail(errno);
     if (kept != 0) {
         const timespec times[2] = {{kept, 0}, {kept, 0}};

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
-#include "store/StoreFixture.h"
+#include "base/FileFixture.h"
 
 namespace {
 
-using store::testing::FileNames;
-using store::testing::ReadAll;
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using base::testing::FileNames;
+using base::testing::ReadAll;
+using base::testing::TempFolder;
+using base::testing::WriteAll;
 
 TEST(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     TempFolder folder;
