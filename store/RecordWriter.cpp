@@ -1,17 +1,14 @@
 #include "store/RecordWriter.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <utility>
 
 #include "base/AtomicFile.h"
+#include "base/FileLock.h"
 #include "base/SystemErrorText.h"
 #include "history/DrawRecord.h"
 #include "store/RecordSizeRule.h"
@@ -22,73 +19,46 @@ namespace {
 // How long a save waits for another program that holds the record's flock (it appends a
 // draw, say) before it gives up with a message.
 constexpr auto kLockPatience = std::chrono::seconds(5);
-constexpr auto kLockRetry = std::chrono::milliseconds(10);
 
-// The current record file, opened and flock-ed; closing it lets go of the lock.
-class LockedFile {
-  public:
-    ~LockedFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
+// Takes the flock of the current record file at `path` into `lock`; no lock held when there
+// is no file.
+base::Status LockCurrentFile(base::FileLock& lock, const std::string& path, LinkRule links) {
+    using Lock = base::FileLock::Outcome;
+    base::FileLock::Rule rule;
+    rule.followLink = links == LinkRule::Follow;
+    rule.patience = kLockPatience;
+    const base::FileLock::Taken taken = lock.Take(path, rule);
+    switch (taken.outcome) {
+        case Lock::Acquired:
+        case Lock::NoFile:
+            return base::Ok();
+        case Lock::HeldByAnother:
+            return base::Fail("another program holds a lock on it");
+        case Lock::NotAFile:
+            return base::Fail("it is not a regular file");
+        case Lock::CannotOpen:
+            return base::Fail(taken.error == ELOOP ? "it is a symbolic link, which is not followed"
+                                                   : base::SystemErrorText(taken.error));
+        case Lock::CannotLock:
+            return base::Fail(base::SystemErrorText(taken.error));
+        case Lock::KeepsChanging:
+            break;
     }
-    // Opens and locks the file at `path`; no file open when there is none.
-    base::Status Open(const std::string& path, LinkRule links) {
-        const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
-        int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-        if (links == LinkRule::Refuse)
-            flags |= O_NOFOLLOW;
-        for (;;) {
-            const int fd = ::open(path.c_str(), flags);
-            if (fd < 0) {
-                if (errno == ENOENT)
-                    return base::Ok();
-                return base::Fail(errno == ELOOP ? "it is a symbolic link, which is not followed"
-                                                 : base::SystemErrorText(errno));
-            }
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                const int lockError = errno;
-                ::close(fd);
-                if (lockError != EWOULDBLOCK) {
-                    return base::Fail(base::SystemErrorText(lockError));
-                }
-                if (std::chrono::steady_clock::now() > deadline) {
-                    return base::Fail("another program holds a lock on it");
-                }
-                std::this_thread::sleep_for(kLockRetry);
-                continue;
-            }
-            // The lock is on the file that was opened; a rename may have put another in its
-            // place meanwhile.
-            struct stat opened {};
-            struct stat named {};
-            const int namedStatus = links == LinkRule::Refuse ? ::lstat(path.c_str(), &named)
-                                                              : ::stat(path.c_str(), &named);
-            if (::fstat(fd, &opened) == 0 && namedStatus == 0 && opened.st_dev == named.st_dev &&
-                opened.st_ino == named.st_ino) {
-                fd_ = fd;
-                status_ = opened;
-                return base::Ok();
-            }
-            ::close(fd);
-        }
-    }
+    return base::Fail("it keeps changing");
+}
 
-    // Why the file open may not be replaced: it has other names (hard links), or its owner
-    // may not write it. Empty when it may, or when there is no file.
-    std::string Problem() const {
-        if (fd_ < 0)
-            return "";
-        if (const std::string names = OtherNamesProblem(status_.st_nlink); !names.empty())
-            return names;
-        if ((status_.st_mode & S_IWUSR) == 0)
-            return "it is read-only, and Tallyra does not replace a read-only record";
+// Why the locked file may not be replaced: it has other names (hard links), or its owner may
+// not write it. Empty when it may, or when there is no file.
+std::string ReplaceProblem(const base::FileLock& lock) {
+    if (!lock.Held())
         return "";
-    }
-
-  private:
-    int fd_ = -1;
-    struct stat status_ {};
-};
+    const struct stat& status = lock.Status();
+    if (const std::string names = OtherNamesProblem(status.st_nlink); !names.empty())
+        return names;
+    if ((status.st_mode & S_IWUSR) == 0)
+        return "it is read-only, and Tallyra does not replace a read-only record";
+    return "";
+}
 
 // A file missing because its whole folder is gone is no change of the record but a write that
 // cannot be made.
@@ -150,8 +120,8 @@ base::Status RecordWriter::Replace(std::string_view text) {
     }
 
     // 3. and 4. Under the current file's lock: no link, and still the file expected.
-    LockedFile current;
-    if (const base::Status locked = current.Open(path_, links_); !locked)
+    base::FileLock current;
+    if (const base::Status locked = LockCurrentFile(current, path_, links_); !locked)
         return base::Fail(cannot + locked.error());
     base::Result<FileContent> read = ReadFileWithIdentity(path_, links_, kMaximumRecordBytes);
     if (!read) {
@@ -167,7 +137,7 @@ base::Status RecordWriter::Replace(std::string_view text) {
                           ". Start Tallyra again to work on the record as it is now");
     }
     // 5. One name, and the owner may write it.
-    if (const std::string problem = current.Problem(); !problem.empty())
+    if (const std::string problem = ReplaceProblem(current); !problem.empty())
         return base::Fail(cannot + problem);
 
     // 6. The record being replaced kept whole as a version, for --undo-save: the file as it
