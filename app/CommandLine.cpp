@@ -249,7 +249,7 @@ std::string KindsFooter() {
            "nothing of it is saved. --draws N gives its length (208 and more).\n"
            "\n"
            "A draw record (--history FILE, the data folder's draws.csv) holds\n"
-        << RecordSizeRuleText()
+        << store::RecordSizeRuleText()
         << "; a larger one is not loaded, and a save that\n"
            "would make one is refused.\n"
            "\n"
@@ -325,7 +325,8 @@ Parser::Parser() {
     draws = app.add_option("--draws", values.draws, "with --fair-record: how many draws it holds")
                 ->type_name("N")
                 ->check(WholeNumberIn(history::kMinimumRecordDraws,
-                                      static_cast<int>(kMaximumRecordDraws), "a number of draws"));
+                                      static_cast<int>(store::kMaximumRecordDraws),
+                                      "a number of draws"));
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")

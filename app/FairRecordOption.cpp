@@ -2,8 +2,8 @@
 
 #include "history/FairRecord.h"
 
-LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws) {
-    LoadedRecord loaded;
+store::LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws) {
+    store::LoadedRecord loaded;
     loaded.record.draws = history::FairRecord(seed, draws);
     loaded.record.sources.assign(loaded.record.draws.size(), history::DrawSource::Unknown);
     loaded.origin = history::FairRecordName(seed, draws);
@@ -13,6 +13,6 @@ LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws) {
     return loaded;
 }
 
-int FairRecordDraws(const LoadedRecord& inUse, const std::optional<int>& draws) {
+int FairRecordDraws(const store::LoadedRecord& inUse, const std::optional<int>& draws) {
     return draws ? *draws : static_cast<int>(inUse.record.draws.size());
 }

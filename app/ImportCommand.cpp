@@ -24,7 +24,7 @@ namespace {
 // not set aside: the change is not made on another record than the one the user has.
 base::Status OpenForChange(RecordSession& session, const CommandLine& options,
                            const std::string& dataDir,
-                           DamagedRecord damaged = DamagedRecord::Refuse) {
+                           store::DamagedRecord damaged = store::DamagedRecord::Refuse) {
     std::string notice;
     std::string error;
     switch (session.Open(options.history, dataDir, notice, error, damaged)) {
@@ -42,7 +42,7 @@ base::Status OpenForChange(RecordSession& session, const CommandLine& options,
     return base::Fail(error);
 }
 
-std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse) {
+std::string RecordInUseText(const CommandLine& options, const store::RecordInUse& inUse) {
     if (options.history)
         return "the --history file " + inUse.savePath;
     if (inUse.loaded.origin == "the built-in record")
@@ -55,19 +55,19 @@ std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse
 int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     // A dry run takes no lock and makes nothing, not even the data folder.
     RecordSession session;
-    std::optional<RecordInUse> dryRunRecord;
+    std::optional<store::RecordInUse> dryRunRecord;
     if (options.dryRun) {
-        base::Result<RecordInUse> chosen = ReadRecordInUse(options.history, dataDir);
+        base::Result<store::RecordInUse> chosen = store::ReadRecordInUse(options.history, dataDir);
         if (!chosen)
             return Fail(chosen.error(), base::kExitError);
         dryRunRecord = std::move(*chosen);
     } else if (const base::Status opened = OpenForChange(session, options, dataDir); !opened) {
         return Fail(opened.error(), base::kExitError);
     }
-    const RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
+    const store::RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
     const base::Result<shell::ImportPlan> planned =
-        PlanResultsImport(inUse.loaded.record, *options.importFile);
+        store::PlanResultsImport(inUse.loaded.record, *options.importFile);
     if (!planned)
         return Fail(planned.error() + "; nothing was imported", base::kExitError);
     const shell::ImportPlan& plan = *planned;
@@ -84,23 +84,24 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
                   << std::endl;
         return base::kExitDone;
     }
-    RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
+    store::RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (const base::Status saved = store.SaveImport(plan); !saved)
         return Fail(saved.error() + "; nothing was imported", base::kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
               << ". The record it replaced is kept as a version in "
-              << VersionsFolderFor(inUse.savePath) << "; tallyra --undo-save puts it back."
+              << store::VersionsFolderFor(inUse.savePath) << "; tallyra --undo-save puts it back."
               << std::endl;
     return base::kExitDone;
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
-    if (const base::Status opened = OpenForChange(session, options, dataDir, DamagedRecord::Keep);
+    if (const base::Status opened =
+            OpenForChange(session, options, dataDir, store::DamagedRecord::Keep);
         !opened)
         return Fail(opened.error(), base::kExitError);
-    RecordWriter writer = session.Writer();
-    const UndoResult undone = UndoSave(writer, options.undoVersion);
+    store::RecordWriter writer = session.Writer();
+    const store::UndoResult undone = store::UndoSave(writer, options.undoVersion);
     if (!undone.done)
         return Fail(undone.failure.reason, base::kExitError);
     std::cout << UndoneText(*undone.done, session.Record().savePath, "a second tallyra --undo-save")
@@ -112,18 +113,18 @@ int RunListVersionsCommand(const CommandLine& options, const std::string& dataDi
     // Under the locks, what a run cut short left is tidied first; while another copy holds
     // them the versions are only read.
     RecordSession session;
-    std::string path = RecordFilePath(options.history, dataDir);
-    LinkRule links = options.history ? LinkRule::Follow : LinkRule::Refuse;
+    std::string path = store::RecordFilePath(options.history, dataDir);
+    store::LinkRule links = options.history ? store::LinkRule::Follow : store::LinkRule::Refuse;
     std::string notice;
     std::string error;
-    switch (session.Open(options.history, dataDir, notice, error, DamagedRecord::Keep)) {
+    switch (session.Open(options.history, dataDir, notice, error, store::DamagedRecord::Keep)) {
         case RecordSession::Result::Open:
             path = session.Record().savePath;
             links = session.Record().links;
             break;
         case RecordSession::Result::HeldByAnother:
             if (!options.history) {
-                if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+                if (const base::Status fit = store::CheckDataFolder(dataDir); !fit)
                     return Fail(fit.error(), base::kExitError);
             }
             break;
@@ -132,19 +133,20 @@ int RunListVersionsCommand(const CommandLine& options, const std::string& dataDi
     }
     if (!notice.empty())
         std::cerr << "tallyra: " << notice << std::endl;
-    const base::Result<std::vector<VersionEntry>> versions = ListVersions(path, links);
+    const base::Result<std::vector<store::VersionEntry>> versions =
+        store::ListVersions(path, links);
     if (!versions)
         return Fail(versions.error(), base::kExitError);
     if (versions->empty()) {
         std::cout << "No versions of " << path << " yet: every save, import and undo keeps the "
-                  << "record it replaces as one, in " << VersionsFolderFor(path) << "."
+                  << "record it replaces as one, in " << store::VersionsFolderFor(path) << "."
                   << std::endl;
         return base::kExitDone;
     }
-    std::cout << "Versions of " << path << " in " << VersionsFolderFor(path)
-              << ", newest first (the last " << kKeptVersions
+    std::cout << "Versions of " << path << " in " << store::VersionsFolderFor(path)
+              << ", newest first (the last " << store::kKeptVersions
               << " are kept; tallyra --undo-save N puts back version N):\n";
-    for (const VersionEntry& entry : *versions) {
+    for (const store::VersionEntry& entry : *versions) {
         std::cout << "  " << entry.number << "  " << LocalTime(entry.kept) << "  " << entry.content
                   << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
     }

@@ -6,9 +6,9 @@
 
 RecordSession::Result RecordSession::Open(const std::optional<std::string>& history,
                                           const std::string& dataDir, std::string& notice,
-                                          std::string& error, DamagedRecord damaged) {
+                                          std::string& error, store::DamagedRecord damaged) {
     // The data folder is checked before anything in it is read or written.
-    if (const base::Status fit = CheckDataFolder(dataDir); !fit) {
+    if (const base::Status fit = store::CheckDataFolder(dataDir); !fit) {
         error = fit.error();
         return Result::Failed;
     }
@@ -22,7 +22,7 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
         return Result::HeldByAnother;
     }
     // The lock made the folder when it was missing: it is checked again as made.
-    if (const base::Status fit = CheckDataFolder(dataDir); !fit) {
+    if (const base::Status fit = store::CheckDataFolder(dataDir); !fit) {
         error = fit.error();
         return Result::Failed;
     }
@@ -34,36 +34,36 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
 }
 
 RecordSession::Result RecordSession::Choose(const std::optional<std::string>& history,
-                                            DamagedRecord damaged, RecordLock& lock,
-                                            std::optional<RecordInUse>& chosen, std::string& notice,
-                                            std::string& error) {
+                                            store::DamagedRecord damaged, store::RecordLock& lock,
+                                            std::optional<store::RecordInUse>& chosen,
+                                            std::string& notice, std::string& error) {
     // The record file is locked wherever it lies: a second copy on the same --history file
     // through another data folder is refused as one on the same folder is.
-    const std::string recordPath = RecordFilePath(history, dataDir_);
-    const base::Result<RecordLock::Outcome> record = lock.Acquire(recordPath);
+    const std::string recordPath = store::RecordFilePath(history, dataDir_);
+    const base::Result<store::RecordLock::Outcome> record = lock.Acquire(recordPath);
     if (!record) {
         error = record.error();
         return Result::Failed;
     }
-    if (*record == RecordLock::Outcome::HeldByAnother) {
-        holderNote_ = RecordLock::ReadHolderNote(recordPath);
+    if (*record == store::RecordLock::Outcome::HeldByAnother) {
+        holderNote_ = store::RecordLock::ReadHolderNote(recordPath);
         error = "another copy of Tallyra is using the record " + recordPath;
         return Result::HeldByAnother;
     }
     // Under the locks: no other copy writes the record while it is read.
-    base::Result<RecordInUse> read = ChooseRecord(history, dataDir_, damaged, notice);
+    base::Result<store::RecordInUse> read = store::ChooseRecord(history, dataDir_, damaged, notice);
     if (!read) {
         error = read.error();
         return Result::Failed;
     }
     // One record, one name: a save would give a file with hard links apart from its other names.
-    if (const base::Status one = CheckOneName(*read); !one) {
+    if (const base::Status one = store::CheckOneName(*read); !one) {
         error = one.error();
         return Result::Failed;
     }
     // What a run cut short left of the record goes, and an earlier release's FILE.previous
     // becomes a version; one that cannot be carried over stays where it is, and the run goes on.
-    if (const base::Status tidy = TidyRecordFiles(read->savePath); !tidy)
+    if (const base::Status tidy = store::TidyRecordFiles(read->savePath); !tidy)
         notice += (notice.empty() ? "" : "\n") + tidy.error();
     chosen = std::move(*read);
     return Result::Open;
@@ -76,24 +76,24 @@ void RecordSession::NameWhereToFindThisCopy(const std::string& where) {
 
 RecordSession::Result RecordSession::Switch(const std::optional<std::string>& history,
                                             std::string& notice, std::string& error) {
-    const std::string path = RecordFilePath(history, dataDir_);
-    std::optional<RecordInUse> chosen;
+    const std::string path = store::RecordFilePath(history, dataDir_);
+    std::optional<store::RecordInUse> chosen;
     // The record in use named another way (a link to it, the same path): its lock is held
     // already, and this run cannot take it twice.
     std::error_code ec;
-    if (std::filesystem::equivalent(RecordLock::LockPathFor(path),
-                                    RecordLock::LockPathFor(record_->savePath), ec)) {
-        base::Result<RecordInUse> read =
-            ChooseRecord(history, dataDir_, DamagedRecord::SetAside, notice);
+    if (std::filesystem::equivalent(store::RecordLock::LockPathFor(path),
+                                    store::RecordLock::LockPathFor(record_->savePath), ec)) {
+        base::Result<store::RecordInUse> read =
+            store::ChooseRecord(history, dataDir_, store::DamagedRecord::SetAside, notice);
         if (!read) {
             error = read.error();
             return Result::Failed;
         }
         chosen = std::move(*read);
     } else {
-        RecordLock lock;
+        store::RecordLock lock;
         if (const Result taken =
-                Choose(history, DamagedRecord::SetAside, lock, chosen, notice, error);
+                Choose(history, store::DamagedRecord::SetAside, lock, chosen, notice, error);
             taken != Result::Open)
             return taken;
         recordLock_ = std::move(lock);  // the old record's lock goes
@@ -108,14 +108,14 @@ RecordSession::Result RecordSession::Switch(const std::optional<std::string>& hi
 
 base::Status RecordSession::Reload() {
     std::string notice;
-    base::Result<RecordInUse> read =
-        ChooseRecord(history_, dataDir_, DamagedRecord::Refuse, notice);
+    base::Result<store::RecordInUse> read =
+        store::ChooseRecord(history_, dataDir_, store::DamagedRecord::Refuse, notice);
     if (!read)
         return base::Fail(read.error());
     record_ = std::move(*read);
     return base::Ok();
 }
 
-RecordWriter RecordSession::Writer() const {
-    return RecordWriter(record_->savePath, record_->links, record_->loaded.identity);
+store::RecordWriter RecordSession::Writer() const {
+    return store::RecordWriter(record_->savePath, record_->links, record_->loaded.identity);
 }

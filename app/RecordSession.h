@@ -30,7 +30,7 @@ class RecordSession {
     // `notice` tells of a record set aside; `error` says why on the other results.
     Result Open(const std::optional<std::string>& history, const std::string& dataDir,
                 std::string& notice, std::string& error,
-                DamagedRecord damaged = DamagedRecord::SetAside);
+                store::DamagedRecord damaged = store::DamagedRecord::SetAside);
 
     // After Open: makes `history` (a record file; nothing: the data folder's record) the
     // record in use, chosen as a start chooses it, under its own lock, taken before the lock
@@ -44,8 +44,8 @@ class RecordSession {
     base::Status Reload();
 
     // After Open: the record loaded, and a writer to the file it came from.
-    const RecordInUse& Record() const { return *record_; }
-    RecordWriter Writer() const;
+    const store::RecordInUse& Record() const { return *record_; }
+    store::RecordWriter Writer() const;
     // The record file chosen (a --history file, one opened in the window), or nothing for the
     // data folder's record; and the data folder.
     const std::optional<std::string>& History() const { return history_; }
@@ -62,13 +62,13 @@ class RecordSession {
   private:
     // Takes the lock of the record `history` names into `lock` and chooses the record under
     // it (and the data folder's instance lock).
-    Result Choose(const std::optional<std::string>& history, DamagedRecord damaged,
-                  RecordLock& lock, std::optional<RecordInUse>& chosen, std::string& notice,
-                  std::string& error);
+    Result Choose(const std::optional<std::string>& history, store::DamagedRecord damaged,
+                  store::RecordLock& lock, std::optional<store::RecordInUse>& chosen,
+                  std::string& notice, std::string& error);
 
     platform::InstanceLock instanceLock_;
-    RecordLock recordLock_;
-    std::optional<RecordInUse> record_;
+    store::RecordLock recordLock_;
+    std::optional<store::RecordInUse> record_;
     std::optional<std::string> history_;
     std::string dataDir_;
     std::string holderNote_;           // what the holder of a refused record named

@@ -12,11 +12,11 @@
 
 int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
-    const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
+    const base::Result<store::RecordInUse> inUse = store::ReadRecordInUse(options.history, dataDir);
     if (!inUse)
         return Fail(inUse.error(), base::kExitError);
-    const LoadedRecord* loaded = &inUse->loaded;
-    LoadedRecord simulated;
+    const store::LoadedRecord* loaded = &inUse->loaded;
+    store::LoadedRecord simulated;
     if (options.fairRecordSeed) {
         simulated = SimulatedFairRecord(*options.fairRecordSeed,
                                         FairRecordDraws(*loaded, options.fairRecordDraws));

@@ -12,14 +12,14 @@ std::string LocalTime(std::time_t time) {
     return text;
 }
 
-std::string UndoneText(const UndoneSave& undone, const std::string& recordPath,
+std::string UndoneText(const store::UndoneSave& undone, const std::string& recordPath,
                        const std::string& again) {
     return "Put back version " + std::to_string(undone.putBack) + " of " + recordPath + ": " +
            DrawsText(undone.record.draws.size()) + ". The record it replaced is kept as version " +
            std::to_string(undone.keptAs) + "; " + again + " puts that back.";
 }
 
-std::string UndoQuestionText(const UndoPlan& plan, const std::string& recordPath,
+std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& recordPath,
                              std::size_t drawsInUse, const std::string& again) {
     return "Put back version " + std::to_string(plan.number) + " of " + recordPath + " (kept " +
            LocalTime(plan.kept) + ", " + DrawsText(plan.record.draws.size()) +

@@ -16,11 +16,11 @@ constexpr const char* kUndoAgain = "a second Undo Last Save";
 
 }  // namespace
 
-WindowRecordCommands::WindowRecordCommands(RecordSession& session, RememberedRecords remembered,
-                                           bool scripted)
+WindowRecordCommands::WindowRecordCommands(RecordSession& session,
+                                           store::RememberedRecords remembered, bool scripted)
     : session_(session), remembered_(std::move(remembered)), scripted_(scripted) {
     if (const std::optional<std::string>& history = session_.History())
-        Remember(WithRecordInUse(remembered_, *history, /*open=*/false));
+        Remember(store::WithRecordInUse(remembered_, *history, /*open=*/false));
 }
 
 WindowRecordCommands::~WindowRecordCommands() {
@@ -36,27 +36,28 @@ void WindowRecordCommands::Install() {
 }
 
 shell::RecordInUseShown WindowRecordCommands::Adopt() {
-    const RecordInUse& record = session_.Record();
+    const store::RecordInUse& record = session_.Record();
     const bool scripted = scripted_;
-    auto store = std::make_unique<RecordFileStore>(
+    auto store = std::make_unique<store::RecordFileStore>(
         session_.Writer(), record.loaded.record.sources,
         [scripted](const std::string& message) { TellUser(message, scripted); });
-    store->SetSavedRecordName(SavedRecordName(session_.History()));
+    store->SetSavedRecordName(store::SavedRecordName(session_.History()));
     store->SetSavedRecordOrigin(record.savePath);
     // The shell's store changes before the old one goes.
     shell::SetRecordStore(store.get());
     if (store_ != nullptr)
         retiredStoreFailures_ += store_->Failures();
     store_ = std::move(store);
-    return {record.loaded.record, RecordInUseName(record, session_.History()),
+    return {record.loaded.record, store::RecordInUseName(record, session_.History()),
             record.loaded.origin};
 }
 
-void WindowRecordCommands::Remember(RememberedRecords remembered) {
+void WindowRecordCommands::Remember(store::RememberedRecords remembered) {
     if (remembered.open == remembered_.open && remembered.recent == remembered_.recent)
         return;
     remembered_ = std::move(remembered);
-    if (const base::Status written = WriteRememberedRecords(session_.DataFolder(), remembered_);
+    if (const base::Status written =
+            store::WriteRememberedRecords(session_.DataFolder(), remembered_);
         !written)
         TellUser("The record in use will not be remembered for the next start: " + written.error(),
                  scripted_);
@@ -87,14 +88,14 @@ base::Result<shell::RecordInUseShown> WindowRecordCommands::Switch(
 base::Result<shell::RecordInUseShown> WindowRecordCommands::OpenRecord(const std::string& path) {
     base::Result<shell::RecordInUseShown> opened = Switch(path);
     if (opened)
-        Remember(WithRecordInUse(remembered_, path, /*open=*/true));
+        Remember(store::WithRecordInUse(remembered_, path, /*open=*/true));
     return opened;
 }
 
 base::Result<shell::RecordInUseShown> WindowRecordCommands::UseDataFolderRecord() {
     base::Result<shell::RecordInUseShown> used = Switch(std::nullopt);
     if (used)
-        Remember(RememberedRecords{std::nullopt, remembered_.recent});
+        Remember(store::RememberedRecords{std::nullopt, remembered_.recent});
     return used;
 }
 
@@ -112,17 +113,17 @@ std::string WindowRecordCommands::RecordFile() const {
 
 base::Status WindowRecordCommands::ExportRecord(const std::string& path) {
     // As --export-history reads and writes it: the record in use as its file holds it.
-    const base::Result<RecordInUse> inUse =
-        ReadRecordInUse(session_.History(), session_.DataFolder());
+    const base::Result<store::RecordInUse> inUse =
+        store::ReadRecordInUse(session_.History(), session_.DataFolder());
     if (!inUse)
         return base::Fail(Failed(inUse.error()));
-    if (const base::Status exported = ::ExportRecord(inUse->loaded, path); !exported)
+    if (const base::Status exported = store::ExportRecord(inUse->loaded, path); !exported)
         return base::Fail(Failed(exported.error()));
     return base::Ok();
 }
 
 base::Result<shell::UndoOffer> WindowRecordCommands::OfferUndo() {
-    const PlannedUndo planned = store_->PlanUndoLastSave();
+    const store::PlannedUndo planned = store_->PlanUndoLastSave();
     if (!planned.plan)
         return base::Fail(planned.failure.nothingToPutBack ? planned.failure.reason
                                                            : Failed(planned.failure.reason));
@@ -133,7 +134,7 @@ base::Result<shell::UndoOffer> WindowRecordCommands::OfferUndo() {
 }
 
 base::Result<shell::SaveUndone> WindowRecordCommands::UndoLastSave(int version) {
-    const UndoResult undone = store_->UndoLastSave(version);
+    const store::UndoResult undone = store_->UndoLastSave(version);
     if (!undone.done)
         return base::Fail(Failed(undone.failure.reason));
     return shell::SaveUndone{

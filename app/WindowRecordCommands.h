@@ -19,7 +19,8 @@ class WindowRecordCommands : public shell::RecordCommands {
   public:
     // `session` is open and outlives this. `remembered` is what the data folder remembered at
     // the start; the record the run started on joins its recent records.
-    WindowRecordCommands(RecordSession& session, RememberedRecords remembered, bool scripted);
+    WindowRecordCommands(RecordSession& session, store::RememberedRecords remembered,
+                         bool scripted);
     ~WindowRecordCommands() override;
 
     // The record store of the record in use, and these commands, installed in the shell.
@@ -41,14 +42,14 @@ class WindowRecordCommands : public shell::RecordCommands {
     shell::RecordInUseShown Adopt();
     // Writes what is remembered, when it changed; a failure is told (the record is in use all
     // the same, only not remembered).
-    void Remember(RememberedRecords remembered);
+    void Remember(store::RememberedRecords remembered);
     base::Result<shell::RecordInUseShown> Switch(const std::optional<std::string>& history);
     std::string Failed(const std::string& message) const;
 
     RecordSession& session_;
-    RememberedRecords remembered_;
+    store::RememberedRecords remembered_;
     bool scripted_;
-    std::unique_ptr<RecordFileStore> store_;
+    std::unique_ptr<store::RecordFileStore> store_;
     mutable int failures_ = 0;
     int retiredStoreFailures_ = 0;  // of the stores of records no longer in use
 };

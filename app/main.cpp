@@ -76,15 +76,15 @@ int main(int argc, char** argv) {
     std::string error;
     std::string notice;
     std::string dataDir;
-    if (const base::Result<std::string> folder = DataFolderInUse(options.dataDir); folder)
+    if (const base::Result<std::string> folder = store::DataFolderInUse(options.dataDir); folder)
         dataDir = *folder;
     else
         return Fail(folder.error(), base::kExitError);
     // The record file the run works on: --history FILE, else the one "Open Record..." chose in
     // the window, which the data folder remembers, else the data folder's record.
-    RememberedRecords remembered;
+    store::RememberedRecords remembered;
     std::string rememberedProblem;
-    if (base::Result<RememberedRecords> read = ReadRememberedRecords(dataDir); read)
+    if (base::Result<store::RememberedRecords> read = store::ReadRememberedRecords(dataDir); read)
         remembered = std::move(*read);
     else
         rememberedProblem = read.error() + "; no record file opened in the window is remembered";
@@ -105,15 +105,17 @@ int main(int argc, char** argv) {
     if (options.listVersions)
         return RunListVersionsCommand(resolved, dataDir);
     if (options.exportHistory) {
-        const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
+        const base::Result<store::RecordInUse> inUse =
+            store::ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
-        const LoadedRecord exported =
+        const store::LoadedRecord exported =
             options.fairRecordSeed
                 ? SimulatedFairRecord(*options.fairRecordSeed,
                                       FairRecordDraws(inUse->loaded, options.fairRecordDraws))
                 : inUse->loaded;
-        if (const base::Status written = ExportRecord(exported, *options.exportHistory); !written)
+        if (const base::Status written = store::ExportRecord(exported, *options.exportHistory);
+            !written)
             return Fail(written.error(), base::kExitError);
         return base::kExitDone;
     }
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
     platform::RunningCopy runningCopy;
     if (runningCopy.Listen(dataDir, platform::BringProgramToFront))
         session.NameWhereToFindThisCopy(platform::RunningCopy::SocketPathOf(dataDir));
-    const RecordInUse& record = session.Record();
+    const store::RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
 
     resources::RegisterAll();
@@ -228,7 +230,7 @@ int main(int argc, char** argv) {
     WindowRecordCommands recordCommands(session, std::move(remembered), scripted);
     recordCommands.Install();
     shell::State().DrawSources = record.loaded.record.sources;
-    shell::State().RecordName = RecordInUseName(record, session.History());
+    shell::State().RecordName = store::RecordInUseName(record, session.History());
     shell::State().ReportName = record.loaded.origin;
     mainWindow->ShowRecordInUse();
     InstallChanceText();

@@ -77,8 +77,8 @@ class PlainRead {
     std::string text_;
 };
 
-LoadedRecord Load(const std::string& path) {
-    base::Result<LoadedRecord> loaded = LoadRecord(path);
+store::LoadedRecord Load(const std::string& path) {
+    base::Result<store::LoadedRecord> loaded = store::LoadRecord(path);
     if (!loaded) {
         std::fprintf(stderr, "%s\n", loaded.error().c_str());
         std::abort();
@@ -109,7 +109,7 @@ void BM_Report(benchmark::State& state, reports::ReportRequest request) {
     bench::TimeBeside(
         state, "report",
         [&] {
-            const LoadedRecord loaded = Load(file.Path());
+            const store::LoadedRecord loaded = Load(file.Path());
             const history::DrawHistory stores(loaded.record.draws);
             const base::Result<reports::Report> report =
                 reports::BuildReport(request, stores, loaded.origin);

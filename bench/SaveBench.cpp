@@ -39,8 +39,10 @@ void BM_SaveDraw(benchmark::State& state) {
     ScratchFolder folder;
     const history::DrawRecord record = BuiltIn();
     const history::DrawHistory history(record.draws);
-    RecordFileStore store(RecordWriter(folder.File("draws.csv"), LinkRule::Refuse, FileIdentity{}),
-                          record.sources, nullptr);
+    store::RecordFileStore store(
+        store::RecordWriter(folder.File("draws.csv"), store::LinkRule::Refuse,
+                            store::FileIdentity{}),
+        record.sources, nullptr);
     for (auto _ : state) {
         if (const base::Status saved = store.SaveDraw(history, 625, {2, 16, 19, 23, 33, 46});
             !saved)

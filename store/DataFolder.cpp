@@ -11,6 +11,8 @@
 #include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 
+namespace store {
+
 namespace {
 
 constexpr const char* kFolderName = "Tallyra";
@@ -75,3 +77,5 @@ base::Status CheckDataFolder(const std::string& folder) {
     }
     return base::Ok();
 }
+
+}  // namespace store

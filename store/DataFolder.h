@@ -8,6 +8,8 @@
 
 #include "base/Result.h"
 
+namespace store {
+
 // $XDG_DATA_HOME/Tallyra when XDG_DATA_HOME is an absolute path, else
 // $HOME/.local/share/Tallyra (a relative or empty XDG_DATA_HOME is ignored, as the XDG rules
 // say). Without a usable home folder (HOME unset, empty or relative, and no home in the
@@ -23,3 +25,5 @@ base::Result<std::string> DataFolderInUse(const std::optional<std::string>& give
 // group is the owner's own (named after the user, no other members). Otherwise the reason
 // names the folder and what is wrong. It changes nothing.
 base::Status CheckDataFolder(const std::string& folder);
+
+}  // namespace store

@@ -10,6 +10,8 @@
 
 #include "base/SystemErrorText.h"
 
+namespace store {
+
 namespace {
 
 // A file that changes under the reader is read again a few times before giving up.
@@ -148,3 +150,5 @@ std::string OtherNamesProblem(std::uintmax_t names) {
            "would keep the old record apart from it; keep the record under one name (remove the "
            "other links, or copy the file)";
 }
+
+}  // namespace store

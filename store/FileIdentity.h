@@ -11,6 +11,8 @@
 
 #include "base/Result.h"
 
+namespace store {
+
 struct FileIdentity {
     bool exists = false;  // false: there was no file (the built-in record is in use)
     std::uintmax_t size = 0;
@@ -45,3 +47,5 @@ base::Result<FileContent> ReadFileWithIdentity(const std::string& path, LinkRule
 // Why a record file with `names` names (hard links) is not used: a save replaces the file
 // under one name, so the other names would keep the old record apart from it. Empty for one.
 std::string OtherNamesProblem(std::uintmax_t names);
+
+}  // namespace store

@@ -3,6 +3,8 @@
 #include "store/FileIdentity.h"
 #include "store/RecordSizeRule.h"
 
+namespace store {
+
 base::Result<std::string> ReadFileText(const std::string& path) {
     base::Result<FileContent> read =
         ReadFileWithIdentity(path, LinkRule::Follow, kMaximumRecordBytes);
@@ -12,3 +14,5 @@ base::Result<std::string> ReadFileText(const std::string& path) {
         return base::Fail(path + ": cannot read the file: there is no such file");
     return std::move(read->text);
 }
+
+}  // namespace store

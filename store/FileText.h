@@ -6,6 +6,10 @@
 
 #include "base/Result.h"
 
+namespace store {
+
 // The bytes of `path`, or why not (naming the file) when it is missing, no regular file, too
 // large or unreadable.
 base::Result<std::string> ReadFileText(const std::string& path);
+
+}  // namespace store

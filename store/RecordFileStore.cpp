@@ -4,6 +4,8 @@
 
 #include "store/ResultsImport.h"
 
+namespace store {
+
 namespace {
 
 constexpr const char* kSavedRecordHeader =
@@ -89,3 +91,5 @@ history::DrawSource RecordFileStore::SourceOf(int drawNumber) const {
         return history::DrawSource::Unknown;
     return sources_[static_cast<std::size_t>(drawNumber - 1)];
 }
+
+}  // namespace store

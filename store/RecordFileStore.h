@@ -15,6 +15,8 @@
 #include "store/RecordUndo.h"
 #include "store/RecordWriter.h"
 
+namespace store {
+
 class RecordFileStore : public shell::RecordStore {
   public:
     using Reporter = std::function<void(const std::string&)>;
@@ -57,3 +59,5 @@ class RecordFileStore : public shell::RecordStore {
     std::string savedOrigin_;
     int failures_ = 0;
 };
+
+}  // namespace store

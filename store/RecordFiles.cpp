@@ -22,6 +22,8 @@
 #include "store/RecordSizeRule.h"
 #include "store/RecordVersions.h"
 
+namespace store {
+
 namespace {
 
 // The export path that means standard output.
@@ -275,3 +277,5 @@ base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& hist
     std::string notice;  // a record that is refused, not set aside, tells of nothing set aside
     return ChooseRecord(history, dataDir, DamagedRecord::Refuse, notice);
 }
+
+}  // namespace store

@@ -8,6 +8,8 @@
 #include "history/DrawRecord.h"
 #include "store/FileIdentity.h"
 
+namespace store {
+
 struct LoadedRecord {
     history::DrawRecord record;
     std::string origin;     // "the built-in record" or the file's path
@@ -93,3 +95,5 @@ base::Status TidyRecordFiles(const std::string& recordPath);
 // refused and left alone. Takes no lock and makes nothing, not even the data folder.
 base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,
                                           const std::string& dataDir);
+
+}  // namespace store

@@ -7,6 +7,8 @@
 
 #include "base/SystemErrorText.h"
 
+namespace store {
+
 namespace {
 
 // The lock file: made for the user alone, removed by the run that ends holding it.
@@ -65,3 +67,5 @@ base::Result<RecordLock::Outcome> RecordLock::Acquire(const std::string& recordP
     }
     return base::Fail(cannotLock + "it keeps changing");
 }
+
+}  // namespace store

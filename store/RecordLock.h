@@ -16,6 +16,8 @@
 #include "base/FileLock.h"
 #include "base/Result.h"
 
+namespace store {
+
 class RecordLock {
   public:
     enum class Outcome {
@@ -44,3 +46,5 @@ class RecordLock {
   private:
     base::FileLock lock_;
 };
+
+}  // namespace store

@@ -1,5 +1,7 @@
 #include "store/RecordSizeRule.h"
 
+namespace store {
+
 namespace {
 
 // 1000000 as "1,000,000".
@@ -22,3 +24,5 @@ std::string RecordSizeProblem(std::size_t draws) {
     return "it would hold " + WithThousands(draws) + " draws, and a draw record holds " +
            RecordSizeRuleText();
 }
+
+}  // namespace store

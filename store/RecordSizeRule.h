@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace store {
+
 constexpr std::size_t kMaximumRecordDraws = 1'000'000;
 constexpr std::uintmax_t kMaximumRecordBytes = 128 * 1024 * 1024;
 
@@ -16,3 +18,5 @@ std::string RecordSizeProblem(std::size_t draws);
 
 // The rule in words, for messages and the help: "at most 1,000,000 draws".
 std::string RecordSizeRuleText();
+
+}  // namespace store

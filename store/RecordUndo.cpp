@@ -7,6 +7,8 @@
 #include "store/RecordSizeRule.h"
 #include "store/RecordVersions.h"
 
+namespace store {
+
 namespace {
 
 PlannedUndo Failed(std::string reason, bool nothingToPutBack = false) {
@@ -112,3 +114,5 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
     result.done = std::move(done);
     return result;
 }
+
+}  // namespace store

@@ -13,6 +13,8 @@
 #include "history/DrawRecord.h"
 #include "store/RecordWriter.h"
 
+namespace store {
+
 struct UndoneSave {
     int putBack = 0;             // the number of the version put back
     history::DrawRecord record;  // the record the file holds now
@@ -49,3 +51,5 @@ struct UndoResult {
     UndoFailure failure;  // when `done` is empty
 };
 UndoResult UndoSave(RecordWriter& writer, std::optional<int> number = std::nullopt);
+
+}  // namespace store

@@ -15,6 +15,8 @@
 #include "store/FileIdentity.h"
 #include "store/RecordSizeRule.h"
 
+namespace store {
+
 namespace {
 
 constexpr std::string_view kVersionPrefix = "version-";
@@ -266,3 +268,5 @@ base::Status CarryOverPreviousVersion(const std::string& recordPath) {
     }
     return base::Ok();
 }
+
+}  // namespace store

@@ -24,6 +24,8 @@
 
 #include "base/Result.h"
 
+namespace store {
+
 // How many versions are kept: the oldest beyond them go when a newer one is kept.
 constexpr std::size_t kKeptVersions = 20;
 
@@ -87,3 +89,5 @@ base::Status CarryOverPreviousVersion(const std::string& recordPath);
 
 // What the last release before the versions named the record's previous version.
 std::string PreviousPath(const std::string& recordPath);
+
+}  // namespace store

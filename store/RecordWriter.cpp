@@ -14,6 +14,8 @@
 #include "store/RecordSizeRule.h"
 #include "store/RecordVersions.h"
 
+namespace store {
+
 namespace {
 
 // How long a save waits for another program that holds the record's flock (it appends a
@@ -164,3 +166,5 @@ base::Status RecordWriter::Replace(std::string_view text) {
     versions.Prune();
     return base::Ok();
 }
+
+}  // namespace store

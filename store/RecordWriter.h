@@ -25,6 +25,8 @@
 #include "history/DrawRecord.h"
 #include "store/FileIdentity.h"
 
+namespace store {
+
 class RecordWriter {
   public:
     // `loaded` is the identity of the file as it was read at start (exists false when there
@@ -52,3 +54,5 @@ class RecordWriter {
     LinkRule links_;
     FileIdentity expected_;  // the file as loaded or last written
 };
+
+}  // namespace store

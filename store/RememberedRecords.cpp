@@ -8,6 +8,8 @@
 #include "base/AtomicFile.h"
 #include "store/FileIdentity.h"
 
+namespace store {
+
 namespace {
 
 constexpr const char* kFileName = "records.txt";
@@ -88,3 +90,5 @@ RememberedRecords WithRecordInUse(RememberedRecords remembered, const std::strin
         remembered.open = absolute;
     return remembered;
 }
+
+}  // namespace store

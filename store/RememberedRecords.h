@@ -16,6 +16,8 @@
 
 #include "base/Result.h"
 
+namespace store {
+
 struct RememberedRecords {
     std::optional<std::string> open;  // the record "Open Record..." chose
     std::vector<std::string> recent;  // newest first, at most kMostRecentRecords, no repeat
@@ -43,3 +45,5 @@ RememberedRecords WithRecordInUse(RememberedRecords remembered, const std::strin
 // `path` made absolute against the current folder, its "." and ".." taken out (a link in it is
 // kept, as the user named it).
 std::string AbsoluteRecordPath(const std::string& path);
+
+}  // namespace store

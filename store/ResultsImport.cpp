@@ -4,6 +4,8 @@
 #include "history/ResultsMerge.h"
 #include "store/FileText.h"
 
+namespace store {
+
 base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
                                                   const std::string& resultsPath) {
     const base::Result<std::string> text = ReadFileText(resultsPath);
@@ -21,3 +23,5 @@ base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inU
     plan.changesRecord = merged->summary.ChangesRecord();
     return plan;
 }
+
+}  // namespace store

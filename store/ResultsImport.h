@@ -8,7 +8,11 @@
 #include "history/DrawRecord.h"
 #include "shell/RecordStore.h"
 
+namespace store {
+
 // Reads `resultsPath` and merges it into `inUse`, writing nothing: the plan, or the reason
 // naming the file and the line when the file is refused.
 base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
                                                   const std::string& resultsPath);
+
+}  // namespace store

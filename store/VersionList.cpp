@@ -7,6 +7,8 @@
 #include "store/RecordSizeRule.h"
 #include "store/RecordVersions.h"
 
+namespace store {
+
 namespace {
 
 // The draw numbers `numbers` as "600, 601", the first few of a long list.
@@ -104,3 +106,5 @@ base::Result<std::vector<VersionEntry>> ListVersions(const std::string& recordPa
     }
     return entries;
 }
+
+}  // namespace store

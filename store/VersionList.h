@@ -10,6 +10,8 @@
 #include "base/Result.h"
 #include "store/FileIdentity.h"
 
+namespace store {
+
 struct VersionEntry {
     int number = 0;
     std::time_t kept{};
@@ -23,3 +25,5 @@ struct VersionEntry {
 // The versions of the record file `recordPath`, newest first; the reason when the versions
 // folder cannot be read or is refused.
 base::Result<std::vector<VersionEntry>> ListVersions(const std::string& recordPath, LinkRule links);
+
+}  // namespace store

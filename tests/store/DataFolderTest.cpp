@@ -14,6 +14,7 @@
 #include "store/RecordFiles.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::FileNames;
@@ -156,3 +157,4 @@ TEST(DataFolderTest, AReadingRunTakesTheBuiltInRecordFromAnEmptyFolderAndMakesNo
 }
 
 }  // namespace
+}  // namespace store

@@ -9,6 +9,7 @@
 #include "store/RecordLock.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::TempFolder;
@@ -78,3 +79,4 @@ TEST(RecordLockTest, ARecordInAMissingFolderNeedsNoLock) {
 }
 
 }  // namespace
+}  // namespace store

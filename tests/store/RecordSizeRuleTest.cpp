@@ -11,6 +11,7 @@
 #include "store/RecordSizeRule.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::TempFolder;
@@ -56,3 +57,4 @@ TEST(RecordSizeRuleTest, WhatIsNoRegularFileIsNotRead) {
 }
 
 }  // namespace
+}  // namespace store

@@ -17,6 +17,7 @@
 #include "store/RecordWriter.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::NumberedDrawRecord;
@@ -160,3 +161,4 @@ TEST(RecordUndoTest, AnotherUsersVersionIsNeverPutBack) {
 }
 
 }  // namespace
+}  // namespace store

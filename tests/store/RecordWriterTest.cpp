@@ -17,6 +17,7 @@
 #include "store/RecordWriter.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::NumberedDrawRecord;
@@ -195,3 +196,4 @@ TEST(RecordWriterTest, ARecordBeyondTheSizeRuleIsRefusedAndNothingIsWritten) {
 }
 
 }  // namespace
+}  // namespace store

@@ -9,6 +9,7 @@
 #include "store/RememberedRecords.h"
 #include "store/StoreFixture.h"
 
+namespace store {
 namespace {
 
 using store::testing::ReadAll;
@@ -74,3 +75,4 @@ TEST(RememberedRecordsTest, NeitherFollowsALinkNorWritesAPathALineCannotHold) {
 }
 
 }  // namespace
+}  // namespace store
