@@ -12,12 +12,12 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
         error = fit.error();
         return Result::Failed;
     }
-    const base::Result<platform::InstanceLock::Outcome> instance = instanceLock_.Acquire(dataDir);
+    const base::Result<store::InstanceLock::Outcome> instance = instanceLock_.Acquire(dataDir);
     if (!instance) {
         error = instance.error();
         return Result::Failed;
     }
-    if (*instance == platform::InstanceLock::Outcome::HeldByAnother) {
+    if (*instance == store::InstanceLock::Outcome::HeldByAnother) {
         error = "another copy of Tallyra is running on the data folder " + dataDir;
         return Result::HeldByAnother;
     }

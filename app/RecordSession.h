@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/Result.h"
-#include "platform/InstanceLock.h"
+#include "store/InstanceLock.h"
 #include "store/RecordFiles.h"
 #include "store/RecordLock.h"
 #include "store/RecordWriter.h"
@@ -66,7 +66,7 @@ class RecordSession {
                   store::RecordLock& lock, std::optional<store::RecordInUse>& chosen,
                   std::string& notice, std::string& error);
 
-    platform::InstanceLock instanceLock_;
+    store::InstanceLock instanceLock_;
     store::RecordLock recordLock_;
     std::optional<store::RecordInUse> record_;
     std::optional<std::string> history_;

@@ -1,8 +1,6 @@
 // The window layer: handler tables with their fallback, routing of commands from the focus
-// window upwards, menu items by number, dialog units, word wrapping and the instance lock.
+// window upwards, menu items by number, dialog units and word wrapping.
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -11,7 +9,6 @@
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
 #include "platform/HandlerTable.h"
-#include "platform/InstanceLock.h"
 #include "platform/Resources.h"
 #include "platform/SystemFont.h"
 #include "platform/Window.h"
@@ -221,16 +218,6 @@ TEST(WrapText, BreaksAtBlanksWithinTheWidth) {
     EXPECT_EQ(joined, unbroken);
     // A line too narrow for one character still takes one.
     EXPECT_EQ(WrapText("ab", 1), (std::vector<std::string>{"a", "b"}));
-}
-
-TEST(InstanceLockTest, ASecondLockOnTheSameFolderIsRefused) {
-    QTemporaryDir dir;
-    const std::string folder = QDir(dir.path()).filePath("data/deeper").toStdString();
-    InstanceLock first;
-    const base::Result<InstanceLock::Outcome> taken = first.Acquire(folder);
-    EXPECT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
-    InstanceLock second;
-    EXPECT_EQ(second.Acquire(folder), InstanceLock::Outcome::HeldByAnother);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The single-instance lock against lock files as a crash, a damaged disk or another machine
 // leave them: only a live holder keeps a second copy out.
-#include "platform/InstanceLock.h"
+#include "store/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,21 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "base/FileFixture.h"
+
 namespace {
 
-using platform::InstanceLock;
+using store::InstanceLock;
 namespace fs = std::filesystem;
 
 class InstanceLockFiles : public testing::Test {
   public:
-    std::string Dir() const { return folder_.path().toStdString(); }
+    std::string Dir() const { return folder_.Path(); }
     std::string LockPath() const { return Dir() + "/" + InstanceLock::kFileName; }
 
     void WriteLock(const std::string& content) const {
@@ -41,7 +42,7 @@ class InstanceLockFiles : public testing::Test {
     }
 
   private:
-    QTemporaryDir folder_;
+    base::testing::TempFolder folder_;
 };
 
 TEST_F(InstanceLockFiles, ALiveHolderKeepsASecondCopyOutUntilItEnds) {
@@ -115,6 +116,15 @@ TEST_F(InstanceLockFiles, AFolderInTheLockFilesPlaceIsReportedNotTakenOver) {
     EXPECT_NE(error.find(LockPath()), std::string::npos) << error;
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(LockPath()));
+}
+
+TEST_F(InstanceLockFiles, AMissingDataFolderIsMadeAndLockedOnce) {
+    const std::string folder = Dir() + "/data/deeper";
+    InstanceLock first;
+    const base::Result<InstanceLock::Outcome> taken = first.Acquire(folder);
+    EXPECT_EQ(taken, InstanceLock::Outcome::Acquired) << taken.error();
+    InstanceLock second;
+    EXPECT_EQ(second.Acquire(folder), InstanceLock::Outcome::HeldByAnother);
 }
 
 }  // namespace
