@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "app/Fail.h"
-#include "app/RecordSession.h"
 #include "app/UndoWords.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RecordSession.h"
 #include "store/RecordUndo.h"
 #include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
@@ -22,24 +22,21 @@ namespace {
 // Opens the record in use for a change, under the data folder's lock and the record's, so
 // that no running copy saves an older record over the change. A damaged record is refused,
 // not set aside: the change is not made on another record than the one the user has.
-base::Status OpenForChange(RecordSession& session, const CommandLine& options,
+base::Status OpenForChange(store::RecordSession& session, const CommandLine& options,
                            const std::string& dataDir,
                            store::DamagedRecord damaged = store::DamagedRecord::Refuse) {
-    std::string notice;
-    std::string error;
-    switch (session.Open(options.history, dataDir, notice, error, damaged)) {
-        case RecordSession::Result::Open:
-            if (!notice.empty())
-                std::cerr << "tallyra: " << notice << std::endl;
-            return base::Ok();
-        case RecordSession::Result::HeldByAnother:
-            return base::Fail(
-                error +
-                "; close it first, so that it does not save its own record over the change");
-        case RecordSession::Result::Failed:
-            break;
+    const base::Result<store::RecordSession::Opened> opened =
+        session.Open(options.history, dataDir, damaged);
+    if (!opened)
+        return base::Fail(opened.error());
+    if (!opened->heldByAnother.empty()) {
+        return base::Fail(
+            opened->heldByAnother +
+            "; close it first, so that it does not save its own record over the change");
     }
-    return base::Fail(error);
+    if (!opened->notice.empty())
+        std::cerr << "tallyra: " << opened->notice << std::endl;
+    return base::Ok();
 }
 
 std::string RecordInUseText(const CommandLine& options, const store::RecordInUse& inUse) {
@@ -54,7 +51,7 @@ std::string RecordInUseText(const CommandLine& options, const store::RecordInUse
 
 int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     // A dry run takes no lock and makes nothing, not even the data folder.
-    RecordSession session;
+    store::RecordSession session;
     std::optional<store::RecordInUse> dryRunRecord;
     if (options.dryRun) {
         base::Result<store::RecordInUse> chosen = store::ReadRecordInUse(options.history, dataDir);
@@ -95,7 +92,7 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
-    RecordSession session;
+    store::RecordSession session;
     if (const base::Status opened =
             OpenForChange(session, options, dataDir, store::DamagedRecord::Keep);
         !opened)
@@ -112,27 +109,22 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
 int RunListVersionsCommand(const CommandLine& options, const std::string& dataDir) {
     // Under the locks, what a run cut short left is tidied first; while another copy holds
     // them the versions are only read.
-    RecordSession session;
+    store::RecordSession session;
     std::string path = store::RecordFilePath(options.history, dataDir);
     store::LinkRule links = options.history ? store::LinkRule::Follow : store::LinkRule::Refuse;
-    std::string notice;
-    std::string error;
-    switch (session.Open(options.history, dataDir, notice, error, store::DamagedRecord::Keep)) {
-        case RecordSession::Result::Open:
-            path = session.Record().savePath;
-            links = session.Record().links;
-            break;
-        case RecordSession::Result::HeldByAnother:
-            if (!options.history) {
-                if (const base::Status fit = store::CheckDataFolder(dataDir); !fit)
-                    return Fail(fit.error(), base::kExitError);
-            }
-            break;
-        case RecordSession::Result::Failed:
-            return Fail(error, base::kExitError);
+    const base::Result<store::RecordSession::Opened> opened =
+        session.Open(options.history, dataDir, store::DamagedRecord::Keep);
+    if (!opened)
+        return Fail(opened.error(), base::kExitError);
+    if (opened->heldByAnother.empty()) {
+        path = session.Record().savePath;
+        links = session.Record().links;
+    } else if (!options.history) {
+        if (const base::Status fit = store::CheckDataFolder(dataDir); !fit)
+            return Fail(fit.error(), base::kExitError);
     }
-    if (!notice.empty())
-        std::cerr << "tallyra: " << notice << std::endl;
+    if (!opened->notice.empty())
+        std::cerr << "tallyra: " << opened->notice << std::endl;
     const base::Result<std::vector<store::VersionEntry>> versions =
         store::ListVersions(path, links);
     if (!versions)

@@ -16,7 +16,7 @@ constexpr const char* kUndoAgain = "a second Undo Last Save";
 
 }  // namespace
 
-WindowRecordCommands::WindowRecordCommands(RecordSession& session,
+WindowRecordCommands::WindowRecordCommands(store::RecordSession& session,
                                            store::RememberedRecords remembered, bool scripted)
     : session_(session), remembered_(std::move(remembered)), scripted_(scripted) {
     if (const std::optional<std::string>& history = session_.History())
@@ -76,12 +76,11 @@ std::string WindowRecordCommands::Failed(const std::string& message) const {
 
 base::Result<shell::RecordInUseShown> WindowRecordCommands::Switch(
     const std::optional<std::string>& history) {
-    std::string notice;
-    std::string error;
-    if (session_.Switch(history, notice, error) != RecordSession::Result::Open)
-        return base::Fail(Failed(error));
-    if (!notice.empty())
-        TellUser(notice, scripted_);
+    const base::Result<std::string> notice = session_.Switch(history);
+    if (!notice)
+        return base::Fail(Failed(notice.error()));
+    if (!notice->empty())
+        TellUser(*notice, scripted_);
     return Adopt();
 }
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/RecordSession.h"
 #include "shell/RecordCommands.h"
 #include "store/RecordFileStore.h"
+#include "store/RecordSession.h"
 #include "store/RememberedRecords.h"
 
 class WindowRecordCommands : public shell::RecordCommands {
   public:
     // `session` is open and outlives this. `remembered` is what the data folder remembered at
     // the start; the record the run started on joins its recent records.
-    WindowRecordCommands(RecordSession& session, store::RememberedRecords remembered,
+    WindowRecordCommands(store::RecordSession& session, store::RememberedRecords remembered,
                          bool scripted);
     ~WindowRecordCommands() override;
 
@@ -46,7 +46,7 @@ class WindowRecordCommands : public shell::RecordCommands {
     base::Result<shell::RecordInUseShown> Switch(const std::optional<std::string>& history);
     std::string Failed(const std::string& message) const;
 
-    RecordSession& session_;
+    store::RecordSession& session_;
     store::RememberedRecords remembered_;
     bool scripted_;
     std::unique_ptr<store::RecordFileStore> store_;

@@ -17,7 +17,6 @@
 #include "app/Fail.h"
 #include "app/FairRecordOption.h"
 #include "app/ImportCommand.h"
-#include "app/RecordSession.h"
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
@@ -39,6 +38,7 @@
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RecordSession.h"
 #include "store/RememberedRecords.h"
 
 namespace {
@@ -73,8 +73,6 @@ int main(int argc, char** argv) {
         std::cout << "tallyra " << TALLYRA_VERSION << std::endl;
         return base::kExitDone;
     }
-    std::string error;
-    std::string notice;
     std::string dataDir;
     if (const base::Result<std::string> folder = store::DataFolderInUse(options.dataDir); folder)
         dataDir = *folder;
@@ -178,39 +176,36 @@ int main(int argc, char** argv) {
         return fail(loaded.error());
     QApplication::setFont(platform::SystemFont::WidgetFont());
 
-    RecordSession session;
-    RecordSession::Result opened = session.Open(resolved.history, dataDir, notice, error);
-    if (opened == RecordSession::Result::Failed && !options.history && remembered.open) {
+    store::RecordSession session;
+    base::Result<store::RecordSession::Opened> opened = session.Open(resolved.history, dataDir);
+    if (!opened && !options.history && remembered.open) {
         // The record opened in the window last time no longer loads: it is said so, and the
         // data folder's record is used (it stays remembered until another is chosen).
-        notice = "The record Tallyra worked on, " + *remembered.open + ", cannot be opened (" +
-                 error +
-                 "). Tallyra starts with the data folder's record; Record > Open Record... "
-                 "opens another, and Record > Use the Data Folder's Record keeps to this one.";
-        error.clear();
-        std::string setAside;
-        opened = session.Open(std::nullopt, dataDir, setAside, error);
-        if (!setAside.empty())
-            notice += "\n" + setAside;
+        const std::string why =
+            "The record Tallyra worked on, " + *remembered.open + ", cannot be opened (" +
+            opened.error() +
+            "). Tallyra starts with the data folder's record; Record > Open Record... "
+            "opens another, and Record > Use the Data Folder's Record keeps to this one.";
+        opened = session.Open(std::nullopt, dataDir);
+        if (opened)
+            opened->notice = why + (opened->notice.empty() ? "" : "\n" + opened->notice);
     }
-    switch (opened) {
-        case RecordSession::Result::Open:
-            break;
-        case RecordSession::Result::HeldByAnother:
-            // Another copy runs: end at once; on the desktop after bringing that copy to the
-            // front (found through the data folder, or where the record's holder said), but a
-            // script's caller must learn that the script never ran.
-            if (!options.script) {
-                const std::string holder = session.WhereTheHolderIs();
-                platform::RunningCopy::AskToComeToFront(
-                    holder.empty() ? platform::RunningCopy::SocketPathOf(dataDir) : holder,
-                    platform::RunningCopy::LaunchToken());
-                return base::kExitDone;
-            }
-            return Fail(error + "; the script was not run", base::kExitAlreadyRunning);
-        case RecordSession::Result::Failed:
-            return fail(error);
+    if (!opened)
+        return fail(opened.error());
+    if (!opened->heldByAnother.empty()) {
+        // Another copy runs: end at once; on the desktop after bringing that copy to the
+        // front (found through the data folder, or where the record's holder said), but a
+        // script's caller must learn that the script never ran.
+        if (!options.script) {
+            const std::string holder = session.WhereTheHolderIs();
+            platform::RunningCopy::AskToComeToFront(
+                holder.empty() ? platform::RunningCopy::SocketPathOf(dataDir) : holder,
+                platform::RunningCopy::LaunchToken());
+            return base::kExitDone;
+        }
+        return Fail(opened->heldByAnother + "; the script was not run", base::kExitAlreadyRunning);
     }
+    const std::string notice = opened->notice;
     platform::EndRunOnTerminationSignals();
     // A second start on this data folder, or on this record through another one, brings this
     // copy to the front (without the socket the program runs on, and a second start then ends

@@ -16,36 +16,41 @@
 #include "store/RecordLock.h"
 #include "store/RecordWriter.h"
 
+namespace store {
+
 class RecordSession {
   public:
-    enum class Result {
-        Open,
-        // Another copy runs on the data folder or on the record file: `error` says which.
-        HeldByAnother,
-        Failed,
+    // What opening the record found.
+    struct Opened {
+        // Another copy of Tallyra holds the data folder or the record file: which, and what
+        // ("another copy of Tallyra is running on the data folder DIR"); nothing was read.
+        // Empty when the record is open.
+        std::string heldByAnother;
+        // What became of the record on the way (a damaged DATA_DIR/draws.csv set aside, an
+        // earlier release's FILE.previous that could not be carried over); empty for nothing.
+        std::string notice;
     };
 
     // Opens the record in use (`history`, else DATA_DIR/draws.csv, else the built-in record).
-    // A damaged DATA_DIR/draws.csv is set aside or, with DamagedRecord::Refuse, refused.
-    // `notice` tells of a record set aside; `error` says why on the other results.
-    Result Open(const std::optional<std::string>& history, const std::string& dataDir,
-                std::string& notice, std::string& error,
-                store::DamagedRecord damaged = store::DamagedRecord::SetAside);
+    // A damaged DATA_DIR/draws.csv is set aside or, with DamagedRecord::Refuse, refused. The
+    // reason when it cannot be opened.
+    base::Result<Opened> Open(const std::optional<std::string>& history, const std::string& dataDir,
+                              DamagedRecord damaged = DamagedRecord::SetAside);
 
     // After Open: makes `history` (a record file; nothing: the data folder's record) the
     // record in use, chosen as a start chooses it, under its own lock, taken before the lock
-    // of the record in use is let go. On any other result than Open, `error` says why and the
+    // of the record in use is let go. What became of the record on the way (as Open's
+    // notice); otherwise the reason (another copy holding the record among them), and the
     // record in use stays, with its lock.
-    Result Switch(const std::optional<std::string>& history, std::string& notice,
-                  std::string& error);
+    base::Result<std::string> Switch(const std::optional<std::string>& history);
 
     // Reads the record in use again from its file, under the locks held (after an undo put
     // another record in its place). On failure the reason, and the record as it was.
     base::Status Reload();
 
     // After Open: the record loaded, and a writer to the file it came from.
-    const store::RecordInUse& Record() const { return *record_; }
-    store::RecordWriter Writer() const;
+    const RecordInUse& Record() const { return *record_; }
+    RecordWriter Writer() const;
     // The record file chosen (a --history file, one opened in the window), or nothing for the
     // data folder's record; and the data folder.
     const std::optional<std::string>& History() const { return history_; }
@@ -54,23 +59,24 @@ class RecordSession {
     // After Open: says, in the record's lock file, where a second copy on the record finds
     // this one (its socket), whatever data folder that copy comes through.
     void NameWhereToFindThisCopy(const std::string& where);
-    // After Open gave HeldByAnother: where the copy holding what was refused can be found:
-    // what the holder of the record named, empty when the data folder was refused (or the
-    // holder named nothing).
+    // After Open found the record held by another: where the copy holding it can be found, as
+    // the holder of the record named it; empty when the data folder was held (or the holder
+    // named nothing).
     const std::string& WhereTheHolderIs() const { return holderNote_; }
 
   private:
     // Takes the lock of the record `history` names into `lock` and chooses the record under
-    // it (and the data folder's instance lock).
-    Result Choose(const std::optional<std::string>& history, store::DamagedRecord damaged,
-                  store::RecordLock& lock, std::optional<store::RecordInUse>& chosen,
-                  std::string& notice, std::string& error);
+    // it (and the data folder's instance lock) into `chosen`.
+    base::Result<Opened> Choose(const std::optional<std::string>& history, DamagedRecord damaged,
+                                RecordLock& lock, std::optional<RecordInUse>& chosen);
 
-    store::InstanceLock instanceLock_;
-    store::RecordLock recordLock_;
-    std::optional<store::RecordInUse> record_;
+    InstanceLock instanceLock_;
+    RecordLock recordLock_;
+    std::optional<RecordInUse> record_;
     std::optional<std::string> history_;
     std::string dataDir_;
     std::string holderNote_;           // what the holder of a refused record named
     std::string whereToFindThisCopy_;  // what this copy names in its record's lock file
 };
+
+}  // namespace store
