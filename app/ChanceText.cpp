@@ -8,6 +8,8 @@
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
+namespace app {
+
 namespace {
 
 using reports::ReportKind;
@@ -68,3 +70,5 @@ std::string ChanceTextFor(const shell::ChanceSelection& selection) {
 void InstallChanceText() {
     shell::SetChanceTextSource(ChanceTextFor);
 }
+
+}  // namespace app

@@ -7,9 +7,13 @@
 
 #include "shell/ChanceDialog.h"
 
+namespace app {
+
 // The chance text for `selection` on the shared state's record; empty for a screen without
 // one (the date selections, the entry grid).
 std::string ChanceTextFor(const shell::ChanceSelection& selection);
 
 // Installs ChanceTextFor as the shell's source.
 void InstallChanceText();
+
+}  // namespace app

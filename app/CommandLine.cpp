@@ -12,6 +12,8 @@
 #include <sstream>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 using reports::kReportKinds;
@@ -405,6 +407,11 @@ base::Status CheckReportOptions(const Parser& parser, const ReportKindInfo& info
 
 }  // namespace
 
+bool RunsInAWindow(const CommandLine& options) {
+    return !(options.report || options.ticket || options.importFile || options.undoSave ||
+             options.listVersions || options.exportHistory);
+}
+
 base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     Parser parser;
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
@@ -524,3 +531,5 @@ std::string UsageText() {
         text.erase(at, 1);
     return text;
 }
+
+}  // namespace app

@@ -14,6 +14,8 @@
 #include "base/Result.h"
 #include "reports/ReportKind.h"
 
+namespace app {
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -36,7 +38,13 @@ struct CommandLine {
     std::optional<int> fairRecordDraws;
 };
 
+// Whether the run shows the program's window (or runs a script in it): not for a report, a
+// ticket check, an import, an undo, the list of versions or an export.
+bool RunsInAWindow(const CommandLine& options);
+
 // The options `args` give, or what is wrong with them.
 base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 // Every option, every report kind with its own options, and the exit codes.
 std::string UsageText();
+
+}  // namespace app

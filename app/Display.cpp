@@ -14,6 +14,8 @@
 
 #include "base/SystemErrorText.h"
 
+namespace app {
+
 namespace {
 
 std::string Environment(const char* variable) {
@@ -166,3 +168,5 @@ DesktopDisplay FindDisplay() {
         waylandWhy = "Qt has no Wayland platform here (qt6-wayland)";
     return Missing(Environment("DISPLAY").empty() ? waylandWhy : waylandWhy + ", and " + xWhy);
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@
 // platform it names is Qt's to start.
 #include <string>
 
+namespace app {
+
 struct DesktopDisplay {
     enum class Kind {
         Found,    // `platform` answers: the value QT_QPA_PLATFORM gets
@@ -28,3 +30,5 @@ DesktopDisplay FindDisplay();
 // socket name in `runtimeDir`, or an absolute path); `why` says what is wrong when not.
 bool WaylandDisplayAnswers(const std::string& name, const std::string& runtimeDir,
                            std::string& why);
+
+}  // namespace app

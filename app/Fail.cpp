@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+namespace app {
+
 int Fail(const std::string& message, int code) {
     std::cerr << "tallyra: " << message << std::endl;
     return code;
 }
+
+}  // namespace app

@@ -5,5 +5,9 @@
 
 #include "base/ExitCodes.h"
 
+namespace app {
+
 // Writes "tallyra: MESSAGE" on standard error and returns `code`.
 int Fail(const std::string& message, int code);
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include "history/FairRecord.h"
 
+namespace app {
+
 store::LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws) {
     store::LoadedRecord loaded;
     loaded.record.draws = history::FairRecord(seed, draws);
@@ -16,3 +18,5 @@ store::LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws) {
 int FairRecordDraws(const store::LoadedRecord& inUse, const std::optional<int>& draws) {
     return draws ? *draws : static_cast<int>(inUse.record.draws.size());
 }
+
+}  // namespace app

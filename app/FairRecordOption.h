@@ -8,9 +8,13 @@
 
 #include "store/RecordFiles.h"
 
+namespace app {
+
 // The fair record as a loaded record: its draws' sources unknown, its origin its name
 // ("simulated fair record, seed 7, 625 draws"), an export's header saying what it is.
 store::LoadedRecord SimulatedFairRecord(std::uint64_t seed, int draws);
 
 // The draws of the record --fair-record makes in place of `inUse`.
 int FairRecordDraws(const store::LoadedRecord& inUse, const std::optional<int>& draws);
+
+}  // namespace app

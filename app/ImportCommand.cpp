@@ -17,6 +17,8 @@
 #include "store/ResultsImport.h"
 #include "store/VersionList.h"
 
+namespace app {
+
 namespace {
 
 // Opens the record in use for a change, under the data folder's lock and the record's, so
@@ -145,3 +147,5 @@ int RunListVersionsCommand(const CommandLine& options, const std::string& dataDi
     std::cout << std::flush;
     return base::kExitDone;
 }
+
+}  // namespace app

@@ -8,7 +8,11 @@
 
 #include "app/CommandLine.h"
 
+namespace app {
+
 int RunImportCommand(const CommandLine& options, const std::string& dataDir);
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir);
 // tallyra --list-versions: the kept versions of the record in use, newest first.
 int RunListVersionsCommand(const CommandLine& options, const std::string& dataDir);
+
+}  // namespace app

@@ -10,6 +10,8 @@
 #include "reports/TicketCheck.h"
 #include "store/RecordFiles.h"
 
+namespace app {
+
 int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     // The record in use, as an export reads it: a damaged saved record is left alone.
     const base::Result<store::RecordInUse> inUse = store::ReadRecordInUse(options.history, dataDir);
@@ -41,3 +43,5 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     }
     return base::kExitDone;
 }
+
+}  // namespace app

@@ -6,6 +6,10 @@
 
 #include "app/CommandLine.h"
 
+namespace app {
+
 // The exit code: 0 printed, 1 the record could not be read or the output not written,
 // 2 the request does not fit the record.
 int RunReportCommand(const CommandLine& options, const std::string& dataDir);
+
+}  // namespace app

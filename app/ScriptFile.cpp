@@ -8,6 +8,8 @@
 
 #include "base/SystemErrorText.h"
 
+namespace app {
+
 namespace {
 
 base::Failure Refused(const std::string& path, const std::string& reason) {
@@ -35,3 +37,5 @@ base::Result<int> OpenScriptFile(const std::string& path) {
     }
     return fd;
 }
+
+}  // namespace app

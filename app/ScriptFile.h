@@ -7,6 +7,10 @@
 
 #include "base/Result.h"
 
+namespace app {
+
 // Opens `path` for reading: the descriptor, which stays open for the whole run, or why not
 // ("cannot read the script PATH: REASON").
 base::Result<int> OpenScriptFile(const std::string& path);
+
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "app/UndoWords.h"
 
+namespace app {
+
 std::string DrawsText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
@@ -26,3 +28,5 @@ std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& rec
            ") in place of the record in use (" + DrawsText(drawsInUse) +
            ")? The record in use is kept as a version, so " + again + " takes this back.";
 }
+
+}  // namespace app

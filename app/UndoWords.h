@@ -8,6 +8,8 @@
 
 #include "store/RecordUndo.h"
 
+namespace app {
+
 // "1 draw", "625 draws".
 std::string DrawsText(std::size_t count);
 // A time as the versions are listed with: "2027-01-03 09:12:33", local time.
@@ -22,3 +24,5 @@ std::string UndoneText(const store::UndoneSave& undone, const std::string& recor
 // draws)? The record in use is kept as a version, so AGAIN takes this back."
 std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& recordPath,
                              std::size_t drawsInUse, const std::string& again);
+
+}  // namespace app

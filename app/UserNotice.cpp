@@ -7,6 +7,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
+namespace app {
+
 void TellUser(const std::string& message, bool scripted) {
     if (scripted) {
         std::cerr << "tallyra: " << message << std::endl;
@@ -19,3 +21,5 @@ void TellUser(const std::string& message, bool scripted) {
     }
     QMessageBox::warning(nullptr, "Tallyra", QString::fromStdString(message));
 }
+
+}  // namespace app

@@ -4,4 +4,8 @@
 // nobody could answer a box.
 #include <string>
 
+namespace app {
+
 void TellUser(const std::string& message, bool scripted);
+
+}  // namespace app

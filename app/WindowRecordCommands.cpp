@@ -9,6 +9,8 @@
 #include "shell/SharedState.h"
 #include "store/RecordFiles.h"
 
+namespace app {
+
 namespace {
 
 // What undoes an undo made in the window.
@@ -140,3 +142,5 @@ base::Result<shell::SaveUndone> WindowRecordCommands::UndoLastSave(int version) 
         {undone.done->record, store_->SavedRecordName(), session_.Record().savePath},
         UndoneText(*undone.done, session_.Record().savePath, kUndoAgain)};
 }
+
+}  // namespace app

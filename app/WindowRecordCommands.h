@@ -15,6 +15,8 @@
 #include "store/RecordSession.h"
 #include "store/RememberedRecords.h"
 
+namespace app {
+
 class WindowRecordCommands : public shell::RecordCommands {
   public:
     // `session` is open and outlives this. `remembered` is what the data folder remembered at
@@ -53,3 +55,5 @@ class WindowRecordCommands : public shell::RecordCommands {
     mutable int failures_ = 0;
     int retiredStoreFailures_ = 0;  // of the stores of records no longer in use
 };
+
+}  // namespace app

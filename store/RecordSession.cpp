@@ -27,6 +27,22 @@ base::Result<RecordSession::Opened> RecordSession::Open(const std::optional<std:
     return chosen;
 }
 
+base::Result<RecordSession::Opened> RecordSession::Open(const RecordFileChoice& choice,
+                                                        const std::string& dataDir) {
+    base::Result<Opened> opened = Open(choice.history, dataDir);
+    if (opened || !choice.remembered)
+        return opened;
+    const std::string why =
+        "The record Tallyra worked on, " + *choice.history + ", cannot be opened (" +
+        opened.error() +
+        "). Tallyra starts with the data folder's record; Record > Open Record... opens another, "
+        "and Record > Use the Data Folder's Record keeps to this one.";
+    opened = Open(std::nullopt, dataDir);
+    if (opened)
+        opened->notice = why + (opened->notice.empty() ? "" : "\n" + opened->notice);
+    return opened;
+}
+
 base::Result<RecordSession::Opened> RecordSession::Choose(const std::optional<std::string>& history,
                                                           DamagedRecord damaged, RecordLock& lock,
                                                           std::optional<RecordInUse>& chosen) {

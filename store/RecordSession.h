@@ -15,6 +15,7 @@
 #include "store/RecordFiles.h"
 #include "store/RecordLock.h"
 #include "store/RecordWriter.h"
+#include "store/RememberedRecords.h"
 
 namespace store {
 
@@ -36,6 +37,11 @@ class RecordSession {
     // reason when it cannot be opened.
     base::Result<Opened> Open(const std::optional<std::string>& history, const std::string& dataDir,
                               DamagedRecord damaged = DamagedRecord::SetAside);
+
+    // Opens the record file `choice` names, as Open does. A record the data folder remembers
+    // that can no longer be opened is said so in the notice, and the data folder's record is
+    // opened instead (it stays remembered until another is chosen).
+    base::Result<Opened> Open(const RecordFileChoice& choice, const std::string& dataDir);
 
     // After Open: makes `history` (a record file; nothing: the data folder's record) the
     // record in use, chosen as a start chooses it, under its own lock, taken before the lock

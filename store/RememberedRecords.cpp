@@ -79,6 +79,21 @@ base::Status WriteRememberedRecords(const std::string& dataDir,
     return base::ReplaceFileContent(path, text, options);
 }
 
+RecordFileChoice ChooseRecordFile(const std::optional<std::string>& history,
+                                  const std::string& dataDir) {
+    RecordFileChoice choice;
+    if (base::Result<RememberedRecords> read = ReadRememberedRecords(dataDir); read)
+        choice.records = std::move(*read);
+    else
+        choice.problem = read.error() + "; no record file opened in the window is remembered";
+    choice.history = history;
+    if (!history && choice.records.open) {
+        choice.history = choice.records.open;
+        choice.remembered = true;
+    }
+    return choice;
+}
+
 RememberedRecords WithRecordInUse(RememberedRecords remembered, const std::string& path,
                                   bool open) {
     const std::string absolute = AbsoluteRecordPath(path);

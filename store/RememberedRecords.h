@@ -42,6 +42,20 @@ base::Status WriteRememberedRecords(const std::string& dataDir,
 // kMostRecentRecords dropped; and the one open too when `open`.
 RememberedRecords WithRecordInUse(RememberedRecords remembered, const std::string& path, bool open);
 
+// The record file a run works on: --history FILE when given, else the one "Open Record..."
+// chose in the window, which the data folder remembers, else (nothing) the data folder's
+// record; with what the data folder remembers, for the Record menu.
+struct RecordFileChoice {
+    std::optional<std::string> history;  // the record file; nothing: the data folder's record
+    bool remembered = false;             // `history` is the one the data folder remembers
+    RememberedRecords records;           // what the data folder remembers
+    // Why what the data folder remembers could not be read (nothing is remembered then);
+    // empty when it could.
+    std::string problem;
+};
+RecordFileChoice ChooseRecordFile(const std::optional<std::string>& history,
+                                  const std::string& dataDir);
+
 // `path` made absolute against the current folder, its "." and ".." taken out (a link in it is
 // kept, as the user named it).
 std::string AbsoluteRecordPath(const std::string& path);
