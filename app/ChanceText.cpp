@@ -5,6 +5,7 @@
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
 #include "reports/TicketCheck.h"
+#include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -54,7 +55,7 @@ std::optional<reports::ReportRequest> RequestFor(const shell::ChanceSelection& s
 
 std::string ChanceTextFor(const shell::ChanceSelection& selection) {
     const shell::SharedState& s = shell::State();
-    const reports::ReportRecord record{s.ReportName, s.DrawSources};
+    const reports::ReportRecord record{s.ReportName, shell::ShownDrawSources()};
     if (selection.screen == shell::screen::RandomGenerator) {
         reports::Ticket ticket{};
         std::copy(selection.randomSet.begin(), selection.randomSet.end(), ticket.begin());

@@ -65,20 +65,20 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     }
     const store::RecordInUse& inUse = options.dryRun ? *dryRunRecord : session.Record();
 
-    const base::Result<shell::ImportPlan> planned =
+    const base::Result<history::MergedRecord> planned =
         store::PlanResultsImport(inUse.loaded.record, *options.importFile);
     if (!planned)
         return Fail(planned.error() + "; nothing was imported", base::kExitError);
-    const shell::ImportPlan& plan = *planned;
+    const history::MergedRecord& plan = *planned;
     std::cout << "Import of " << *options.importFile << " into " << RecordInUseText(options, inUse)
               << ":\n";
-    for (const std::string& line : plan.summary)
+    for (const std::string& line : history::SummaryLines(plan.summary))
         std::cout << line << '\n';
     if (options.dryRun) {
         std::cout << "Dry run: nothing was written." << std::endl;
         return base::kExitDone;
     }
-    if (!plan.changesRecord) {
+    if (!plan.summary.ChangesRecord()) {
         std::cout << "Nothing to save: the record already holds every draw of the file."
                   << std::endl;
         return base::kExitDone;
@@ -86,7 +86,7 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     store::RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (const base::Status saved = store.SaveImport(plan); !saved)
         return Fail(saved.error() + "; nothing was imported", base::kExitError);
-    std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
+    std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.record.draws.size())
               << ". The record it replaced is kept as a version in "
               << store::VersionsFolderFor(inUse.savePath) << "; tallyra --undo-save puts it back."
               << std::endl;

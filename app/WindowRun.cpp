@@ -162,7 +162,6 @@ int RunWindow(int& argc, char** argv, const CommandLine& options, store::RecordF
     // Saves, imports and the Record menu go through the session's record.
     WindowRecordCommands recordCommands(session, std::move(record.records), scripted);
     recordCommands.Install();
-    shell::State().DrawSources = inUse.loaded.record.sources;
     shell::State().RecordName = store::RecordInUseName(inUse, session.History());
     shell::State().ReportName = inUse.loaded.origin;
     mainWindow->ShowRecordInUse();

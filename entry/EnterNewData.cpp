@@ -184,8 +184,8 @@ void EnterNewData::Save() {
         return;
     const int drawNumber = DrawNumberOfRow(s.History, s.EntryRow);
     const history::Draw& held = s.History.TwoYearTable[static_cast<std::size_t>(s.EntryRow)];
-    // The same six numbers: nothing changes, nothing is written, the draw keeps its source
-    // and the order it is stored in.
+    // The same six numbers are no change, the one place that says so: nothing is written (the
+    // record store is not asked), and the draw keeps its source and the order it is stored in.
     if (!append && history::SameNumbers(held, numbers)) {
         shell::ExitSecondLevelScreen(*this, platform::Message{});
         return;
@@ -197,7 +197,7 @@ void EnterNewData::Save() {
         return;
     }
     if (shell::RecordStore* store = shell::CurrentRecordStore()) {
-        if (!append && store->SourceOf(drawNumber) == history::DrawSource::Published &&
+        if (!append && shell::ShownDrawSource(drawNumber - 1) == history::DrawSource::Published &&
             !ConfirmReplacePublished(*this, drawNumber, s.SelectedDateText, held, numbers))
             return;
         if (const base::Status saved = store->SaveDraw(s.History, drawNumber, numbers); !saved) {
@@ -206,8 +206,6 @@ void EnterNewData::Save() {
             return;
         }
     }
-    const int drawIndex = DrawNumberOfRow(s.History, s.EntryRow) - 1;
-    shell::MarkDrawSource(drawIndex, history::DrawSource::Entered);
     if (append) {
         s.History.AppendDraw(numbers);
         // The date selection shows the saved draw, now the newest: row 208.

@@ -9,6 +9,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawChoice.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -208,7 +209,9 @@ void DateSelectionScreen::RedrawDatePanel() {
 
     // Told apart without a pixel of the panel changing: the caption names a reconstructed
     // draw (the draw after the last, on the data-entry selection, has no source).
-    SetCaption(IsReconstructedDraw(s.DrawCursor) ? caption_ + kReconstructedDrawMark : caption_);
+    SetCaption(ShownDrawSource(s.DrawCursor) == history::DrawSource::Reconstructed
+                   ? caption_ + kReconstructedDrawMark
+                   : caption_);
 }
 
 std::string ToolTipOfDraw(int drawIndex) {
@@ -217,10 +220,7 @@ std::string ToolTipOfDraw(int drawIndex) {
     const std::string draw = "Draw " + std::to_string(drawIndex + 1) + ", " + date + ": ";
     if (drawIndex >= s.History.TotalDraws)
         return draw + "the next draw, not yet held";
-    const auto at = static_cast<std::size_t>(drawIndex);
-    const history::DrawSource source =
-        at < s.DrawSources.size() ? s.DrawSources[at] : history::DrawSource::Unknown;
-    switch (source) {
+    switch (ShownDrawSource(drawIndex)) {
         case history::DrawSource::Published:
             return draw + "published, the official record";
         case history::DrawSource::Reconstructed:

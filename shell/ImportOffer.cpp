@@ -45,24 +45,22 @@ bool OfferImport(platform::Window& owner, const std::string& path) {
         return false;
     }
     RecordStore* store = CurrentRecordStore();
-    history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
-    inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);
-
     if (store == nullptr) {
         Tell(owner, {name + " cannot be imported, and nothing was changed:",
                      "results files cannot be imported in this run"});
         return false;
     }
-    const base::Result<ImportPlan> planned = store->PlanImport(inUse, path);
+    const base::Result<history::MergedRecord> planned =
+        store->PlanImport(s.History.DrawArchive, path);
     if (!planned) {
         Tell(owner, {name + " cannot be imported, and nothing was changed:", planned.error()});
         return false;
     }
-    const ImportPlan& plan = *planned;
+    const history::MergedRecord& plan = *planned;
     std::vector<std::string> lines = {"Results file " + name + ":"};
-    const std::vector<std::string> summary = Shortened(plan.summary);
+    const std::vector<std::string> summary = Shortened(history::SummaryLines(plan.summary));
     lines.insert(lines.end(), summary.begin(), summary.end());
-    if (!plan.changesRecord) {
+    if (!plan.summary.ChangesRecord()) {
         lines.push_back("The record already holds every draw of the file: nothing to import.");
         Tell(owner, lines);
         return false;
@@ -77,8 +75,7 @@ bool OfferImport(platform::Window& owner, const std::string& path) {
                              " were not imported, and nothing was changed: " + saved.error());
         return false;
     }
-    s.History = history::DrawHistory(plan.merged.draws);
-    s.DrawSources = plan.merged.sources;
+    s.History = history::DrawHistory(plan.record.draws);
     return true;
 }
 

@@ -42,11 +42,12 @@ std::string RecordInUseText() {
     if (s.RecordName.empty())
         return {};
     std::string text = s.RecordName;
+    const std::vector<history::DrawSource>& sources = ShownDrawSources();
     const auto reconstructed =
-        std::count(s.DrawSources.begin(), s.DrawSources.end(), history::DrawSource::Reconstructed);
+        std::count(sources.begin(), sources.end(), history::DrawSource::Reconstructed);
     if (reconstructed > 0) {
-        text += ", " + std::to_string(reconstructed) + " of " +
-                std::to_string(s.DrawSources.size()) + " draws reconstructed";
+        text += ", " + std::to_string(reconstructed) + " of " + std::to_string(sources.size()) +
+                " draws reconstructed";
     }
     return text;
 }

@@ -14,7 +14,7 @@ class MainWindow : public AnalyzerWindow {
     MainWindow();
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 
-    // Sets the caption from the record in use (SharedState's RecordName and DrawSources),
+    // Sets the caption from the record in use (SharedState's RecordName, the store's sources),
     // and the Record menu (its recent records).
     void ShowRecordInUse();
 

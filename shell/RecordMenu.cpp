@@ -45,11 +45,10 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A record that became the one in use: the stores, the caption and the menu follow it, so
-// every screen opened afterwards shows it.
+// every screen opened afterwards shows it (its draws' sources are its record store's).
 void UseRecord(const RecordInUseShown& shown) {
     SharedState& s = State();
     s.History = history::DrawHistory(shown.record.draws);
-    s.DrawSources = shown.record.sources;
     s.RecordName = shown.name;
     if (!shown.origin.empty())
         s.ReportName = shown.origin;

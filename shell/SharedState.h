@@ -5,19 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "history/DrawHistory.h"
-#include "history/DrawRecord.h"
 
 namespace shell {
 
 struct SharedState {
     history::DrawHistory History;
-    // Where each draw of DrawArchive comes from (one per draw; empty when not known), and
-    // what the record in use is called in the main window's caption ("built-in record", a
-    // file's name; empty: the caption names no record).
-    std::vector<history::DrawSource> DrawSources;
+    // What the record in use is called in the main window's caption ("built-in record", a
+    // file's name; empty: the caption names no record). Where each of its draws comes from is
+    // the record store's (RecordStore.h).
     std::string RecordName;
     // What the reports call the record in use: "the built-in record", a file's path.
     std::string ReportName;
@@ -41,10 +38,5 @@ struct SharedState {
 SharedState& State();
 // Starts a fresh state holding `history` (start-up and tests).
 void ResetState(history::DrawHistory history);
-// Sets the source of draw `drawIndex`, which may be the draw after the last (an append),
-// when the sources are known; nothing otherwise.
-void MarkDrawSource(int drawIndex, history::DrawSource source);
-// True when the sources are known and draw `drawIndex` is a reconstructed one.
-bool IsReconstructedDraw(int drawIndex);
 
 }  // namespace shell

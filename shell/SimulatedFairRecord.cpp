@@ -18,7 +18,6 @@ namespace {
 // The record in use while the simulated one is shown.
 struct KeptRecord {
     history::DrawHistory history;
-    std::vector<history::DrawSource> sources;
     std::string recordName;
     std::string reportName;
 };
@@ -71,9 +70,8 @@ void UseSimulatedRecord(std::uint64_t seed, int draws) {
     if (SimulatedRecordInUse())
         return;
     SharedState& s = State();
-    Kept() = KeptRecord{std::move(s.History), std::move(s.DrawSources), s.RecordName, s.ReportName};
+    Kept() = KeptRecord{std::move(s.History), s.RecordName, s.ReportName};
     s.History = history::DrawHistory(history::FairRecord(seed, draws));
-    s.DrawSources.clear();
     s.RecordName = history::FairRecordName(seed, draws);
     s.ReportName = s.RecordName;
     ShowInMainWindow();
@@ -85,7 +83,6 @@ void UseRecordInUse() {
     SharedState& s = State();
     KeptRecord& kept = *Kept();
     s.History = std::move(kept.history);
-    s.DrawSources = std::move(kept.sources);
     s.RecordName = std::move(kept.recordName);
     s.ReportName = std::move(kept.reportName);
     Kept().reset();

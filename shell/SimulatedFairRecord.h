@@ -2,9 +2,10 @@
 // "Use a Simulated Fair Record": a fair record simulated from a seed (history::FairRecord),
 // with as many draws as the record in use, shown in its place on every screen so a person
 // can see what chance alone looks like; unchecking the item returns to the record in use.
-// While it is shown, nothing may be saved, entered or imported: the record in use, its
-// sources and its names are kept aside untouched, and nothing of the simulated record is
-// ever written. The one owner of that swap; it draws nothing.
+// While it is shown, nothing may be saved, entered or imported: the record in use and its
+// names are kept aside untouched (its draws' sources stay with the record store, and the
+// screens know none meanwhile), and nothing of the simulated record is ever written. The one
+// owner of that swap; it draws nothing.
 #include <cstdint>
 #include <string>
 

@@ -33,9 +33,6 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
         return base::Fail("draw " + std::to_string(drawNumber) + " cannot be saved");
     }
     const auto at = static_cast<std::size_t>(drawNumber - 1);
-    if (drawNumber <= total && history::SameNumbers(history.DrawArchive[at], numbers))
-        return base::Ok();  // nothing changes: nothing is written, the draw keeps its source
-
     history::DrawRecord record{history.DrawArchive, sources_};
     if (drawNumber == total + 1) {
         record.draws.push_back(numbers);
@@ -47,16 +44,18 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
     return WriteRecord(record);
 }
 
-base::Result<shell::ImportPlan> RecordFileStore::PlanImport(const history::DrawRecord& inUse,
-                                                            const std::string& resultsPath) {
-    base::Result<shell::ImportPlan> plan = PlanResultsImport(inUse, resultsPath);
+base::Result<history::MergedRecord> RecordFileStore::PlanImport(
+    const std::vector<history::Draw>& draws, const std::string& resultsPath) {
+    history::DrawRecord inUse{draws, sources_};
+    inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);
+    base::Result<history::MergedRecord> plan = PlanResultsImport(inUse, resultsPath);
     if (!plan)
         ++failures_;
     return plan;
 }
 
-base::Status RecordFileStore::SaveImport(const shell::ImportPlan& plan) {
-    return WriteRecord(plan.merged);
+base::Status RecordFileStore::SaveImport(const history::MergedRecord& plan) {
+    return WriteRecord(plan.record);
 }
 
 base::Status RecordFileStore::WriteRecord(const history::DrawRecord& record) {
@@ -84,12 +83,6 @@ UndoResult RecordFileStore::UndoLastSave(std::optional<int> number) {
 void RecordFileStore::ReportFailure(const std::string& message) {
     if (report_)
         report_(message);
-}
-
-history::DrawSource RecordFileStore::SourceOf(int drawNumber) const {
-    if (drawNumber < 1 || static_cast<std::size_t>(drawNumber) > sources_.size())
-        return history::DrawSource::Unknown;
-    return sources_[static_cast<std::size_t>(drawNumber - 1)];
 }
 
 }  // namespace store

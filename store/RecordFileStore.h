@@ -1,10 +1,10 @@
 #pragma once
 // The record store of a running program: every saved draw, and every import, becomes a whole
 // new record, written to the file in use (--history FILE or DATA_DIR/draws.csv) by
-// RecordWriter, with all its checks (and the record it replaces kept as a version). A
-// saved draw's source is "entered", an imported one's "imported"; the other draws keep the
-// source they were loaded with. A draw saved with the numbers it already holds writes nothing
-// and keeps its source. It knows no screen.
+// RecordWriter, with all its checks (and the record it replaces kept as a version). It keeps
+// the draws' sources, the one place they are kept: those of the record loaded, then of every
+// record it writes or puts back. A saved draw's source is "entered", an imported one's
+// "imported"; the other draws keep the source they were loaded with. It knows no screen.
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,14 +24,14 @@ class RecordFileStore : public shell::RecordStore {
     // `sources` are those of the record the stores were built from, one per draw.
     RecordFileStore(RecordWriter writer, std::vector<history::DrawSource> sources, Reporter report);
 
+    const std::vector<history::DrawSource>& DrawSources() const override { return sources_; }
     base::Status SaveDraw(const history::DrawHistory& history, int drawNumber,
                           const history::Draw& numbers) override;
-    base::Result<shell::ImportPlan> PlanImport(const history::DrawRecord& inUse,
-                                               const std::string& resultsPath) override;
+    base::Result<history::MergedRecord> PlanImport(const std::vector<history::Draw>& draws,
+                                                   const std::string& resultsPath) override;
     // The one way an import (--import or a dropped file) writes the record.
-    base::Status SaveImport(const shell::ImportPlan& plan) override;
+    base::Status SaveImport(const history::MergedRecord& plan) override;
     void ReportFailure(const std::string& message) override;
-    history::DrawSource SourceOf(int drawNumber) const override;
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
     std::string SavedRecordOrigin() const override { return savedOrigin_; }

@@ -1,13 +1,12 @@
 #include "store/ResultsImport.h"
 
 #include "history/ResultsFile.h"
-#include "history/ResultsMerge.h"
 #include "store/FileText.h"
 
 namespace store {
 
-base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
-                                                  const std::string& resultsPath) {
+base::Result<history::MergedRecord> PlanResultsImport(const history::DrawRecord& inUse,
+                                                      const std::string& resultsPath) {
     const base::Result<std::string> text = ReadFileText(resultsPath);
     if (!text)
         return base::Fail(text.error());
@@ -17,11 +16,7 @@ base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inU
     base::Result<history::MergedRecord> merged = history::MergeResults(inUse, *read);
     if (!merged)
         return base::Fail(resultsPath + ": " + merged.error());
-    shell::ImportPlan plan;
-    plan.summary = history::SummaryLines(merged->summary);
-    plan.merged = std::move(merged->record);
-    plan.changesRecord = merged->summary.ChangesRecord();
-    return plan;
+    return merged;
 }
 
 }  // namespace store

@@ -6,13 +6,14 @@
 
 #include "base/Result.h"
 #include "history/DrawRecord.h"
-#include "shell/RecordStore.h"
+#include "history/ResultsMerge.h"
 
 namespace store {
 
-// Reads `resultsPath` and merges it into `inUse`, writing nothing: the plan, or the reason
-// naming the file and the line when the file is refused.
-base::Result<shell::ImportPlan> PlanResultsImport(const history::DrawRecord& inUse,
-                                                  const std::string& resultsPath);
+// Reads `resultsPath` and merges it into `inUse`, writing nothing: the plan (the merged
+// record and the summary a person is shown, history::SummaryLines), or the reason naming the
+// file and the line when the file is refused.
+base::Result<history::MergedRecord> PlanResultsImport(const history::DrawRecord& inUse,
+                                                      const std::string& resultsPath);
 
 }  // namespace store

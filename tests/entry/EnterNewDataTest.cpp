@@ -44,12 +44,14 @@ class FakeStore : public shell::RecordStore {
         return base::Fail(failWith);
     }
     void ReportFailure(const std::string& message) override { reports.push_back(message); }
-    history::DrawSource SourceOf(int drawNumber) const override {
-        return drawNumber == publishedDraw ? history::DrawSource::Published
-                                           : history::DrawSource::Entered;
+    const std::vector<history::DrawSource>& DrawSources() const override { return sources; }
+    // Makes draw `drawNumber` the one draw of 625 the store calls published.
+    void Publish(int drawNumber) {
+        sources.assign(625, history::DrawSource::Entered);
+        sources[static_cast<std::size_t>(drawNumber - 1)] = history::DrawSource::Published;
     }
 
-    int publishedDraw = 0;  // the one draw the store calls published
+    std::vector<history::DrawSource> sources;
     std::string failWith;
     int totalAtSave = 0;
     std::vector<std::pair<int, history::Draw>> saved;
@@ -315,7 +317,7 @@ TEST_F(EnterNewDataTest, SavingTheNumbersHeldWritesNothingAndKeepsTheirOrder) {
 
 TEST_F(EnterNewDataTest, APublishedDrawIsReplacedOnlyWhenTheUserSaysSo) {
     FakeStore store;
-    store.publishedDraw = 625;
+    store.Publish(625);
     shell::SetRecordStore(&store);
     OpenRow(208);
     ClickNumber(23);

@@ -23,7 +23,7 @@ class ChanceCommandsTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        S().DrawSources.assign(625, history::DrawSource::Reconstructed);
+        UseSources(std::vector<history::DrawSource>(625, history::DrawSource::Reconstructed));
         S().RecordName = "built-in record";
         S().ReportName = "the built-in record";
         shell::SetSimulatedSeed(7);
@@ -41,14 +41,14 @@ TEST_F(ChanceCommandsTest, TheSimulatedRecordTakesThePlaceOfTheRecordInUseAndGiv
     EXPECT_TRUE(shell::SimulatedRecordInUse());
     EXPECT_EQ(S().History.DrawArchive, history::FairRecord(7, 625));
     EXPECT_EQ(S().History.TotalDraws, 625);
-    EXPECT_TRUE(S().DrawSources.empty());
+    EXPECT_TRUE(shell::ShownDrawSources().empty());
     EXPECT_EQ(main_->Title, "Tallyra - simulated fair record, seed 7, 625 draws");
     EXPECT_TRUE(main_->IsMenuItemChecked(UseSimulatedFairRecord));
 
     ASSERT_TRUE(Menu(UseSimulatedFairRecord));
     EXPECT_FALSE(shell::SimulatedRecordInUse());
     EXPECT_EQ(S().History.DrawArchive, inUse);
-    EXPECT_EQ(S().DrawSources.size(), 625u);
+    EXPECT_EQ(shell::ShownDrawSources().size(), 625u);
     EXPECT_EQ(S().ReportName, "the built-in record");
     EXPECT_EQ(main_->Title, "Tallyra - built-in record, 625 of 625 draws reconstructed");
     EXPECT_FALSE(main_->IsMenuItemChecked(UseSimulatedFairRecord));

@@ -178,11 +178,12 @@ TEST_F(DateSelectionTest, CaptionAndTooltipTellTheDrawsSourceAndThePixelsStay) {
     Press(1004);
     std::vector<std::vector<COLORREF>> unmarked;
     for (const bool sourcesKnown : {false, true}) {
-        S().DrawSources.clear();
+        std::vector<history::DrawSource> sources;
         if (sourcesKnown) {
-            S().DrawSources = parsed->sources;
-            S().DrawSources[609] = history::DrawSource::Entered;
+            sources = parsed->sources;
+            sources[609] = history::DrawSource::Entered;
         }
+        UseSources(sources);
         S().DrawCursor = 624;
         App().SendCommand(main_, shell::CM_REDRAW_DATE_PANEL);
         for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -214,8 +215,9 @@ TEST_F(DateSelectionTest, CaptionAndTooltipTellTheDrawsSourceAndThePixelsStay) {
 // The tooltip is shown where the mouse rests over the date panel, as the desktop asks.
 TEST_F(DateSelectionTest, TheDatePanelShowsTheDrawsSourceWhereTheMouseRests) {
     Press(1007);  // draw 1, published
-    S().DrawSources.assign(625, history::DrawSource::Reconstructed);
-    S().DrawSources[0] = history::DrawSource::Published;
+    std::vector<history::DrawSource> sources(625, history::DrawSource::Reconstructed);
+    sources[0] = history::DrawSource::Published;
+    UseSources(sources);
     QWidget* client = Active()->Host()->Client();
     QHelpEvent over(QEvent::ToolTip, QPoint(400, 170), client->mapToGlobal(QPoint(400, 170)));
     QCoreApplication::sendEvent(client, &over);

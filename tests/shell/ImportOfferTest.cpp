@@ -12,32 +12,36 @@
 
 namespace {
 
-// Plans an import that appends one draw; counts the saves.
+// Plans an import that appends one draw; counts the saves, and keeps the sources of the
+// record it saved, as the program's store does.
 class MemoryStore : public shell::RecordStore {
   public:
+    const std::vector<history::DrawSource>& DrawSources() const override { return sources; }
     base::Status SaveDraw(const history::DrawHistory&, int, const history::Draw&) override {
         return base::Fail("not kept");
     }
-    base::Result<shell::ImportPlan> PlanImport(const history::DrawRecord& inUse,
-                                               const std::string& path) override {
+    base::Result<history::MergedRecord> PlanImport(const std::vector<history::Draw>& draws,
+                                                   const std::string& path) override {
         if (path == "refused.csv")
             return base::Fail("refused.csv: line 3: Thursday 1991-01-17 is not a draw day");
-        shell::ImportPlan plan;
-        plan.merged = inUse;
-        plan.merged.draws.push_back({1, 2, 3, 4, 5, 6});
-        plan.merged.sources.push_back(history::DrawSource::Imported);
-        plan.summary = {"Appended: 1 draw"};
-        plan.changesRecord = true;
+        history::MergedRecord plan;
+        plan.record.draws = draws;
+        plan.record.sources.assign(draws.size(), history::DrawSource::Unknown);
+        plan.record.draws.push_back({1, 2, 3, 4, 5, 6});
+        plan.record.sources.push_back(history::DrawSource::Imported);
+        plan.summary.appended = 1;
         return plan;
     }
-    base::Status SaveImport(const shell::ImportPlan&) override {
+    base::Status SaveImport(const history::MergedRecord& plan) override {
         ++saves;
+        sources = plan.record.sources;
         return base::Ok();
     }
     std::string SavedRecordName() const override { return "data folder's record"; }
     void ReportFailure(const std::string&) override {}
 
     int saves = 0;
+    std::vector<history::DrawSource> sources;
 };
 
 class ImportOfferTest : public ShellFixture {
@@ -96,7 +100,7 @@ TEST_F(ImportOfferTest, ImportSavesAndTheScreensFollow) {
     EXPECT_EQ(S().History.TotalDraws, 626);
     EXPECT_EQ(S().History.TwoYearTable[208], (history::Draw{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(S().History.TwoYearTable[209], (history::Draw{}));
-    EXPECT_EQ(S().DrawSources.size(), 626u);
+    EXPECT_EQ(shell::ShownDrawSources().size(), 626u);
     EXPECT_EQ(main_->Title, "Tallyra - data folder's record");
     ShellFixture::Press(1004);  // Frequency Chart - Select Date opens on the new draw
     EXPECT_EQ(S().CursorLimit, 626);

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,22 @@
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
 #include "resources/RegisterResources.h"
+#include "shell/RecordStore.h"
 #include "shell/SharedState.h"
 #include "shell/StartUp.h"
+
+// A record store that only holds the draws' sources, where the screens read them, and writes
+// nothing.
+class SourcesStore : public shell::RecordStore {
+  public:
+    const std::vector<history::DrawSource>& DrawSources() const override { return sources; }
+    base::Status SaveDraw(const history::DrawHistory&, int, const history::Draw&) override {
+        return base::Fail("not kept");
+    }
+    void ReportFailure(const std::string&) override {}
+
+    std::vector<history::DrawSource> sources;
+};
 
 class ShellFixture : public ::testing::Test {
   protected:
@@ -31,7 +47,11 @@ class ShellFixture : public ::testing::Test {
         Settle();
     }
 
-    void TearDown() override { App().Reset(); }
+    void TearDown() override {
+        if (shell::CurrentRecordStore() == &sources_)
+            shell::SetRecordStore(nullptr);
+        App().Reset();
+    }
 
     static platform::Application& App() { return platform::Application::Instance(); }
     static shell::SharedState& S() { return shell::State(); }
@@ -91,5 +111,15 @@ class ShellFixture : public ::testing::Test {
         return caption;
     }
 
+    // Installs a record store whose draws come from `sources`, as the program's store keeps
+    // them, for the rest of the test.
+    void UseSources(std::vector<history::DrawSource> sources) {
+        sources_.sources = std::move(sources);
+        shell::SetRecordStore(&sources_);
+    }
+
     platform::Window* main_ = nullptr;
+
+  private:
+    SourcesStore sources_;
 };
