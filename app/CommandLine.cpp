@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "history/Draw.h"
+#include "history/DrawCalendar.h"
 #include "history/DrawRecord.h"
 #include "store/RecordSizeRule.h"
 
@@ -94,16 +95,6 @@ CLI::Validator WholeNumberIn(int lowest, int highest, std::string_view what) {
         "", "whole number");
 }
 
-// Whether year-month-day names a day of the Gregorian calendar.
-bool IsCalendarDate(int year, int month, int day) {
-    constexpr std::array<int, 12> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1) {
-        return false;
-    }
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kMonthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
-}
-
 // A whole number; a period's range is its report kind's, checked with the kind.
 const CLI::Validator kWholeNumber(
     [](std::string& value) -> std::string {
@@ -119,9 +110,9 @@ const CLI::Validator kDateOrDrawNumber(
                               WholeNumber(value.substr(0, 4)) && WholeNumber(value.substr(5, 2)) &&
                               WholeNumber(value.substr(8, 2));
         if (isoShape) {
-            return IsCalendarDate(*WholeNumber(value.substr(0, 4)),
-                                  *WholeNumber(value.substr(5, 2)),
-                                  *WholeNumber(value.substr(8, 2)))
+            return history::IsCalendarDate(*WholeNumber(value.substr(0, 4)),
+                                           *WholeNumber(value.substr(5, 2)),
+                                           *WholeNumber(value.substr(8, 2)))
                        ? ""
                        : "'" + value + "' is not a date";
         }

@@ -7,6 +7,7 @@
 
 #include "app/Fail.h"
 #include "app/UndoWords.h"
+#include "history/DrawsText.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
@@ -86,7 +87,7 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     store::RecordFileStore store(session.Writer(), inUse.loaded.record.sources, {});
     if (const base::Status saved = store.SaveImport(plan); !saved)
         return Fail(saved.error() + "; nothing was imported", base::kExitError);
-    std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.record.draws.size())
+    std::cout << "Saved " << inUse.savePath << ": " << history::DrawsText(plan.record.draws.size())
               << ". The record it replaced is kept as a version in "
               << store::VersionsFolderFor(inUse.savePath) << "; tallyra --undo-save puts it back."
               << std::endl;

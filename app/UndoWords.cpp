@@ -1,10 +1,8 @@
 #include "app/UndoWords.h"
 
-namespace app {
+#include "history/DrawsText.h"
 
-std::string DrawsText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " draw" : " draws");
-}
+namespace app {
 
 std::string LocalTime(std::time_t time) {
     std::tm local{};
@@ -17,15 +15,16 @@ std::string LocalTime(std::time_t time) {
 std::string UndoneText(const store::UndoneSave& undone, const std::string& recordPath,
                        const std::string& again) {
     return "Put back version " + std::to_string(undone.putBack) + " of " + recordPath + ": " +
-           DrawsText(undone.record.draws.size()) + ". The record it replaced is kept as version " +
-           std::to_string(undone.keptAs) + "; " + again + " puts that back.";
+           history::DrawsText(undone.record.draws.size()) +
+           ". The record it replaced is kept as version " + std::to_string(undone.keptAs) + "; " +
+           again + " puts that back.";
 }
 
 std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& recordPath,
                              std::size_t drawsInUse, const std::string& again) {
     return "Put back version " + std::to_string(plan.number) + " of " + recordPath + " (kept " +
-           LocalTime(plan.kept) + ", " + DrawsText(plan.record.draws.size()) +
-           ") in place of the record in use (" + DrawsText(drawsInUse) +
+           LocalTime(plan.kept) + ", " + history::DrawsText(plan.record.draws.size()) +
+           ") in place of the record in use (" + history::DrawsText(drawsInUse) +
            ")? The record in use is kept as a version, so " + again + " takes this back.";
 }
 

@@ -10,8 +10,6 @@
 
 namespace app {
 
-// "1 draw", "625 draws".
-std::string DrawsText(std::size_t count);
 // A time as the versions are listed with: "2027-01-03 09:12:33", local time.
 std::string LocalTime(std::time_t time);
 

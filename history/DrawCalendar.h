@@ -4,6 +4,7 @@
 // and the month helpers of the date panel's month grid. It stores no dates and knows nothing
 // of the draws themselves.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,18 @@ constexpr bool IsLeapYear(std::int64_t year) {
 // The month lengths 1..12 of a common year (index 0 unused); February has 29 in a leap year.
 constexpr std::array<int, 13> kCommonMonthLengths = {0,  31, 28, 31, 30, 31, 30,
                                                      31, 31, 30, 31, 30, 31};
+
+// The days of `month` (1..12) of `year`; 0 for a month outside 1..12.
+constexpr int DaysInMonth(int month, std::int64_t year) {
+    if (month < 1 || month > 12)
+        return 0;
+    return kCommonMonthLengths[static_cast<std::size_t>(month)] +
+           (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+// Whether year-month-day names a day of the Gregorian calendar.
+constexpr bool IsCalendarDate(std::int64_t year, int month, int day) {
+    return day >= 1 && day <= DaysInMonth(month, year);
+}
 
 extern const std::array<std::string_view, 7> WeekdayNames;  // 0 = "Sunday" .. 6 = "Saturday"
 extern const std::array<std::string_view, 13> MonthNames;   // 1 = "January" .. 12

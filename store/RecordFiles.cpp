@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -181,7 +180,7 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
         const std::string aside = DamagedName(saved);
         if (std::rename(saved.c_str(), aside.c_str()) != 0) {
             return base::Fail(why + "; it could not be set aside as " + aside + ": " +
-                              std::strerror(errno));
+                              base::SystemErrorText(errno));
         }
         const std::string prefix = saved + ": ";
         if (why.compare(0, prefix.size(), prefix) == 0)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "history/DrawRecord.h"
+#include "history/DrawsText.h"
 #include "store/RecordSizeRule.h"
 #include "store/RecordVersions.h"
 
@@ -22,10 +23,6 @@ std::string NumberList(const std::vector<std::size_t>& numbers) {
     return list;
 }
 
-std::string Draws(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " draw" : " draws");
-}
-
 // What changed from `from` to `to`: draws added, removed, replaced.
 std::string ChangeText(const history::DrawRecord& from, const history::DrawRecord& to) {
     std::vector<std::size_t> replaced;
@@ -37,14 +34,14 @@ std::string ChangeText(const history::DrawRecord& from, const history::DrawRecor
     std::vector<std::string> parts;
     if (to.draws.size() > from.draws.size()) {
         const std::size_t added = to.draws.size() - from.draws.size();
-        parts.push_back(Draws(added) + " added (" +
+        parts.push_back(history::DrawsText(added) + " added (" +
                         (added == 1 ? std::to_string(to.draws.size())
                                     : std::to_string(from.draws.size() + 1) + ".." +
                                           std::to_string(to.draws.size())) +
                         ")");
     } else if (to.draws.size() < from.draws.size()) {
-        parts.push_back(Draws(from.draws.size() - to.draws.size()) + " removed (after draw " +
-                        std::to_string(to.draws.size()) + ")");
+        parts.push_back(history::DrawsText(from.draws.size() - to.draws.size()) +
+                        " removed (after draw " + std::to_string(to.draws.size()) + ")");
     }
     if (!replaced.empty())
         parts.push_back(std::to_string(replaced.size()) + " replaced (" + NumberList(replaced) +
@@ -69,7 +66,7 @@ Loaded LoadText(const base::Result<std::string>& text) {
     if (!parsed)
         return {std::nullopt, "does not load (" + parsed.error() + ")"};
     const std::size_t count = parsed->draws.size();
-    return {std::move(*parsed), Draws(count)};
+    return {std::move(*parsed), history::DrawsText(count)};
 }
 
 }  // namespace

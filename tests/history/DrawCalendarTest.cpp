@@ -185,6 +185,24 @@ TEST(DrawCalendar, TheMonthGridOfEveryDrawsMonthMatchesItsDate) {
     }
 }
 
+TEST(DrawCalendar, ACalendarDateHasADayOfItsMonthFebruaryTheLeapDayInLeapYearsOnly) {
+    struct Case {
+        int year, month, day;
+        bool isDate;
+    };
+    for (const Case& c :
+         {Case{1995, 1, 31, true}, Case{1995, 4, 31, false}, Case{1995, 12, 31, true},
+          Case{2024, 2, 29, true}, Case{2000, 2, 29, true}, Case{1900, 2, 29, false},
+          Case{2023, 2, 29, false}, Case{2023, 2, 28, true}, Case{1995, 0, 1, false},
+          Case{1995, 13, 1, false}, Case{1995, 3, 0, false}, Case{1995, 3, 32, false}}) {
+        EXPECT_EQ(history::IsCalendarDate(c.year, c.month, c.day), c.isDate)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+    EXPECT_EQ(history::DaysInMonth(2, 2024), 29);
+    EXPECT_EQ(history::DaysInMonth(2, 2100), 28);
+    EXPECT_EQ(history::DaysInMonth(13, 2024), 0);
+}
+
 TEST(DrawCalendar, FirstWeekdayOfAMonthOutside1To12IsZero) {
     FirstWeekdayOfMonth(3, 1992);
     for (const int m : {0, 13, -1, INT_MAX}) {
