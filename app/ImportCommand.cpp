@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/Fail.h"
-#include "app/UndoWords.h"
 #include "history/DrawsText.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
@@ -16,6 +15,7 @@
 #include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
 #include "store/ResultsImport.h"
+#include "store/UndoWords.h"
 #include "store/VersionList.h"
 
 namespace app {
@@ -104,7 +104,8 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     const store::UndoResult undone = store::UndoSave(writer, options.undoVersion);
     if (!undone.done)
         return Fail(undone.failure.reason, base::kExitError);
-    std::cout << UndoneText(*undone.done, session.Record().savePath, "a second tallyra --undo-save")
+    std::cout << store::UndoneText(*undone.done, session.Record().savePath,
+                                   "a second tallyra --undo-save")
               << std::endl;
     return base::kExitDone;
 }
@@ -142,8 +143,8 @@ int RunListVersionsCommand(const CommandLine& options, const std::string& dataDi
               << ", newest first (the last " << store::kKeptVersions
               << " are kept; tallyra --undo-save N puts back version N):\n";
     for (const store::VersionEntry& entry : *versions) {
-        std::cout << "  " << entry.number << "  " << LocalTime(entry.kept) << "  " << entry.content
-                  << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
+        std::cout << "  " << entry.number << "  " << store::LocalTime(entry.kept) << "  "
+                  << entry.content << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
     }
     std::cout << std::flush;
     return base::kExitDone;

@@ -18,7 +18,6 @@
 #include "app/FairRecordOption.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
-#include "app/WindowRecordCommands.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/QtMessages.h"
@@ -28,12 +27,15 @@
 #include "platform/TerminationSignals.h"
 #include "resources/Icon.h"
 #include "resources/RegisterResources.h"
+#include "shell/RecordCommands.h"
+#include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
 #include "shell/SharedState.h"
 #include "shell/SimulatedFairRecord.h"
 #include "shell/StartUp.h"
 #include "store/RecordFiles.h"
 #include "store/RecordSession.h"
+#include "store/WindowRecordCommands.h"
 
 namespace app {
 
@@ -112,6 +114,21 @@ int LeaveToTheRunningCopy(const store::RecordSession& session, const CommandLine
     return base::kExitDone;
 }
 
+// The record's store and the Record menu's commands installed in the shell while they live.
+class InstalledRecordCommands {
+  public:
+    explicit InstalledRecordCommands(store::WindowRecordCommands& commands) {
+        shell::SetRecordStore(&commands.Store());
+        shell::SetRecordCommands(&commands);
+    }
+    ~InstalledRecordCommands() {
+        shell::SetRecordCommands(nullptr);
+        shell::SetRecordStore(nullptr);
+    }
+    InstalledRecordCommands(const InstalledRecordCommands&) = delete;
+    InstalledRecordCommands& operator=(const InstalledRecordCommands&) = delete;
+};
+
 }  // namespace
 
 int RunWindow(int& argc, char** argv, const CommandLine& options, store::RecordFileChoice record,
@@ -159,9 +176,16 @@ int RunWindow(int& argc, char** argv, const CommandLine& options, store::RecordF
     analyses::RegisterScreens();
     entry::RegisterScreens();
     shell::MainWindow* mainWindow = shell::StartUp(history::DrawHistory(inUse.loaded.record.draws));
-    // Saves, imports and the Record menu go through the session's record.
-    WindowRecordCommands recordCommands(session, std::move(record.records), scripted);
-    recordCommands.Install();
+    // Saves, imports and the Record menu go through the session's record; what became of it
+    // is told to the user, and a failure in a script run on standard error too.
+    store::WindowRecordCommands recordCommands(
+        session, std::move(record.records),
+        [scripted](const std::string& message) { TellUser(message, scripted); },
+        [scripted](const std::string& message) {
+            if (scripted)
+                std::cerr << "tallyra: " << message << std::endl;
+        });
+    const InstalledRecordCommands installed(recordCommands);
     shell::State().RecordName = store::RecordInUseName(inUse, session.History());
     shell::State().ReportName = inUse.loaded.origin;
     mainWindow->ShowRecordInUse();

@@ -20,6 +20,11 @@ RecordFileStore::RecordFileStore(RecordWriter writer, std::vector<history::DrawS
                                  Reporter report)
     : writer_(std::move(writer)), sources_(std::move(sources)), report_(std::move(report)) {}
 
+void RecordFileStore::UseRecord(RecordWriter writer, std::vector<history::DrawSource> sources) {
+    writer_ = std::move(writer);
+    sources_ = std::move(sources);
+}
+
 base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int drawNumber,
                                        const history::Draw& numbers) {
     const int total = history.TotalDraws;

@@ -23,6 +23,9 @@ class RecordFileStore : public shell::RecordStore {
 
     // `sources` are those of the record the stores were built from, one per draw.
     RecordFileStore(RecordWriter writer, std::vector<history::DrawSource> sources, Reporter report);
+    // Another record became the one in use (the Record menu): saves go to `writer`'s file, and
+    // the sources are those of its record.
+    void UseRecord(RecordWriter writer, std::vector<history::DrawSource> sources);
 
     const std::vector<history::DrawSource>& DrawSources() const override { return sources_; }
     base::Status SaveDraw(const history::DrawHistory& history, int drawNumber,
@@ -44,7 +47,8 @@ class RecordFileStore : public shell::RecordStore {
     // draws' sources follow the record put back, which the caller shows.
     UndoResult UndoLastSave(std::optional<int> number = std::nullopt);
 
-    // How many saves and imports failed in this run (a script run that had any fails).
+    // How many saves and imports failed in this run, on every record it was used for (a
+    // script run that had any fails).
     int Failures() const { return failures_; }
 
   private:

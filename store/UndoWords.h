@@ -8,19 +8,19 @@
 
 #include "store/RecordUndo.h"
 
-namespace app {
+namespace store {
 
 // A time as the versions are listed with: "2027-01-03 09:12:33", local time.
 std::string LocalTime(std::time_t time);
 
 // "Put back version 3 of FILE: 625 draws. The record it replaced is kept as version 4; AGAIN
 // puts that back." `again` names what undoes the undo ("a second tallyra --undo-save").
-std::string UndoneText(const store::UndoneSave& undone, const std::string& recordPath,
+std::string UndoneText(const UndoneSave& undone, const std::string& recordPath,
                        const std::string& again);
 
 // "Put back version 3 of FILE (kept TIME, 625 draws) in place of the record in use (626
 // draws)? The record in use is kept as a version, so AGAIN takes this back."
-std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& recordPath,
+std::string UndoQuestionText(const UndoPlan& plan, const std::string& recordPath,
                              std::size_t drawsInUse, const std::string& again);
 
-}  // namespace app
+}  // namespace store

@@ -1,8 +1,8 @@
-#include "app/UndoWords.h"
+#include "store/UndoWords.h"
 
 #include "history/DrawsText.h"
 
-namespace app {
+namespace store {
 
 std::string LocalTime(std::time_t time) {
     std::tm local{};
@@ -12,7 +12,7 @@ std::string LocalTime(std::time_t time) {
     return text;
 }
 
-std::string UndoneText(const store::UndoneSave& undone, const std::string& recordPath,
+std::string UndoneText(const UndoneSave& undone, const std::string& recordPath,
                        const std::string& again) {
     return "Put back version " + std::to_string(undone.putBack) + " of " + recordPath + ": " +
            history::DrawsText(undone.record.draws.size()) +
@@ -20,7 +20,7 @@ std::string UndoneText(const store::UndoneSave& undone, const std::string& recor
            again + " puts that back.";
 }
 
-std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& recordPath,
+std::string UndoQuestionText(const UndoPlan& plan, const std::string& recordPath,
                              std::size_t drawsInUse, const std::string& again) {
     return "Put back version " + std::to_string(plan.number) + " of " + recordPath + " (kept " +
            LocalTime(plan.kept) + ", " + history::DrawsText(plan.record.draws.size()) +
@@ -28,4 +28,4 @@ std::string UndoQuestionText(const store::UndoPlan& plan, const std::string& rec
            ")? The record in use is kept as a version, so " + again + " takes this back.";
 }
 
-}  // namespace app
+}  // namespace store
