@@ -20,6 +20,7 @@ using base::testing::FileNames;
 using base::testing::ReadAll;
 using base::testing::TempFolder;
 using base::testing::WriteAll;
+using base::testing::WriteWithLink;
 
 TEST(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     TempFolder folder;
@@ -99,8 +100,7 @@ TEST(AtomicFileTest, ALinkIsFollowedOrRefusedAsAsked) {
     TempFolder folder;
     const std::string target = folder / "target.csv";
     const std::string link = folder / "link.csv";
-    WriteAll(target, "old");
-    std::filesystem::create_symlink(target, link);
+    WriteWithLink(target, link, "old");
 
     base::ReplaceOptions refuse;
     refuse.followLink = false;

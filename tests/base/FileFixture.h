@@ -46,6 +46,13 @@ inline void WriteAll(const std::string& path, const std::string& content) {
     out << content;
 }
 
+// A file `target` holding `content`, and a symbolic link `link` to it.
+inline void WriteWithLink(const std::string& target, const std::string& link,
+                          const std::string& content) {
+    WriteAll(target, content);
+    std::filesystem::create_symlink(target, link);
+}
+
 // The names of the files in `folder`, sorted.
 inline std::vector<std::string> FileNames(const std::string& folder) {
     std::vector<std::string> names;

@@ -17,10 +17,7 @@
 namespace store {
 namespace {
 
-using store::testing::FileNames;
-using store::testing::ReadAll;
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 // Sets an environment variable (nullptr: unsets it) for the test, and puts it back after.
 class ScopedVariable {

@@ -16,9 +16,7 @@ namespace store {
 namespace {
 
 using history::DrawSource;
-using store::testing::NumberedDrawRecord;
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 // A store on a record file of 208 reconstructed draws, the first one published, as a start
 // loads it.

@@ -12,15 +12,13 @@
 namespace store {
 namespace {
 
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 TEST(RecordLockTest, ASecondHolderIsRefusedThroughAnyPathUntilTheFirstLetsGo) {
     TempFolder folder;
     const std::string record = folder / "draws.csv";
     const std::string link = folder / "link.csv";
-    WriteAll(record, "");
-    std::filesystem::create_symlink(record, link);
+    WriteWithLink(record, link, "");
 
     auto first = std::make_unique<RecordLock>();
     const base::Result<RecordLock::Outcome> taken = first->Acquire(record);

@@ -13,9 +13,7 @@
 namespace store {
 namespace {
 
-using store::testing::NumberedDrawRecord;
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 struct Folders {
     TempFolder root;

@@ -14,8 +14,7 @@
 namespace store {
 namespace {
 
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 TEST(RecordSizeRuleTest, AtMostAMillionDraws) {
     EXPECT_EQ(RecordSizeRuleText(), "at most 1,000,000 draws");

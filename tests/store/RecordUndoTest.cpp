@@ -20,11 +20,7 @@
 namespace store {
 namespace {
 
-using store::testing::NumberedDrawRecord;
-using store::testing::ReadAll;
-using store::testing::TempFolder;
-using store::testing::VersionTexts;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 std::string RecordOf(int draws) {
     return history::FormatDrawRecord(NumberedDrawRecord(draws), "draws: " + std::to_string(draws));

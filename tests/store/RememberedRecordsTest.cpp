@@ -12,9 +12,7 @@
 namespace store {
 namespace {
 
-using store::testing::ReadAll;
-using store::testing::TempFolder;
-using store::testing::WriteAll;
+using namespace store::testing;
 
 TEST(RememberedRecordsTest, ReadsBackWhatWasWrittenAndNothingWhenThereIsNoFile) {
     TempFolder folder;

@@ -19,6 +19,7 @@ using base::testing::FileNames;
 using base::testing::ReadAll;
 using base::testing::TempFolder;
 using base::testing::WriteAll;
+using base::testing::WriteWithLink;
 
 // A valid record of `count` numbered draws (at least the 208 a record needs), every draw
 // reconstructed.
