@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ std::string RecordOf(int draws) {
     return history::FormatDrawRecord(NumberedDrawRecord(draws), "draws: " + std::to_string(draws));
 }
 
+// Keeps a version of the record file `path` for each number of draws, oldest first.
+void KeepVersions(const std::string& path, std::initializer_list<int> draws) {
+    const RecordVersions versions(path);
+    for (const int count : draws)
+        ASSERT_TRUE(versions.Keep(RecordOf(count)));
+}
+
 RecordWriter WriterOf(const std::string& path) {
     return RecordWriter(path, LinkRule::Follow, IdentityOf(ReadAll(path)));
 }
@@ -36,11 +44,8 @@ TEST(RecordUndoTest, EachUndoPutsBackTheNewestOtherVersionAndKeepsTheRecordItRep
     const std::string link = folder / "link.csv";
     std::filesystem::create_symlink(target, link);
     WriteAll(target, RecordOf(210));
-    const RecordVersions versions(target);
-    ASSERT_TRUE(versions.Keep(RecordOf(208)));
-    ASSERT_TRUE(versions.Keep(RecordOf(209)));
     // The newest version holds the record itself (a kill after it was kept): passed over.
-    ASSERT_TRUE(versions.Keep(RecordOf(210)));
+    KeepVersions(target, {208, 209, 210});
 
     // Through the link, the versions are those of the file it leads to.
     RecordWriter writer = WriterOf(link);
@@ -71,9 +76,7 @@ TEST(RecordUndoTest, ThePlanNamesTheVersionTheUndoPutsBackAndWritesNothing) {
     TempFolder folder;
     const std::string path = folder / "draws.csv";
     WriteAll(path, RecordOf(210));
-    const RecordVersions versions(path);
-    ASSERT_TRUE(versions.Keep(RecordOf(208)));
-    ASSERT_TRUE(versions.Keep(RecordOf(209)));
+    KeepVersions(path, {208, 209});
     RecordWriter writer = WriterOf(path);
 
     const PlannedUndo planned = PlanUndo(writer);
