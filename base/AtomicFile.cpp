@@ -2,6 +2,7 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
+#include "base/LinkTarget.h"
 #include "base/SystemErrorText.h"
 
 #include <fcntl.h>
@@ -32,15 +33,6 @@ std::string KindOfFile(mode_t mode) {
     return "not a regular file";
 }
 
-// The file a symbolic link leads to (through any chain of links); `path` itself otherwise.
-std::filesystem::path Target(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec))
-        return path;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : resolved;
-}
-
 // The status of what stands at `path`: of the file a link leads to, or of the link itself.
 int StatOf(const std::filesystem::path& path, bool followLink, struct stat& status) {
     return followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
@@ -53,7 +45,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::string TemporaryPrefixFor(const std::string& path) {
-    const std::filesystem::path p = Target(path);
+    const std::filesystem::path p = LinkTarget(path);
     return (FolderOf(p) / ("." + p.filename().string() + ".new-")).string();
 }
 
@@ -93,11 +85,10 @@ base::Status ReplaceFileContent(const std::string& path, std::string_view conten
     if (std::string planted = PlantedProblem(path); !planted.empty())
         return base::Fail("cannot write " + path + ": " + planted);
     if (isLink) {
-        if (std::string planted = PlantedProblem(Target(path)); !planted.empty())
-            return base::Fail("cannot write " + Target(path).string() + ": " + planted);
+        if (std::string planted = PlantedProblem(LinkTarget(path)); !planted.empty())
+            return base::Fail("cannot write " + LinkTarget(path) + ": " + planted);
     }
-    const std::filesystem::path target =
-        options.followLink ? Target(path) : std::filesystem::path(path);
+    const std::filesystem::path target = options.followLink ? LinkTarget(path) : path;
     const std::filesystem::path folder = FolderOf(target);
     const std::string shown = target.string();
 

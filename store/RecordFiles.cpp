@@ -16,6 +16,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
+#include "base/LinkTarget.h"
 #include "base/SystemErrorText.h"
 #include "store/DataFolder.h"
 #include "store/RecordSizeRule.h"
@@ -251,7 +252,7 @@ base::Status CheckOneName(const RecordInUse& inUse) {
 }
 
 base::Status TidyRecordFiles(const std::string& recordPath) {
-    const std::string real = RealRecordPath(recordPath);
+    const std::string real = base::LinkTarget(recordPath);
     for (const std::string& path : {recordPath, real}) {
         RemoveTemporaryFiles(base::TemporaryPrefixFor(path));
         // What an earlier release left while it wrote FILE.previous beside the path.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/LinkTarget.h"
 #include "base/SystemErrorText.h"
 
 namespace store {
@@ -17,13 +18,7 @@ constexpr base::FileLock::Rule kRule{.create = true, .mode = 0600, .removeWhenRe
 }  // namespace
 
 std::string RecordLock::LockPathFor(const std::string& recordPath) {
-    std::filesystem::path file(recordPath);
-    std::error_code ec;
-    if (std::filesystem::is_symlink(file, ec)) {
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
-        if (!ec)
-            file = resolved;
-    }
+    const std::filesystem::path file(base::LinkTarget(recordPath));
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     return (folder / ("." + file.filename().string() + ".lock")).string();

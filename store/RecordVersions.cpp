@@ -11,6 +11,7 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
+#include "base/LinkTarget.h"
 #include "base/SystemErrorText.h"
 #include "store/FileIdentity.h"
 #include "store/RecordSizeRule.h"
@@ -88,16 +89,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string RealRecordPath(const std::string& recordPath) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(recordPath, ec))
-        return recordPath;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(recordPath, ec);
-    return ec ? recordPath : resolved.string();
-}
-
 std::string VersionsFolderFor(const std::string& recordPath) {
-    return RealRecordPath(recordPath) + ".versions";
+    return base::LinkTarget(recordPath) + ".versions";
 }
 
 std::string PreviousPath(const std::string& recordPath) {
@@ -244,7 +237,7 @@ void RecordVersions::RemoveLeftovers() const {
 
 base::Status CarryOverPreviousVersion(const std::string& recordPath) {
     std::vector<std::string> candidates = {PreviousPath(recordPath)};
-    if (const std::string real = PreviousPath(RealRecordPath(recordPath)); real != candidates[0])
+    if (const std::string real = PreviousPath(base::LinkTarget(recordPath)); real != candidates[0])
         candidates.push_back(real);
     const RecordVersions versions(recordPath);
     for (const std::string& previous : candidates) {

@@ -29,9 +29,6 @@ namespace store {
 // How many versions are kept: the oldest beyond them go when a newer one is kept.
 constexpr std::size_t kKeptVersions = 20;
 
-// A record file as its versions are named: the file a link at `recordPath` leads to.
-std::string RealRecordPath(const std::string& recordPath);
-
 // FILE.versions, beside the real file of `recordPath`.
 std::string VersionsFolderFor(const std::string& recordPath);
 
