@@ -2,7 +2,7 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
-#include "base/LinkTarget.h"
+#include "base/FilePath.h"
 #include "base/SystemErrorText.h"
 
 #include <fcntl.h>
@@ -38,15 +38,10 @@ int StatOf(const std::filesystem::path& path, bool followLink, struct stat& stat
     return followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 }  // namespace
 
 std::string TemporaryPrefixFor(const std::string& path) {
-    const std::filesystem::path p = LinkTarget(path);
-    return (FolderOf(p) / ("." + p.filename().string() + ".new-")).string();
+    return HiddenBeside(LinkTarget(path), ".new-");
 }
 
 namespace {

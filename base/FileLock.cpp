@@ -1,5 +1,7 @@
 #include "base/FileLock.h"
 
+#include "base/FilePath.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -50,10 +52,8 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 FileLock::Taken FileLock::Take(const std::string& path, const Rule& rule) {
     Release();
-    const std::filesystem::path asPath(path);
-    const std::string folderPath =
-        asPath.has_parent_path() ? asPath.parent_path().string() : std::string(".");
-    const std::string name = asPath.filename().string();
+    const std::string folderPath = FolderOf(path);
+    const std::string name = std::filesystem::path(path).filename().string();
     const auto missing = [&rule](int error) {
         return Taken{error == ENOENT && !rule.create ? Outcome::NoFile : Outcome::CannotOpen,
                      error};

@@ -16,7 +16,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
-#include "base/LinkTarget.h"
+#include "base/FilePath.h"
 #include "base/SystemErrorText.h"
 #include "store/DataFolder.h"
 #include "store/RecordSizeRule.h"
@@ -256,9 +256,7 @@ base::Status TidyRecordFiles(const std::string& recordPath) {
     for (const std::string& path : {recordPath, real}) {
         RemoveTemporaryFiles(base::TemporaryPrefixFor(path));
         // What an earlier release left while it wrote FILE.previous beside the path.
-        const std::filesystem::path file(path);
-        RemoveTemporaryFiles((file.has_parent_path() ? file.parent_path() : ".") /
-                             ("." + file.filename().string() + ".previous.new-"));
+        RemoveTemporaryFiles(base::HiddenBeside(path, ".previous.new-"));
     }
     const RecordVersions versions(recordPath);
     versions.RemoveLeftovers();

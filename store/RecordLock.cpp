@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "base/LinkTarget.h"
+#include "base/FilePath.h"
 #include "base/SystemErrorText.h"
 
 namespace store {
@@ -18,10 +18,7 @@ constexpr base::FileLock::Rule kRule{.create = true, .mode = 0600, .removeWhenRe
 }  // namespace
 
 std::string RecordLock::LockPathFor(const std::string& recordPath) {
-    const std::filesystem::path file(base::LinkTarget(recordPath));
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    return (folder / ("." + file.filename().string() + ".lock")).string();
+    return base::HiddenBeside(base::LinkTarget(recordPath), ".lock");
 }
 
 bool RecordLock::WriteHolderNote(const std::string& note) {

@@ -11,7 +11,7 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileOwner.h"
-#include "base/LinkTarget.h"
+#include "base/FilePath.h"
 #include "base/SystemErrorText.h"
 #include "store/FileIdentity.h"
 #include "store/RecordSizeRule.h"
@@ -80,11 +80,6 @@ int MoveWithoutReplacing(int folderFd, const std::string& from, const std::strin
         return errno;
     ::unlinkat(folderFd, from.c_str(), 0);
     return 0;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path p(path);
-    return p.has_parent_path() ? p.parent_path().string() : ".";
 }
 
 }  // namespace
@@ -245,7 +240,8 @@ base::Status CarryOverPreviousVersion(const std::string& recordPath) {
         if (::lstat(previous.c_str(), &file) != 0 || !VersionProblem(file).empty())
             continue;  // none, or not the user's own file: never read, left as it is
         struct stat folder {};
-        if (::stat(FolderOf(previous).c_str(), &folder) == 0 && base::OthersCanWriteTo(folder))
+        if (::stat(base::FolderOf(previous).c_str(), &folder) == 0 &&
+            base::OthersCanWriteTo(folder))
             continue;  // in a folder others can write to, it may have been put there
         base::Result<FileContent> read =
             ReadFileWithIdentity(previous, LinkRule::Refuse, kMaximumRecordBytes);

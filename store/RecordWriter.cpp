@@ -9,6 +9,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/FileLock.h"
+#include "base/FilePath.h"
 #include "base/SystemErrorText.h"
 #include "history/DrawRecord.h"
 #include "store/RecordSizeRule.h"
@@ -65,10 +66,8 @@ std::string ReplaceProblem(const base::FileLock& lock) {
 // A file missing because its whole folder is gone is no change of the record but a write that
 // cannot be made.
 bool FolderIsGone(const std::string& path) {
-    const std::filesystem::path file(path);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     struct stat status {};
-    return ::stat(folder.c_str(), &status) != 0 && errno == ENOENT;
+    return ::stat(base::FolderOf(path).c_str(), &status) != 0 && errno == ENOENT;
 }
 
 std::string ChangedText(const FileIdentity& expected, const FileIdentity& found) {
