@@ -28,10 +28,6 @@ bool IsOwnersPrivateGroup(gid_t gid, uid_t owner) {
 
 }  // namespace
 
-bool GroupIsOwnersOwn(const struct stat& folder) {
-    return IsOwnersPrivateGroup(folder.st_gid, folder.st_uid);
-}
-
 std::string OwnerName(uid_t uid) {
     const std::string name = UserName(uid);
     return name.empty() ? "user " + std::to_string(uid) : name;
@@ -49,6 +45,12 @@ std::string WhyOthersCanWriteTo(const struct stat& folder) {
     if ((folder.st_mode & S_IWGRP) != 0 && !IsOwnersPrivateGroup(folder.st_gid, folder.st_uid))
         return "the members of its group can write to it";
     return "";
+}
+
+std::string WhyNotTheUsersOwn(const struct stat& folder) {
+    if (!OwnedByUser(folder))
+        return "it belongs to " + OwnerName(folder.st_uid);
+    return WhyOthersCanWriteTo(folder);
 }
 
 bool OthersCanWriteTo(const struct stat& folder) {

@@ -19,12 +19,13 @@ bool OthersCanWriteTo(const struct stat& folder);
 // alice"); empty when they cannot.
 std::string WhyOthersCanWriteTo(const struct stat& folder);
 
+// Why the folder `folder` describes is not the user's alone, in words: it belongs to another
+// user ("it belongs to alice"), or others can write to it; empty when it is the user's own
+// and no one else's to write.
+std::string WhyNotTheUsersOwn(const struct stat& folder);
+
 // Whether `file` belongs to the user running the program.
 bool OwnedByUser(const struct stat& file);
-
-// Whether the folder's group is its owner's private group (named after the owner, no other
-// members): its members are the owner alone.
-bool GroupIsOwnersOwn(const struct stat& folder);
 
 // A user's name, or "user N" when the user database does not know it.
 std::string OwnerName(uid_t uid);

@@ -66,15 +66,8 @@ base::Status CheckDataFolder(const std::string& folder) {
     if (!S_ISDIR(info.st_mode)) {
         return base::Fail(refused + "it is not a folder");
     }
-    if (info.st_uid != ::getuid()) {
-        return base::Fail(refused + "it belongs to " + base::OwnerName(info.st_uid) + remedy);
-    }
-    if ((info.st_mode & S_IWOTH) != 0) {
-        return base::Fail(refused + "everyone can write to it" + remedy);
-    }
-    if ((info.st_mode & S_IWGRP) != 0 && !base::GroupIsOwnersOwn(info)) {
-        return base::Fail(refused + "the members of its group can write to it" + remedy);
-    }
+    if (const std::string why = base::WhyNotTheUsersOwn(info); !why.empty())
+        return base::Fail(refused + why + remedy);
     return base::Ok();
 }
 

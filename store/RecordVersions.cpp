@@ -46,11 +46,7 @@ std::string FolderProblem(const struct stat& folder) {
         return "it is a symbolic link, which is not followed";
     if (!S_ISDIR(folder.st_mode))
         return "it is not a folder";
-    if (!base::OwnedByUser(folder))
-        return "it belongs to " + base::OwnerName(folder.st_uid);
-    if (const std::string why = base::WhyOthersCanWriteTo(folder); !why.empty())
-        return why;
-    return "";
+    return base::WhyNotTheUsersOwn(folder);
 }
 
 // Why a file of the folder (as lstat describes it) is refused as a version; empty when not.
