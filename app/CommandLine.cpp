@@ -24,9 +24,10 @@ using reports::ReportKindInfo;
 constexpr int kTicketNumbers = history::kNumbersPerDraw;
 constexpr int kHighestPeriod = 6;
 
-// A seed: a whole number 0..2^64 - 1 written with digits only, or nothing.
-std::optional<std::uint64_t> Seed(std::string_view text) {
-    std::uint64_t value = 0;
+// A whole number of type T written with digits only (no sign, no blanks), or nothing.
+template <typename T>
+std::optional<T> DigitsOnly(std::string_view text) {
+    T value = 0;
     const char* end = text.data() + text.size();
     const auto [rest, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || text.front() == '-' || ec != std::errc() || rest != end) {
@@ -35,15 +36,13 @@ std::optional<std::uint64_t> Seed(std::string_view text) {
     return value;
 }
 
-// A whole number written with digits only (no sign, no blanks), or nothing.
 std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [rest, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc() || rest != end) {
-        return std::nullopt;
-    }
-    return value;
+    return DigitsOnly<int>(text);
+}
+
+// A seed: a whole number 0..2^64 - 1.
+std::optional<std::uint64_t> Seed(std::string_view text) {
+    return DigitsOnly<std::uint64_t>(text);
 }
 
 std::string_view Trimmed(std::string_view text) {
