@@ -1,0 +1,246 @@
+#include "figures/ShapeFilter.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <vector>
+
+namespace figures {
+
+namespace {
+
+constexpr int kPick = history::kNumbersPerDraw;
+constexpr int kNumbers = history::kHighestNumber;
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() ||
+        end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string ShapeKeys() {
+    std::string keys;
+    for (const ShapeInfo& info : kShapes) {
+        keys += (keys.empty() ? "" : ", ") + std::string(info.key);
+    }
+    return keys;
+}
+
+std::string RangeText(const ShapeRange& range) {
+    return range.lowest == range.highest
+               ? std::to_string(range.lowest)
+               : std::to_string(range.lowest) + "-" + std::to_string(range.highest);
+}
+
+// The entries of a filter text: its comments cut, split at commas, semicolons and line ends,
+// empty ones left out.
+std::vector<std::string_view> Entries(std::string_view text) {
+    std::vector<std::string_view> entries;
+    while (!text.empty()) {
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, lineEnd);
+        line = line.substr(0, std::min(line.find('#'), line.size()));
+        text.remove_prefix(std::min(lineEnd + 1, text.size()));
+        while (true) {
+            const std::size_t cut = std::min(line.find_first_of(",;"), line.size());
+            if (const std::string_view entry = Trimmed(line.substr(0, cut)); !entry.empty()) {
+                entries.push_back(entry);
+            }
+            if (cut == line.size()) {
+                break;
+            }
+            line.remove_prefix(cut + 1);
+        }
+    }
+    return entries;
+}
+
+base::Result<std::pair<Shape, ShapeRange>> ParseEntry(std::string_view entry) {
+    const std::string quoted = "'" + std::string(entry) + "'";
+    const std::size_t blank = entry.find_first_of(" \t");
+    const std::string_view key = entry.substr(0, std::min(blank, entry.size()));
+    const std::optional<Shape> shape = ShapeNamed(key);
+    if (!shape) {
+        return base::Fail(quoted + ": '" + std::string(key) + "' is not a shape (" + ShapeKeys() +
+                          ")");
+    }
+    const ShapeInfo& info = InfoOf(*shape);
+    const std::string values = "a value or a range such as " + std::to_string(info.lowest) + "-" +
+                               std::to_string(info.highest);
+    if (blank == std::string_view::npos) {
+        return base::Fail(quoted + ": " + std::string(key) + " needs " + values);
+    }
+    const std::string_view range = Trimmed(entry.substr(blank));
+    const std::size_t dash = range.find('-');
+    const std::optional<int> lowest = WholeNumber(Trimmed(range.substr(0, dash)));
+    const std::optional<int> highest =
+        dash == std::string_view::npos ? lowest : WholeNumber(Trimmed(range.substr(dash + 1)));
+    if (!lowest || !highest) {
+        return base::Fail(quoted + ": '" + std::string(range) + "' is not " + values);
+    }
+    if (*lowest > *highest) {
+        return base::Fail(quoted + ": the range runs from high to low");
+    }
+    if (*lowest < info.lowest || *highest > info.highest) {
+        return base::Fail(quoted + ": " + std::string(key) + " takes values " +
+                          std::to_string(info.lowest) + " to " + std::to_string(info.highest));
+    }
+    return std::pair{*shape, ShapeRange{*lowest, *highest}};
+}
+
+// The shapes a filter has a range for (IndexOf), and their ranges, in the same order.
+struct Bounds {
+    int count = 0;
+    std::array<int, kShapeCount> shape{};
+    std::array<int, kShapeCount> lowest{};
+    std::array<int, kShapeCount> highest{};
+};
+
+Bounds BoundsOf(const ShapeFilter& filter) {
+    Bounds bounds;
+    for (int s = 0; s < kShapeCount; ++s) {
+        if (const std::optional<ShapeRange>& range = filter.ranges[s]) {
+            bounds.shape[bounds.count] = s;
+            bounds.lowest[bounds.count] = range->lowest;
+            bounds.highest[bounds.count] = range->highest;
+            ++bounds.count;
+        }
+    }
+    return bounds;
+}
+
+// The shapes of the numbers taken so far. Every shape only grows as a greater number joins,
+// so a part whose shape is above the filter's range already leads to no kept combination.
+struct Part {
+    ShapeValues values{};
+    unsigned digits = 0;  // bit d: a number ends in d
+    int last = 0;         // the greatest number taken, 0 before the first
+};
+
+// What number n adds to the sum, the odd, the low and its decade's count.
+struct Additions {
+    std::array<ShapeValues, kNumbers + 1> of{};
+    Additions() {
+        for (int n = 1; n <= kNumbers; ++n) {
+            ShapeValues& add = of[n];
+            add[IndexOf(Shape::Sum)] = n;
+            add[IndexOf(Shape::Odd)] = n % 2;
+            add[IndexOf(Shape::Low)] = n <= kHighestLow;
+            for (const Shape decade : kDecades) {
+                add[IndexOf(decade)] =
+                    n >= InfoOf(decade).decadeFirst && n <= InfoOf(decade).decadeLast;
+            }
+        }
+    }
+};
+
+Part Joined(const Part& part, int n, const ShapeValues& add) {
+    Part next = part;
+    for (int s = 0; s < kShapeCount; ++s) {
+        next.values[s] += add[s];
+    }
+    next.digits |= 1u << (n % 10);
+    next.values[IndexOf(Shape::LastDigits)] = std::popcount(next.digits);
+    if (part.last > 0) {
+        next.values[IndexOf(Shape::Consecutive)] += n - part.last == 1;
+        int& largest = next.values[IndexOf(Shape::LargestGap)];
+        largest = std::max(largest, n - part.last);
+    }
+    next.last = n;
+    return next;
+}
+
+bool WithinHighest(const ShapeValues& values, const Bounds& bounds) {
+    for (int b = 0; b < bounds.count; ++b) {
+        if (values[bounds.shape[b]] > bounds.highest[b]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Within(const ShapeValues& values, const Bounds& bounds) {
+    for (int b = 0; b < bounds.count; ++b) {
+        const int value = values[bounds.shape[b]];
+        if (value < bounds.lowest[b] || value > bounds.highest[b]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The kept combinations that complete `part` with `Left` more numbers.
+template <int Left>
+std::int64_t Kept(const Part& part, const Bounds& bounds, const Additions& additions) {
+    std::int64_t kept = 0;
+    for (int n = part.last + 1; n <= kNumbers - Left + 1; ++n) {
+        const Part next = Joined(part, n, additions.of[n]);
+        if constexpr (Left == 1) {
+            kept += Within(next.values, bounds);
+        } else if (WithinHighest(next.values, bounds)) {
+            kept += Kept<Left - 1>(next, bounds, additions);
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool ShapeFilter::Keeps(const ShapeValues& values) const {
+    for (int s = 0; s < kShapeCount; ++s) {
+        const std::optional<ShapeRange>& range = ranges[s];
+        if (range && (values[s] < range->lowest || values[s] > range->highest)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ShapeFilter::Text() const {
+    std::string text;
+    for (const ShapeInfo& info : kShapes) {
+        if (const std::optional<ShapeRange>& range = ranges[IndexOf(info.shape)]) {
+            text += (text.empty() ? "" : ", ") + std::string(info.key) + " " + RangeText(*range);
+        }
+    }
+    return text;
+}
+
+base::Result<ShapeFilter> ParseShapeFilter(std::string_view text) {
+    ShapeFilter filter;
+    const std::vector<std::string_view> entries = Entries(text);
+    if (entries.empty()) {
+        return base::Fail("the filter names no shape (" + ShapeKeys() + ")");
+    }
+    for (const std::string_view entry : entries) {
+        const base::Result<std::pair<Shape, ShapeRange>> parsed = ParseEntry(entry);
+        if (!parsed) {
+            return base::Fail(parsed.error());
+        }
+        std::optional<ShapeRange>& range = filter.ranges[IndexOf(parsed->first)];
+        if (range) {
+            return base::Fail(std::string(InfoOf(parsed->first).key) + " is given twice");
+        }
+        range = parsed->second;
+    }
+    return filter;
+}
+
+std::int64_t KeptCombinations(const ShapeFilter& filter) {
+    static const Additions additions;
+    return Kept<kPick>(Part{}, BoundsOf(filter), additions);
+}
+
+}  // namespace figures
