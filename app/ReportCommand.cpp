@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/Fail.h"
+#include "app/TicketCommand.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
-#include "reports/TicketCheck.h"
 #include "store/RecordFiles.h"
 
 int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
@@ -16,12 +16,17 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
         return Fail(inUse.error(), base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
     reports::Report report;
-    if (options.ticket) {
-        report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
+    if (options.ticket || options.filterShare || options.backtest) {
+        base::Result<reports::Report> built =
+            BuildTicketCommandReport(options, loaded->record, loaded->origin);
+        if (!built) {
+            return Fail(built.error(), base::kExitUsage);
+        }
+        report = std::move(*built);
     } else {
         const history::DrawHistory stores(loaded->record.draws);
         base::Result<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin);
+            reports::BuildReport(*options.report, stores, loaded->origin, loaded->record.sources);
         if (!built) {
             return Fail(built.error(), base::kExitUsage);
         }

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         dataDir = *folder;
     else
         return Fail(folder.error(), base::kExitError);
-    if (options.report || options.ticket)
+    if (options.report || options.ticket || options.filterShare || options.backtest)
         return RunReportCommand(options, dataDir);  // no display, no instance lock
     if (options.importFile)
         return RunImportCommand(options, dataDir);  // no display

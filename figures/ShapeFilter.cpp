@@ -5,20 +5,16 @@
 #include <charconv>
 #include <vector>
 
+#include "base/ListEntries.h"
+#include "base/TextExcerpt.h"
+
 namespace figures {
 
 namespace {
 
 constexpr int kPick = history::kNumbersPerDraw;
 constexpr int kNumbers = history::kHighestNumber;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+constexpr std::size_t kQuotedLength = 40;  // of an entry a message quotes
 
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
@@ -44,37 +40,14 @@ std::string RangeText(const ShapeRange& range) {
                : std::to_string(range.lowest) + "-" + std::to_string(range.highest);
 }
 
-// The entries of a filter text: its comments cut, split at commas, semicolons and line ends,
-// empty ones left out.
-std::vector<std::string_view> Entries(std::string_view text) {
-    std::vector<std::string_view> entries;
-    while (!text.empty()) {
-        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, lineEnd);
-        line = line.substr(0, std::min(line.find('#'), line.size()));
-        text.remove_prefix(std::min(lineEnd + 1, text.size()));
-        while (true) {
-            const std::size_t cut = std::min(line.find_first_of(",;"), line.size());
-            if (const std::string_view entry = Trimmed(line.substr(0, cut)); !entry.empty()) {
-                entries.push_back(entry);
-            }
-            if (cut == line.size()) {
-                break;
-            }
-            line.remove_prefix(cut + 1);
-        }
-    }
-    return entries;
-}
-
 base::Result<std::pair<Shape, ShapeRange>> ParseEntry(std::string_view entry) {
-    const std::string quoted = "'" + std::string(entry) + "'";
+    const std::string quoted = "'" + base::Excerpt(entry, kQuotedLength) + "'";
     const std::size_t blank = entry.find_first_of(" \t");
     const std::string_view key = entry.substr(0, std::min(blank, entry.size()));
     const std::optional<Shape> shape = ShapeNamed(key);
     if (!shape) {
-        return base::Fail(quoted + ": '" + std::string(key) + "' is not a shape (" + ShapeKeys() +
-                          ")");
+        return base::Fail(quoted + ": '" + base::Excerpt(key, kQuotedLength) +
+                          "' is not a shape (" + ShapeKeys() + ")");
     }
     const ShapeInfo& info = InfoOf(*shape);
     const std::string values = "a value or a range such as " + std::to_string(info.lowest) + "-" +
@@ -82,13 +55,15 @@ base::Result<std::pair<Shape, ShapeRange>> ParseEntry(std::string_view entry) {
     if (blank == std::string_view::npos) {
         return base::Fail(quoted + ": " + std::string(key) + " needs " + values);
     }
-    const std::string_view range = Trimmed(entry.substr(blank));
+    const std::string_view range = base::TrimmedBlanks(entry.substr(blank));
     const std::size_t dash = range.find('-');
-    const std::optional<int> lowest = WholeNumber(Trimmed(range.substr(0, dash)));
+    const std::optional<int> lowest = WholeNumber(base::TrimmedBlanks(range.substr(0, dash)));
     const std::optional<int> highest =
-        dash == std::string_view::npos ? lowest : WholeNumber(Trimmed(range.substr(dash + 1)));
+        dash == std::string_view::npos ? lowest
+                                       : WholeNumber(base::TrimmedBlanks(range.substr(dash + 1)));
     if (!lowest || !highest) {
-        return base::Fail(quoted + ": '" + std::string(range) + "' is not " + values);
+        return base::Fail(quoted + ": '" + base::Excerpt(range, kQuotedLength) + "' is not " +
+                          values);
     }
     if (*lowest > *highest) {
         return base::Fail(quoted + ": the range runs from high to low");
@@ -220,7 +195,7 @@ std::string ShapeFilter::Text() const {
 
 base::Result<ShapeFilter> ParseShapeFilter(std::string_view text) {
     ShapeFilter filter;
-    const std::vector<std::string_view> entries = Entries(text);
+    const std::vector<std::string_view> entries = base::ListEntries(text);
     if (entries.empty()) {
         return base::Fail("the filter names no shape (" + ShapeKeys() + ")");
     }

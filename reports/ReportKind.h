@@ -7,7 +7,7 @@
 
 namespace reports {
 
-enum class ReportKind { Frequency, Regression, Conjunction, Overdue, Skips, Chart, Trend };
+enum class ReportKind { Frequency, Regression, Conjunction, Overdue, Skips, Chart, Trend, Shapes };
 enum class OutputFormat { Text, Csv, Json };
 
 // What each kind takes from the command line.
@@ -18,9 +18,11 @@ struct ReportKindInfo {
     int highestPeriod;            // 0: no --period; else --period 1..highestPeriod
     std::string_view dateOption;  // "--to", "--from" or empty
     std::string_view summary;     // one line for --help
+    bool dateOptional = false;    // the date option may be left out
+    int defaultPeriod = 1;        // the period when --period is left out
 };
 
-inline constexpr std::array<ReportKindInfo, 7> kReportKinds{{
+inline constexpr std::array<ReportKindInfo, 8> kReportKinds{{
     {ReportKind::Frequency, "frequency", false, 5, "", "count of each number over the period"},
     {ReportKind::Regression, "regression", true, 0, "",
      "the five periods' regression rows of the number"},
@@ -33,6 +35,8 @@ inline constexpr std::array<ReportKindInfo, 7> kReportKinds{{
      "counts from the first draw up to the draw DATE"},
     {ReportKind::Trend, "trend", true, 0, "--from",
      "the number's trend points over up to 600 draws from DATE"},
+    {ReportKind::Shapes, "shapes", false, 6, "--to",
+     "every combination shape's exact shares beside the draws'", true, 6},
 }};
 
 constexpr const ReportKindInfo& InfoOf(ReportKind kind) {

@@ -2,11 +2,13 @@
 
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
+#include "reports/TicketReports.h"
 
 namespace reports {
 
 base::Result<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
-                                 const std::string& record) {
+                                 const std::string& record,
+                                 std::span<const history::DrawSource> sources) {
     switch (request.kind) {
         case ReportKind::Frequency:
             return FrequencyReport(stores, request.period, record);
@@ -18,6 +20,14 @@ base::Result<Report> BuildReport(const ReportRequest& request, const history::Dr
             return OverdueReport(stores, record);
         case ReportKind::Skips:
             return SkipsReport(stores, request.number, request.period, record);
+        case ReportKind::Shapes: {
+            const base::Result<DrawRange> range =
+                SelectDrawRange(stores.TotalDraws, request.period, request.date);
+            if (!range) {
+                return base::Fail(range.error());
+            }
+            return ShapesReport({stores.DrawArchive, sources, record}, *range, request.period);
+        }
         case ReportKind::Chart:
         case ReportKind::Trend:
             break;

@@ -44,7 +44,7 @@ std::array<int, 7> MatchCounts(std::span<const history::Draw> archive, const Tic
 }
 
 Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
-                   const std::string& record) {
+                   const std::string& record, int firstIndex) {
     Ticket sorted = ticket;
     std::sort(sorted.begin(), sorted.end());
     const int draws = static_cast<int>(archive.size());
@@ -53,7 +53,8 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
     report.kind = "ticket";
     report.title = "Ticket " + Joined({sorted.begin(), sorted.end()});
     report.record = record;
-    report.scope = DrawSpanText(0, draws - 1) + " (" + DrawCountText(draws) + ")";
+    report.scope =
+        DrawSpanText(firstIndex, firstIndex + draws - 1) + " (" + DrawCountText(draws) + ")";
     report.facts.push_back(
         {"ticket", "Ticket", Cell::Text(Joined({sorted.begin(), sorted.end()}))});
 
@@ -68,7 +69,8 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
         const std::vector<int> matched = Matched(archive[index], sorted);
         if (static_cast<int>(matched.size()) >= kLeastMatchListed) {
             matches.rows.push_back(
-                {Cell::Int(index + 1), Cell::Text(history::IsoDate(history::DateOfDraw(index))),
+                {Cell::Int(firstIndex + index + 1),
+                 Cell::Text(history::IsoDate(history::DateOfDraw(firstIndex + index))),
                  Cell::Int(static_cast<int>(matched.size())), Cell::Text(Joined(matched))});
         }
     }

@@ -18,7 +18,8 @@ using Ticket = std::array<int, 6>;
 // The counts of draws of `archive` matching 0..6 numbers of `ticket`.
 std::array<int, 7> MatchCounts(std::span<const history::Draw> archive, const Ticket& ticket);
 
+// `archive` holds the draws from DrawIndex `firstIndex` on (the whole record by default).
 Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
-                   const std::string& record);
+                   const std::string& record, int firstIndex = 0);
 
 }  // namespace reports
