@@ -107,6 +107,23 @@ ShapeCounts LargestGapCounts() {
     return counts;
 }
 
+// What number n adds to the shapes that are sums over the numbers: the sum, the odd and the
+// low numbers, and its decade's count.
+constexpr std::array<ShapeValues, kNumbers + 1> kAdditions = [] {
+    std::array<ShapeValues, kNumbers + 1> additions{};
+    for (int n = 1; n <= kNumbers; ++n) {
+        ShapeValues& add = additions[n];
+        add[IndexOf(Shape::Sum)] = n;
+        add[IndexOf(Shape::Odd)] = n % 2;
+        add[IndexOf(Shape::Low)] = n <= kHighestLow;
+        for (const Shape decade : kDecades) {
+            add[IndexOf(decade)] =
+                n >= InfoOf(decade).decadeFirst && n <= InfoOf(decade).decadeLast;
+        }
+    }
+    return additions;
+}();
+
 }  // namespace
 
 std::optional<Shape> ShapeNamed(std::string_view key) {
@@ -118,35 +135,38 @@ std::optional<Shape> ShapeNamed(std::string_view key) {
     return std::nullopt;
 }
 
-ShapeValues ShapesOf(const Combination& ascending) {
-    ShapeValues values{};
-    int& largestGap = values[IndexOf(Shape::LargestGap)];
-    unsigned digits = 0;  // bit d: a number ends in d
-    for (int i = 0; i < kPick; ++i) {
-        const int n = ascending[i];
-        values[IndexOf(Shape::Sum)] += n;
-        values[IndexOf(Shape::Odd)] += n % 2;
-        values[IndexOf(Shape::Low)] += n <= kHighestLow;
-        for (const Shape decade : kDecades) {
-            values[IndexOf(decade)] +=
-                n >= InfoOf(decade).decadeFirst && n <= InfoOf(decade).decadeLast;
-        }
-        digits |= 1u << (n % kDigits);
-        if (i > 0) {
-            const int gap = n - ascending[i - 1];
-            values[IndexOf(Shape::Consecutive)] += gap == 1;
-            largestGap = std::max(largestGap, gap);
-        }
+void ShapeTally::Add(int n) {
+    for (int s = 0; s < kShapeCount; ++s) {
+        values[s] += kAdditions[n][s];
     }
+    digits |= 1u << (n % kDigits);
     values[IndexOf(Shape::LastDigits)] = std::popcount(digits);
-    return values;
+    if (last > 0) {
+        values[IndexOf(Shape::Consecutive)] += n - last == 1;
+        int& largest = values[IndexOf(Shape::LargestGap)];
+        largest = std::max(largest, n - last);
+    }
+    last = n;
+}
+
+ShapeValues ShapesOf(const Combination& ascending) {
+    ShapeTally tally;
+    for (const int n : ascending) {
+        tally.Add(n);
+    }
+    return tally.values;
 }
 
 ShapeValues ShapesOfDraw(const history::Draw& draw) {
-    Combination ascending{};
-    std::copy(draw.begin(), draw.end(), ascending.begin());
-    std::sort(ascending.begin(), ascending.end());
-    return ShapesOf(ascending);
+    std::uint64_t numbers = 0;  // bit n: the draw holds n; read upwards, they are in order
+    for (const int n : draw) {
+        numbers |= std::uint64_t{1} << n;
+    }
+    ShapeTally tally;
+    for (; numbers != 0; numbers &= numbers - 1) {
+        tally.Add(std::countr_zero(numbers));
+    }
+    return tally.values;
 }
 
 AllShapeCounts ComputeExactShapeCounts() {

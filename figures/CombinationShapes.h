@@ -110,6 +110,16 @@ using Combination = std::array<int, history::kNumbersPerDraw>;
 // A combination's value of each shape, indexed by IndexOf.
 using ShapeValues = std::array<int, kShapeCount>;
 
+// The shapes of numbers taken one at a time in ascending order: each value is that of the
+// numbers taken so far (every shape only grows as a greater number joins).
+struct ShapeTally {
+    ShapeValues values{};
+    unsigned digits = 0;  // bit d: a number taken ends in d
+    int last = 0;         // the greatest number taken, 0 before the first
+
+    void Add(int n);  // n greater than every number taken
+};
+
 ShapeValues ShapesOf(const Combination& ascending);
 // The shapes of a draw, whatever order it stores its numbers in.
 ShapeValues ShapesOfDraw(const history::Draw& draw);

@@ -1,7 +1,6 @@
 #include "figures/ShapeFilter.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <vector>
 
@@ -96,47 +95,6 @@ Bounds BoundsOf(const ShapeFilter& filter) {
     return bounds;
 }
 
-// The shapes of the numbers taken so far. Every shape only grows as a greater number joins,
-// so a part whose shape is above the filter's range already leads to no kept combination.
-struct Part {
-    ShapeValues values{};
-    unsigned digits = 0;  // bit d: a number ends in d
-    int last = 0;         // the greatest number taken, 0 before the first
-};
-
-// What number n adds to the sum, the odd, the low and its decade's count.
-struct Additions {
-    std::array<ShapeValues, kNumbers + 1> of{};
-    Additions() {
-        for (int n = 1; n <= kNumbers; ++n) {
-            ShapeValues& add = of[n];
-            add[IndexOf(Shape::Sum)] = n;
-            add[IndexOf(Shape::Odd)] = n % 2;
-            add[IndexOf(Shape::Low)] = n <= kHighestLow;
-            for (const Shape decade : kDecades) {
-                add[IndexOf(decade)] =
-                    n >= InfoOf(decade).decadeFirst && n <= InfoOf(decade).decadeLast;
-            }
-        }
-    }
-};
-
-Part Joined(const Part& part, int n, const ShapeValues& add) {
-    Part next = part;
-    for (int s = 0; s < kShapeCount; ++s) {
-        next.values[s] += add[s];
-    }
-    next.digits |= 1u << (n % 10);
-    next.values[IndexOf(Shape::LastDigits)] = std::popcount(next.digits);
-    if (part.last > 0) {
-        next.values[IndexOf(Shape::Consecutive)] += n - part.last == 1;
-        int& largest = next.values[IndexOf(Shape::LargestGap)];
-        largest = std::max(largest, n - part.last);
-    }
-    next.last = n;
-    return next;
-}
-
 bool WithinHighest(const ShapeValues& values, const Bounds& bounds) {
     for (int b = 0; b < bounds.count; ++b) {
         if (values[bounds.shape[b]] > bounds.highest[b]) {
@@ -156,16 +114,18 @@ bool Within(const ShapeValues& values, const Bounds& bounds) {
     return true;
 }
 
-// The kept combinations that complete `part` with `Left` more numbers.
+// The kept combinations that complete `part` with `Left` more numbers. Every shape only grows
+// as a greater number joins, so a part above the filter's range leads to none.
 template <int Left>
-std::int64_t Kept(const Part& part, const Bounds& bounds, const Additions& additions) {
+std::int64_t Kept(const ShapeTally& part, const Bounds& bounds) {
     std::int64_t kept = 0;
     for (int n = part.last + 1; n <= kNumbers - Left + 1; ++n) {
-        const Part next = Joined(part, n, additions.of[n]);
+        ShapeTally next = part;
+        next.Add(n);
         if constexpr (Left == 1) {
             kept += Within(next.values, bounds);
         } else if (WithinHighest(next.values, bounds)) {
-            kept += Kept<Left - 1>(next, bounds, additions);
+            kept += Kept<Left - 1>(next, bounds);
         }
     }
     return kept;
@@ -214,8 +174,7 @@ base::Result<ShapeFilter> ParseShapeFilter(std::string_view text) {
 }
 
 std::int64_t KeptCombinations(const ShapeFilter& filter) {
-    static const Additions additions;
-    return Kept<kPick>(Part{}, BoundsOf(filter), additions);
+    return Kept<kPick>(ShapeTally{}, BoundsOf(filter));
 }
 
 }  // namespace figures
