@@ -29,6 +29,14 @@ double AtLeastOnce(double chance, std::int64_t plays) {
     return -std::expm1(static_cast<double>(plays) * std::log1p(-chance));
 }
 
+// Such a chance as a cell: never certain, however close to it the double comes.
+Cell AtLeastOnceCell(double chance, std::int64_t plays) {
+    const double atLeastOnce = AtLeastOnce(chance, plays);
+    Cell cell = Cell::Real(atLeastOnce, 6);
+    cell.text = Percent(std::min(atLeastOnce, std::nextafter(1.0, 0.0)), 4);
+    return cell;
+}
+
 std::string PlaysText(std::int64_t plays) {
     switch (plays) {
         case 1:
@@ -92,12 +100,13 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
                      std::optional<std::int64_t> plays) {
     const std::array<double, kMatchLevels> chances = figures::MatchLevelChances();
     Table tiers{"prizes",
-                "The prize table, each tier's exact odds and its part of the expected return:",
+                "The prize table, each tier's part of the expected return (its odds above "
+                "times its prize), and what the draws above won:",
                 {{"matches", "Matches"},
                  {"prize", "Prize"},
-                 {"combinations", "Combinations"},
-                 {"odds", "Odds"},
-                 {"value", "Odds x prize"}},
+                 {"value", "Odds x prize"},
+                 {"draws", "Draws"},
+                 {"won", "Won"}},
                 {}};
     double expectedReturn = 0.0, prizeChance = 0.0, jackpotChance = 0.0, returned = 0.0;
     for (int k = 0; k < kMatchLevels; ++k) {
@@ -113,10 +122,8 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
         if (prizes.isJackpot[k]) {
             prizeCell.text = "jackpot " + MoneyText(prize);
         }
-        tiers.rows.push_back({Cell::Int(k), prizeCell,
-                              Cell::Int(figures::CombinationsMatching(k),
-                                        WithThousands(figures::CombinationsMatching(k))),
-                              Cell::Text(OneIn(chances[k])), Cell::Real(chances[k] * prize, 4)});
+        tiers.rows.push_back({Cell::Int(k), prizeCell, Cell::Real(chances[k] * prize, 4),
+                              Cell::Int(counts[k]), Money(counts[k] * prize)});
     }
     Table chance{"chance_of_a_prize",
                  "The chance of at least one prize, and of the jackpot, playing the ticket every "
@@ -128,14 +135,9 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
         horizons.push_back(*plays);
     }
     for (const std::int64_t n : horizons) {
-        Cell any = Cell::Real(AtLeastOnce(prizeChance, n), 6);
-        any.text = Percent(AtLeastOnce(prizeChance, n), 4);
-        Cell jackpot = Cell::None();
-        if (prizes.HasJackpot()) {
-            jackpot = Cell::Real(AtLeastOnce(jackpotChance, n), 6);
-            jackpot.text = Percent(AtLeastOnce(jackpotChance, n), 4);
-        }
-        chance.rows.push_back({Cell::Int(n, PlaysText(n)), any, jackpot});
+        chance.rows.push_back(
+            {Cell::Int(n, PlaysText(n)), AtLeastOnceCell(prizeChance, n),
+             prizes.HasJackpot() ? AtLeastOnceCell(jackpotChance, n) : Cell::None()});
     }
     report.tables.push_back(tiers);
     report.tables.push_back(chance);
@@ -195,23 +197,17 @@ Report TicketReport(const RecordDraws& record, const DrawRange& range, int perio
         {"reconstructed_draws", "Reconstructed draws covered", Cell::Int(reconstructed)});
     MarkSources(report.tables[0], record.sources);
 
-    // Each level's exact odds, and with a prize table each level's prize and what it won.
+    // Each level's exact odds: the combinations that match that many numbers of the ticket.
     Table& levels = report.tables[report.csvTable];
     const std::array<double, kMatchLevels> chances = figures::MatchLevelChances();
     const std::array<int, 7> counts = MatchCounts(covered, ticket);
+    levels.columns.push_back({"combinations", "Combinations"});
     levels.columns.push_back({"odds", "Odds"});
-    if (prizes) {
-        levels.columns.push_back({"prize", "Prize"});
-        levels.columns.push_back({"won", "Won"});
-    }
     for (int k = 0; k < kMatchLevels; ++k) {
         std::vector<Cell>& row = levels.rows[static_cast<std::size_t>(k)];
+        const std::int64_t combinations = figures::CombinationsMatching(k);
+        row.push_back(Cell::Int(combinations, WithThousands(combinations)));
         row.push_back(Cell::Text(OneIn(chances[k])));
-        if (prizes) {
-            const std::optional<double>& prize = prizes->prize[k];
-            row.push_back(prize ? Money(*prize) : Cell::None());
-            row.push_back(prize ? Money(counts[k] * *prize) : Cell::None());
-        }
     }
     report.tables.insert(report.tables.begin() + 1, ShapesTable(ticket));
     ++report.csvTable;
