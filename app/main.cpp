@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
     shell::SetRecordStore(&store);
     shell::State().DrawSources = record.loaded.record.sources;
     shell::State().RecordName = RecordInUseName(record, options.history);
+    shell::State().RecordOrigin = record.loaded.origin;
     mainWindow->ShowRecordInCaption();
 
     std::unique_ptr<platform::ScriptRunner> runner;

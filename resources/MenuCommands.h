@@ -40,6 +40,12 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
+// The ticket screen, opened by "Check a Ticket..." on the main window's "Chance" menu: its
+// own commands are 2200..2299.
+constexpr int CheckTicket = 2200;       // "Check a Ticket...", the last item of "Chance"
+constexpr int TicketChanceText = 2201;  // the ticket screen's "Is This Beyond Chance?"
+constexpr int TicketHelp = 2202;        // "Check a Ticket Help"
+
 // "Number to Test": number n sends FirstNumberToTest + n - 1.
 constexpr int FirstNumberToTest = 601;  // 601..647
 constexpr int LastNumberToTest = 647;

@@ -48,6 +48,9 @@ constexpr std::array<std::string_view, 7> kNumberRowCaptions{
     " 36  37  38  39  40  41  42",
     " 43  44  45  46  47",
 };
+// The ticket screen's items (the item that opens it, "Check a Ticket...", is the main window's).
+constexpr CommandItem kTicketChanceItem{"Is This Beyond Chance?", command::TicketChanceText};
+constexpr CommandItem kTicketHelpItem{"Check a Ticket Help", command::TicketHelp};
 constexpr int kNumbersPerRow = 7;
 // 8 and 9 are padded to line up with the two-digit numbers of their row; 1 to 7 are not.
 constexpr int kFirstPaddedNumber = 8;
@@ -198,6 +201,14 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
     return menu;
 }
 
+// The ticket screen's menu: "Chance" at the right, before "Help".
+MenuResource TicketMenuResource() {
+    MenuResource menu = NamedMenu("menu_t");
+    menu.popups.push_back(Popup("Chance", {Command(kTicketChanceItem)}, /*rightAligned=*/true));
+    menu.popups.push_back(HelpPopup({Command(kTicketHelpItem)}));
+    return menu;
+}
+
 MenuResource MainMenuResource() {
     MenuResource menu = NamedMenu("menum");
     menu.popups.push_back(Popup("About", {Command(kAboutItem)}));
@@ -211,6 +222,7 @@ std::vector<MenuResource> AllMenus() {
     std::vector<MenuResource> menus{MainMenuResource()};
     for (const ScreenMenu& screen : kScreenMenus)
         menus.push_back(ScreenMenuResource(screen));
+    menus.push_back(TicketMenuResource());
     return menus;
 }
 

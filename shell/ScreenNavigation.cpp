@@ -64,9 +64,18 @@ void OpenFirstLevelScreen(Window&, const platform::Message& msg) {
     Open(screen::FrequencyAnalyzer + (msg.id - child::FirstScreenButton), *main);
 }
 
+void OpenTicketScreen(Window&, const platform::Message&) {
+    SharedState& s = State();
+    Window* main = Application::Instance().MainWindow();
+    if (s.ScreenState != screen::Main || main == nullptr)
+        return;
+    SetItems(*main, kMainMenuItems, MF_GRAYED);
+    Open(screen::CheckTicket, *main);
+}
+
 void ExitFirstLevelScreen(Window& self, const platform::Message&) {
     SharedState& s = State();
-    if (s.ScreenState >= screen::FirstSecondLevel)
+    if (screen::IsSecondLevel(s.ScreenState))
         return;
     Window* main = Application::Instance().MainWindow();
     if (main != nullptr)
@@ -102,7 +111,7 @@ void OpenSecondLevelScreen(Window& self, const platform::Message&) {
 void ExitSecondLevelScreen(Window& self, const platform::Message&) {
     SharedState& s = State();
     Window* parent = self.Parent();
-    if (s.ScreenState < screen::FirstSecondLevel || parent == nullptr)
+    if (!screen::IsSecondLevel(s.ScreenState) || parent == nullptr)
         return;
     SetCursorMenus(*parent, MF_ENABLED);
     switch (s.ScreenState) {

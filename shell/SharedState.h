@@ -19,6 +19,8 @@ struct SharedState {
     // file's name; empty: the caption names no record).
     std::vector<history::DrawSource> DrawSources;
     std::string RecordName;
+    // The record as the reports name it: "the built-in record" or the record file's path.
+    std::string RecordOrigin;
 
     int ScreenState = 0;
     int TestedNumber = 0;
@@ -34,6 +36,7 @@ struct SharedState {
     int ClickX = 0;  // the last left-button click taken by Patterns or the entry grid
     int ClickY = 0;
     std::array<std::uint8_t, 7> EntryNumbers{};  // slots 1..6; index 0 unused
+    std::vector<int> Ticket;  // the ticket screen's picks, ascending: at most six of 1..47
 };
 
 SharedState& State();
