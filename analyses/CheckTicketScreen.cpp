@@ -13,12 +13,14 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
-#include "shell/TextDialog.h"
 
 namespace analyses {
 
 namespace {
 
+using figures::TicketFigures;
+using figures::TicketShapeRow;
+using figures::TicketTierRow;
 using platform::HDC;
 namespace color = shell::color;
 using shell::PlacedText;
@@ -56,8 +58,6 @@ constexpr std::array<Column, 4> kTierColumns{
     {{292, false}, {364, false}, {500, true}, {626, true}}};
 constexpr std::array<std::string_view, 4> kTierHeadings{"Match", "Odds", "Draws", "Reconstructed"};
 constexpr PlacedText kSameChance{292, 312, "Every ticket's chance: 1 in 10,737,573"};
-
-constexpr const char* kChanceCaption = "Is This Beyond Chance?";
 
 void WriteIn(HDC dc, const Column& column, int y, std::string_view text) {
     const int x = column.right ? column.x - platform::SystemFont::TextWidth(text) : column.x;
@@ -195,10 +195,6 @@ const platform::HandlerTable* CheckTicketScreen::Handlers() const {
         {platform::OnChild(
              shell::child::ClearTicket,
              [](platform::Window& self, const platform::Message&) { Screen(self).ClearTicket(); }),
-         platform::OnCommand(shell::command::TicketChanceText,
-                             [](platform::Window& self, const platform::Message&) {
-                                 Screen(self).ShowChanceText();
-                             }),
          platform::OnMessage(platform::WM_LBUTTONDOWN, LeftButtonDown),
          platform::OnMessage(platform::WM_KEYDOWN, KeyDown)});
     return &table;
@@ -208,7 +204,7 @@ platform::Rect CheckTicketScreen::KeyboardMark() const {
     return CellMark(KeyNumber);
 }
 
-const TicketFigures& CheckTicketScreen::Figures() {
+const figures::TicketFigures& CheckTicketScreen::Figures() {
     const shell::SharedState& s = shell::State();
     return figures_.Of(s.History, s.Ticket, [] { return CurrentTicketFigures(); });
 }
@@ -221,7 +217,8 @@ void CheckTicketScreen::Pick(int number) {
     std::vector<int>& ticket = shell::State().Ticket;
     if (const auto held = std::find(ticket.begin(), ticket.end(), number); held != ticket.end()) {
         ticket.erase(held);
-    } else if (static_cast<int>(ticket.size()) < kTicketSize && history::IsGameNumber(number)) {
+    } else if (static_cast<int>(ticket.size()) < figures::kTicketSize &&
+               history::IsGameNumber(number)) {
         ticket.insert(std::upper_bound(ticket.begin(), ticket.end(), number), number);
     } else {
         return;
@@ -232,10 +229,6 @@ void CheckTicketScreen::Pick(int number) {
 void CheckTicketScreen::ClearTicket() {
     shell::State().Ticket.clear();
     Repaint();
-}
-
-void CheckTicketScreen::ShowChanceText() {
-    shell::ShowTextDialog(*this, kChanceCaption, Figures().fullText);
 }
 
 void CheckTicketScreen::Paint(HDC dc, bool, const platform::Rect&) {
@@ -257,10 +250,26 @@ void CheckTicketScreen::Paint(HDC dc, bool, const platform::Rect&) {
     DrawTiers(dc, f);
 }
 
+namespace {
+
+TicketFiguresSource& Source() {
+    static TicketFiguresSource source;
+    return source;
+}
+
+}  // namespace
+
+void SetTicketFiguresSource(TicketFiguresSource source) {
+    Source() = std::move(source);
+}
+
 TicketFigures CurrentTicketFigures() {
-    const shell::SharedState& s = shell::State();
-    return MakeTicketFigures(s.History, s.DrawSources, s.Ticket,
-                             s.RecordOrigin.empty() ? "the record in use" : s.RecordOrigin);
+    const std::vector<int>& ticket = shell::State().Ticket;
+    if (Source())
+        return Source()(ticket);
+    TicketFigures f;
+    f.ticket = ticket;
+    return f;
 }
 
 void RegisterTicketScreen() {

@@ -3,12 +3,15 @@
 // menu: six numbers picked on a grid of the 47 (by mouse, or by keyboard as on the data-entry
 // grid), and beside them the ticket's shapes with their exact shares, each prize tier's odds
 // with the ticket's past draws there (the reconstructed ones counted apart), and the ticket
-// played every draw from the 209th, beside chance. Its "Chance" menu opens the full text of
-// the ticket's reports. The picks are the shared state's Ticket; the figures come from
-// TicketFigures, made again only when the picks or the record change.
+// played every draw from the 209th, beside chance. Its "Chance" menu's "Is This Beyond
+// Chance?" is every screen's (the shell's chance dialog, with the full text of the ticket's
+// reports). The picks are the shared state's Ticket; the figures come from the source the
+// program installs (the ticket's reports), made again only when the picks or the record
+// change. It computes no figure itself.
+#include <functional>
 #include <vector>
 
-#include "analyses/TicketFigures.h"
+#include "figures/TicketFigures.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/KeptFigures.h"
 
@@ -25,20 +28,23 @@ class CheckTicketScreen : public shell::AnalyzerWindow {
     // A number picked, or taken back when the ticket holds it; a seventh pick does nothing.
     void Pick(int number);
     void ClearTicket();
-    // The "Is This Beyond Chance?" dialog: the full text of the ticket's reports.
-    void ShowChanceText();
 
     int KeyNumber = 1;  // the keyboard's cursor: the cell a pick by keyboard picks
 
   private:
-    const TicketFigures& Figures();
+    const figures::TicketFigures& Figures();
     void Repaint();
 
-    shell::KeptFigures<TicketFigures, std::vector<int>> figures_;
+    shell::KeptFigures<figures::TicketFigures, std::vector<int>> figures_;
 };
 
-// The ticket screen's figures for the shared state's record and picks.
-TicketFigures CurrentTicketFigures();
+// Where the screen's figures come from: the figures of a ticket (ascending, at most six
+// numbers) on the shared state's record. The program installs the ticket's reports here.
+using TicketFiguresSource = std::function<figures::TicketFigures(const std::vector<int>& ticket)>;
+void SetTicketFiguresSource(TicketFiguresSource source);
+
+// The figures of the shared state's picks, from the source; without one, only the picks.
+figures::TicketFigures CurrentTicketFigures();
 
 // Registers the screen and its description in the screen table.
 void RegisterTicketScreen();

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "history/Draw.h"
+#include "history/DrawRecord.h"
 #include "reports/PrizeTable.h"
 #include "reports/TicketReports.h"
 #include "store/RecordSizeRule.h"
@@ -21,6 +22,17 @@ using reports::ReportKindInfo;
 
 constexpr int kTicketNumbers = history::kNumbersPerDraw;
 constexpr int kHighestPeriod = 6;
+
+// A seed: a whole number 0..2^64 - 1 written with digits only, or nothing.
+std::optional<std::uint64_t> Seed(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || rest != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // A whole number written with digits only (no sign, no blanks), or nothing.
 std::optional<int> WholeNumber(std::string_view text) {
@@ -169,9 +181,10 @@ std::string Describe(const CLI::ParseError& error) {
 // The values CLI11 fills in, before they are checked together.
 struct Values {
     std::string script, dataDir, history, exportHistory, importFile, report, to, from, ticket,
-        format, undoVersion;
+        format, undoVersion, fairRecord;
     int number = 0;
     int period = 0;
+    int draws = 0;
     std::string filterShare, backtest, seed, prizes, jackpot, price, plays;
 };
 
@@ -195,6 +208,8 @@ struct Parser {
     CLI::Option* from = nullptr;
     CLI::Option* ticket = nullptr;
     CLI::Option* format = nullptr;
+    CLI::Option* fairRecord = nullptr;
+    CLI::Option* draws = nullptr;
     CLI::Option* filterShare = nullptr;
     CLI::Option* backtest = nullptr;
     CLI::Option* seed = nullptr;
@@ -256,8 +271,13 @@ std::string KindsFooter() {
            "period's draws up to --to DATE (else the newest), 6 (their default) every draw\n"
            "up to it.\n"
            "Reports, --check-ticket, --filter-share and --backtest read the record in use\n"
-           "(--history FILE, else the data folder's saved draws, else the built-in\n"
-           "record), print to standard output and take --format text, csv or json.\n"
+           "(--history FILE, else the record file opened in the window's Record menu, else\n"
+           "the data folder's saved draws, else the built-in record), print to standard\n"
+           "output and take --format text, csv or json.\n"
+           "\n"
+           "--fair-record SEED makes a fair record from SEED (the same on every machine) and\n"
+           "uses it in place of the record in use, for a report, an export or a script run;\n"
+           "nothing of it is saved. --draws N gives its length (208 and more).\n"
            "\n"
            "A draw record (--history FILE, the data folder's draws.csv) holds\n"
         << RecordSizeRuleText()
@@ -270,9 +290,11 @@ std::string KindsFooter() {
            "mark over the numbers and Return, Enter or Space picks the marked one\n"
            "(elsewhere they press the focused button). On the date screens Left/Right move\n"
            "1 draw, Up/Down 8 draws, Home/End to the first/last draw, Page Up/Page Down 100\n"
-           "draws. Escape closes a help dialog. Ctrl+C copies the picture (or the open\n"
-           "dialog as it is seen) and Ctrl+S saves it as a PNG file; Alt+F4 or the close\n"
-           "button ends the program.\n"
+           "draws, Ctrl+G to a typed date or draw number. Escape closes a dialog. Ctrl+B is\n"
+           "\"Is This Beyond Chance?\" on the analysis screens and Check a Ticket. Ctrl+C\n"
+           "copies the picture (or the open dialog as it is seen) and Ctrl+S saves it as a\n"
+           "PNG file; Ctrl+P prints the open screen; Alt+F4 or the close button ends the\n"
+           "program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out, a script run in which a save or an import\n"
@@ -321,6 +343,21 @@ Parser::Parser() {
             ->check(WholeNumberIn(1, 999'999'999, "a version number"));
     listVersions =
         app.add_flag("--list-versions")->description("list the record's kept versions and exit");
+    fairRecord = app.add_option("--fair-record", values.fairRecord,
+                                "use a simulated fair record from SEED instead")
+                     ->type_name("SEED")
+                     ->check(CLI::Validator(
+                         [](std::string& value) -> std::string {
+                             return Seed(value)
+                                        ? ""
+                                        : "'" + value + "' is not a seed (a whole number 0.." +
+                                              std::to_string(UINT64_MAX) + ")";
+                         },
+                         "", "seed"));
+    draws = app.add_option("--draws", values.draws, "with --fair-record: how many draws it holds")
+                ->type_name("N")
+                ->check(WholeNumberIn(history::kMinimumRecordDraws,
+                                      static_cast<int>(kMaximumRecordDraws), "a number of draws"));
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
@@ -395,12 +432,9 @@ void Parser::AddTicketOptions(const std::string& reports) {
                ->type_name("S")
                ->check(CLI::Validator(
                    [](std::string& value) -> std::string {
-                       std::uint64_t seed = 0;
-                       const char* end = value.data() + value.size();
-                       const auto [rest, ec] = std::from_chars(value.data(), end, seed);
-                       return !value.empty() && ec == std::errc() && rest == end
-                                  ? ""
-                                  : "'" + value + "' is not a seed (a whole number)";
+                       return Seed(value) ? ""
+                                          : "'" + value + "' is not a seed (a whole number 0.." +
+                                                std::to_string(UINT64_MAX) + ")";
                    },
                    "", "seed"))
                ->group(reports);
@@ -540,12 +574,21 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
             continue;
         for (const CLI::Option* other :
              {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.filterShare,
-              parser.backtest, parser.undoSave, parser.importFile, parser.listVersions}) {
+              parser.backtest, parser.undoSave, parser.importFile, parser.listVersions,
+              parser.fairRecord}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());
             }
         }
+    }
+    if (Given(parser.draws) && !Given(parser.fairRecord)) {
+        return base::Fail("--draws is used only with --fair-record");
+    }
+    if (Given(parser.fairRecord)) {
+        options.fairRecordSeed = Seed(values.fairRecord);
+        if (Given(parser.draws))
+            options.fairRecordDraws = values.draws;
     }
     // One report at a time, and none with a script or an export.
     const CLI::Option* asked = nullptr;
@@ -616,7 +659,7 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         options.backtest = values.backtest;
     // The values' own checks have read them already.
     if (Given(parser.seed))
-        options.seed = std::stoull(values.seed);
+        options.seed = Seed(values.seed);
     if (Given(parser.prizes))
         options.prizes = values.prizes;
     if (Given(parser.jackpot))
@@ -629,5 +672,11 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
 }
 
 std::string UsageText() {
-    return Parser().app.help();
+    // CLI11 ends each group of options with a blank line and starts the next with one: one
+    // blank line between two parts is enough.
+    std::string text = Parser().app.help();
+    for (std::size_t at = text.find("\n\n\n"); at != std::string::npos;
+         at = text.find("\n\n\n", at))
+        text.erase(at, 1);
+    return text;
 }

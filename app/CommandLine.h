@@ -1,8 +1,8 @@
 #pragma once
 // The command line: the program's options (--script, --data-dir, --history,
-// --export-history, --import with --dry-run, --undo-save [N], --list-versions), the reports
-// (--report KIND with its own options, --check-ticket with its prize table, --filter-share,
-// --backtest) and
+// --export-history, --import with --dry-run, --undo-save [N], --list-versions, --fair-record
+// with --draws), the reports (--report KIND with its own options, --check-ticket with its
+// prize table, --filter-share, --backtest) and
 // --help / --version. Parsing and checking only: main() and RunReportCommand act on it.
 // A value is checked as far as the command line alone allows; what needs the record (a
 // date that must be a draw's) is checked where the record is at hand.
@@ -43,6 +43,11 @@ struct CommandLine {
     int period = 0;
     std::string to;
     reports::OutputFormat format = reports::OutputFormat::Text;
+    // --fair-record SEED [--draws N]: a simulated fair record in place of the record in use
+    // (for the reports, --export-history and --script); N draws, else as many as
+    // the record in use holds.
+    std::optional<std::uint64_t> fairRecordSeed;
+    std::optional<int> fairRecordDraws;
 };
 
 // The options `args` give, or what is wrong with them.

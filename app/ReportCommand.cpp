@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Fail.h"
+#include "app/FairRecordOption.h"
 #include "app/TicketCommand.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
@@ -15,10 +16,16 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     if (!inUse)
         return Fail(inUse.error(), base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
+    LoadedRecord simulated;
+    if (options.fairRecordSeed) {
+        simulated = SimulatedFairRecord(*options.fairRecordSeed,
+                                        FairRecordDraws(*loaded, options.fairRecordDraws));
+        loaded = &simulated;
+    }
     reports::Report report;
     if (options.ticket || options.filterShare || options.backtest) {
-        base::Result<reports::Report> built =
-            BuildTicketCommandReport(options, loaded->record, loaded->origin);
+        base::Result<reports::Report> built = BuildTicketCommandReport(
+            options, loaded->record, {loaded->origin, loaded->record.sources});
         if (!built) {
             return Fail(built.error(), base::kExitUsage);
         }
@@ -26,7 +33,7 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     } else {
         const history::DrawHistory stores(loaded->record.draws);
         base::Result<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin, loaded->record.sources);
+            reports::BuildReport(*options.report, stores, {loaded->origin, loaded->record.sources});
         if (!built) {
             return Fail(built.error(), base::kExitUsage);
         }

@@ -48,8 +48,8 @@ base::Result<std::string> TableText(const std::string& value, const std::string&
 
 base::Result<reports::Report> BuildTicketCommandReport(const CommandLine& options,
                                                        const history::DrawRecord& record,
-                                                       const std::string& origin) {
-    const reports::RecordDraws draws{record.draws, record.sources, origin};
+                                                       const reports::ReportRecord& named) {
+    const std::span<const history::Draw> draws = record.draws;
     const int total = static_cast<int>(record.draws.size());
     if (options.backtest) {
         const base::Result<reports::BacktestRule> rule = reports::ParseBacktestRule(
@@ -67,7 +67,7 @@ base::Result<reports::Report> BuildTicketCommandReport(const CommandLine& option
                               std::to_string(range->Count()) + " draws up to draw " +
                               std::to_string(range->last + 1));
         }
-        return reports::BacktestReport(draws, range->last, *rule);
+        return reports::BacktestReport(draws, named, range->last, *rule);
     }
 
     const int period = options.period == 0 ? reports::kEveryDraw : options.period;
@@ -88,7 +88,7 @@ base::Result<reports::Report> BuildTicketCommandReport(const CommandLine& option
             return base::Fail("--filter-share: " + filter.error() +
                               FileHint(*options.filterShare, fromFile));
         }
-        return reports::FilterShareReport(draws, *range, period, *filter);
+        return reports::FilterShareReport(draws, named, *range, period, *filter);
     }
 
     std::optional<reports::PrizeTable> prizes;
@@ -105,5 +105,6 @@ base::Result<reports::Report> BuildTicketCommandReport(const CommandLine& option
         }
         prizes = std::move(*table);
     }
-    return reports::TicketReport(draws, *range, period, *options.ticket, prizes, options.plays);
+    return reports::TicketReport(draws, named, *range, period, *options.ticket, prizes,
+                                 options.plays);
 }

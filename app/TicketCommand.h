@@ -8,12 +8,13 @@
 #include "base/Result.h"
 #include "history/DrawRecord.h"
 #include "reports/Report.h"
+#include "reports/ReportRecord.h"
 
 // The report, or why the request does not fit (an unreadable file, a filter or a prize table
 // that is none, a date on which no draw was held, too few draws).
 base::Result<reports::Report> BuildTicketCommandReport(const CommandLine& options,
                                                        const history::DrawRecord& record,
-                                                       const std::string& origin);
+                                                       const reports::ReportRecord& named);
 
 // The text `value` gives for `option`: the file of that name when there is one (read whole,
 // at most kLargestTableFile bytes), else `value` itself. Or why the file cannot be read.

@@ -131,6 +131,7 @@ REPORT(frequency, ReportKind::Frequency, 0, 1, "");
 REPORT(regression, ReportKind::Regression, 1, 0, "");
 REPORT(conjunction, ReportKind::Conjunction, 1, 1, "");
 REPORT(overdue, ReportKind::Overdue, 0, 0, "");
+REPORT(patterns, ReportKind::Patterns, 1, 0, "");
 REPORT(skips, ReportKind::Skips, 1, 6, "");
 REPORT(chart, ReportKind::Chart, 0, 0, "300");
 REPORT(trend, ReportKind::Trend, 1, 0, "1");
@@ -148,7 +149,7 @@ void BM_ShapesBeyondLoad(benchmark::State& state) {
             const LoadedRecord loaded = Load(file.Path());
             const history::DrawHistory stores(loaded.record.draws);
             const base::Result<reports::Report> report =
-                reports::BuildReport(request, stores, loaded.origin, loaded.record.sources);
+                reports::BuildReport(request, stores, {loaded.origin, loaded.record.sources});
             benchmark::DoNotOptimize(
                 reports::WriteReport(report.value(), reports::OutputFormat::Text));
         },

@@ -12,13 +12,18 @@
 
 namespace platform {
 
-// One item of a menu: a command item (id > 0) or a popup with its own items.
+// One item of a menu: a command item (id > 0), a popup with its own items, or a separator
+// line between the items of a popup.
 struct MenuItemResource {
     std::string text;
     int id = 0;                           // command number; 0 for a popup
     std::vector<MenuItemResource> items;  // popup contents
     bool rightAligned = false;            // a top-level popup standing at the right end
     bool grayed = false;                  // initially greyed
+    bool hidden = false;                  // initially not shown (Window::ShowMenuItem)
+    bool separator = false;               // a line, no item
+    bool checkable = false;               // a check item: Window::CheckMenuItem sets its mark
+    std::string keys = {};                // the key the item shows beside it ("Ctrl+P")
 };
 
 struct MenuResource {
@@ -53,8 +58,10 @@ struct DialogControl {
 struct DialogResource {
     std::string name;
     std::string caption;
-    int x = 0, y = 0, width = 0, height = 0;  // dialog units
-    std::string fontName;                     // empty: the system font
+    // Dialog units: the client area's place from the owner's client area, and its size.
+    int x = 0, y = 0, width = 0, height = 0;
+    bool centred = false;  // stands centred over the owner's client area, not at x, y
+    std::string fontName;  // empty: the system font
     int fontPointSize = 0;
     std::vector<DialogControl> controls;  // in creation order
     int defaultButton = 1;                // the push button Return presses when it opens

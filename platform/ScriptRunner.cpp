@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -13,7 +12,10 @@
 #include "base/ExitCodes.h"
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
+#include "platform/Printing.h"
 #include "platform/ScriptInput.h"
+#include "platform/ScriptKeys.h"
 #include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -22,13 +24,17 @@ namespace platform {
 
 namespace {
 
-constexpr int kCaptionHeight = 18;
+// `choose cancel` cancels the chooser; a file of that name is chosen as ./cancel.
+constexpr const char* kCancelAnswer = "cancel";
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out,
                            std::ostream& err)
-    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {}
+    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {
+    // A chooser a script can answer: Qt's own, not the desktop's.
+    UseProgramsOwnChoosers(true);
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -109,8 +115,17 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptCommandKind::Drop:
             DropFile(command.path);
             break;
+        case ScriptCommandKind::Choose:
+            AnswerChooser(command.path);
+            break;
+        case ScriptCommandKind::Print:
+            Print(command.path);
+            break;
         case ScriptCommandKind::Type:
             TypeText(command.path);
+            break;
+        case ScriptCommandKind::Key:
+            PressKey(command.path);
             break;
         case ScriptCommandKind::Quit:
             Quit(base::kExitDone);
@@ -138,9 +153,10 @@ void ScriptRunner::Quit(int code) {
         app.PostQuit(code);
         return;
     }
-    // As closing the main window would: an open dialog goes first.
+    // As closing the main window would: an open chooser or dialog goes first.
     QTimer::singleShot(0, [] {
         Application& app = Application::Instance();
+        OpenChooser::Cancel();
         if (auto* dialog = app.OpenDialog())
             dialog->reject();
         QTimer::singleShot(0, [] {
@@ -156,6 +172,11 @@ void ScriptRunner::Quit(int code) {
 
 bool ScriptRunner::PressButton(int id) {
     Application& app = Application::Instance();
+    // A chooser is modal over everything: only `choose` answers it.
+    if (OpenChooser::IsOpen()) {
+        Refuse("button " + std::to_string(id) + " refused: a file chooser is open");
+        return false;
+    }
     if (auto* dialog = app.OpenDialog()) {
         if (dialog->PressButton(id))
             return true;
@@ -181,8 +202,9 @@ bool ScriptRunner::PressButton(int id) {
 
 bool ScriptRunner::ChooseMenu(int id) {
     Application& app = Application::Instance();
-    if (app.OpenDialog() != nullptr) {
-        Refuse("menu " + std::to_string(id) + " refused: a dialog is open");
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
+        Refuse("menu " + std::to_string(id) + " refused: a dialog is open" +
+               (OpenChooser::IsOpen() ? " (a file chooser)" : ""));
         return false;
     }
     Window* active = app.ActiveWindow();
@@ -206,7 +228,7 @@ bool ScriptRunner::ChooseMenu(int id) {
 bool ScriptRunner::DropFile(const std::string& path) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("drop refused: a dialog is open");
         return false;
     }
@@ -230,10 +252,34 @@ bool ScriptRunner::DropFile(const std::string& path) {
     return true;
 }
 
+bool ScriptRunner::AnswerChooser(const std::string& answer) {
+    const std::optional<std::string> path =
+        answer == kCancelAnswer ? std::nullopt : std::optional<std::string>(answer);
+    if (!OpenChooser::Answer(path)) {
+        Refuse("choose refused: no file chooser is open");
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Print(const std::string& path) {
+    Application& app = Application::Instance();
+    Window* active = app.ActiveWindow();
+    if (active == nullptr) {
+        Refuse("no window is open to print");
+        return false;
+    }
+    if (const base::Status written = WritePdf(*active, path); !written) {
+        Refuse(written.error());
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::Click(int x, int y) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("click refused: a dialog is open");
         return false;
     }
@@ -271,22 +317,8 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         Refuse("no window is open to take a screenshot of");
         return false;
     }
-    QWidget* top = active->Host()->TopLevel();
-    QImage image = top->grab().toImage();
-    if (auto* dialog = app.OpenDialog()) {
-        // The dialog stands over the window where the person sees it, under its caption bar
-        // (drawn here when the platform has no window manager to draw it).
-        QPainter painter(&image);
-        const QPoint at = dialog->geometry().topLeft() - top->geometry().topLeft();
-        const QImage content = dialog->Grab();
-        if (dialog->geometry().top() - dialog->frameGeometry().top() < kCaptionHeight) {
-            const QRect bar(at.x(), at.y() - kCaptionHeight, content.width(), kCaptionHeight);
-            painter.fillRect(bar, QColor(0x00, 0x00, 0x80));
-            painter.setPen(Qt::white);
-            painter.drawText(bar, Qt::AlignCenter, dialog->windowTitle());
-        }
-        painter.drawImage(at, content);
-    }
+    // The frame as it is seen: an open dialog is drawn inside it.
+    const QImage image = active->Host()->TopLevel()->grab().toImage();
     if (const base::Status written = WritePng(image, path); !written) {
         Refuse(written.error());
         return false;
@@ -300,7 +332,15 @@ void ScriptRunner::PrintState() {
         out_ << key << '=' << value << '\n';
     Window* active = app.ActiveWindow();
     out_ << "active_caption=" << (active != nullptr ? active->Title : "") << '\n';
+    out_ << "chooser_caption=" << OpenChooser::Caption() << '\n';
     auto* dialog = app.OpenDialog();
+    // Where the dialog stands over the window's client area, border and caption included.
+    std::string place;
+    if (const Rect r = dialog != nullptr ? dialog->PlaceInClient() : Rect{}; !r.IsEmpty()) {
+        place = std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                std::to_string(r.right) + "," + std::to_string(r.bottom);
+    }
+    out_ << "dialog_rect=" << place << '\n';
     out_ << "dialog_caption=" << (dialog != nullptr ? dialog->Resource().caption : "") << '\n';
 }
 
@@ -308,7 +348,10 @@ void ScriptRunner::PrintMenuState() {
     for (Window* window : Application::Instance().OpenWindows()) {
         for (const MenuItemState& item : window->MenuItems()) {
             out_ << window->Title << '\t' << item.id << '\t'
-                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text << '\n';
+                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text;
+            if (item.checkable)
+                out_ << '\t' << (item.checked ? "checked" : "unchecked");
+            out_ << '\n';
         }
     }
 }
@@ -322,6 +365,24 @@ void ScriptRunner::PrintDialog() {
     out_ << dialog->Resource().caption << '\n';
     for (const std::string& text : dialog->ShownTexts())
         out_ << text << '\n';
+}
+
+bool ScriptRunner::PressKey(const std::string& keys) {
+    Window* active = Application::Instance().ActiveWindow();
+    if (active == nullptr || active->Host() == nullptr) {
+        Refuse("key refused: no window is open");
+        return false;
+    }
+    // A chooser is modal over the frame: only `choose` answers it.
+    if (OpenChooser::IsOpen()) {
+        Refuse("key refused: a file chooser is open");
+        return false;
+    }
+    if (!PressScriptKeys(active->Host()->TopLevel(), keys)) {
+        Refuse("key refused: '" + ScriptExcerpt(keys) + "' names no key");
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::TypeText(const std::string& text) {

@@ -225,7 +225,26 @@ bool Window::IsMenuItemEnabled(int id) const {
 }
 
 bool Window::HasMenuItem(int id) const {
-    return host_ && !host_->Actions(id).empty();
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isVisible();
+}
+
+bool Window::CheckMenuItem(int id, bool checked) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setChecked(checked);
+    return !actions.empty();
+}
+
+bool Window::IsMenuItemChecked(int id) const {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isChecked();
 }
 
 std::vector<MenuItemState> Window::MenuItems() const {
@@ -233,10 +252,30 @@ std::vector<MenuItemState> Window::MenuItems() const {
     if (!host_)
         return items;
     for (const auto& [id, action] : host_->MenuOrder()) {
-        items.push_back(
-            {id, action->property("tallyraText").toString().toStdString(), action->isEnabled()});
+        if (action->isVisible()) {
+            items.push_back({id, action->property("tallyraText").toString().toStdString(),
+                             action->isEnabled(), action->isCheckable(), action->isChecked()});
+        }
     }
     return items;
+}
+
+bool Window::SetMenuItemText(int id, const std::string& text) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        WindowHost::SetItemText(action, text);
+    return !actions.empty();
+}
+
+bool Window::ShowMenuItem(int id, bool shown) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setVisible(shown);
+    return !actions.empty();
 }
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -202,6 +204,8 @@ void WindowHost::Show() {
     frame_->layout()->activate();
     frame_->move(owner_->Attr.x, owner_->Attr.y);
     frame_->show();
+    // With no window manager nothing would give the new window the keyboard.
+    frame_->activateWindow();
 }
 
 WindowHost::~WindowHost() {
@@ -227,6 +231,10 @@ void WindowHost::BuildMenu(const MenuResource& menu) {
     // One bar, so the keyboard walks through every menu; a separator before the first
     // right-aligned popup puts it and the popups after it at the right end.
     menuBar_->setStyle(ClassicStyle());
+    // As wide as the client area from the start: Qt's menu bar gives its height for the width
+    // it has, and laid out narrower it would wrap its menus into rows the frame then takes
+    // its size from (a resize after the frame is placed, which moves it on X11).
+    menuBar_->setFixedWidth(Window::kClientWidth);
     bool rightPart = false;
     for (const MenuItemResource& popup : menu.popups) {
         if (popup.rightAligned && !rightPart) {
@@ -256,7 +264,9 @@ void WindowHost::OpenMenuBar() {
 
 void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& items) {
     for (const MenuItemResource& item : items) {
-        if (item.id > 0) {
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (item.id > 0) {
             AddCommand(menu, item);
         } else {
             AddItems(menu->addMenu(QString::fromStdString(item.text)), item.items);
@@ -265,18 +275,42 @@ void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& item
 }
 
 QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
-    QAction* action = menu != nullptr ? menu->addAction(QString::fromStdString(item.text))
-                                      : menuBar_->addAction(QString::fromStdString(item.text));
-    action->setProperty("tallyraText", QString::fromStdString(item.text));
+    QAction* action = menu != nullptr ? menu->addAction(QString()) : menuBar_->addAction(QString());
+    SetItemText(action, item.text);
     action->setEnabled(!item.grayed);
+    action->setVisible(!item.hidden);
+    action->setCheckable(item.checkable);
     const int id = item.id;
     Window* owner = owner_;
     QObject::connect(action, &QAction::triggered, [owner, id] {
         if (!owner->IsClosed())
             Application::Instance().SendCommand(owner, id);
     });
+    if (!item.keys.empty()) {
+        // Shown beside the item, acting there only while the menu is open. A key the frame
+        // binds for every page (Ctrl+P) is the frame's; any other chooses the item while its
+        // page has the keyboard, as long as the item is enabled and no dialog is open.
+        const QKeySequence keys(QString::fromStdString(item.keys));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        if (!frame_->BindsKey(keys)) {
+            auto* shortcut = new QShortcut(keys, page_);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, [action] {
+                if (action->isEnabled() && Application::Instance().OpenDialog() == nullptr)
+                    action->trigger();
+            });
+        }
+    }
     order_.emplace_back(id, action);
     return action;
+}
+
+void WindowHost::SetItemText(QAction* action, const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace('&', "&&");
+    action->setText(shown);
+    action->setProperty("tallyraText", QString::fromStdString(text));
 }
 
 std::vector<QAction*> WindowHost::Actions(int id) const {

@@ -3,11 +3,12 @@
 
 #include "figures/Backtest.h"
 #include "history/DrawCalendar.h"
-#include "reports/ChanceWords.h"
+#include "history/FairRecord.h"
 #include "reports/DrawSelection.h"
-#include "reports/FairDraws.h"
+#include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/TicketReports.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -50,8 +51,8 @@ std::string RuleText(const BacktestRule& rule) {
             return "the six numbers whose last appearance lies furthest back, ties to the lower "
                    "number";
         case PickRule::Random:
-            return "six numbers drawn afresh for every draw by a fair generator (mt19937_64, "
-                   "seed " +
+            return "six numbers drawn afresh for every draw by the fair-draw generator of the "
+                   "simulated fair record (SplitMix64 into xoshiro256**, seed " +
                    std::to_string(rule.seed) + ")";
         case PickRule::Fixed:
             break;
@@ -78,7 +79,7 @@ std::string MatchedNumbers(const figures::Combination& ticket, const history::Dr
 }
 
 // A record of no more than 208 draws up to the last: the walk starts at the 209th.
-Report NothingToWalk(const RecordDraws& record, int lastIndex, const BacktestRule& rule) {
+Report NothingToWalk(const ReportRecord& record, int lastIndex, const BacktestRule& rule) {
     Report report;
     report.kind = "backtest";
     report.title = "Backtest of the rule " + RuleName(rule);
@@ -144,18 +145,19 @@ base::Result<BacktestRule> ParseBacktestRule(const std::string& text, std::uint6
     return rule;
 }
 
-Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRule& rule) {
+Report BacktestReport(std::span<const history::Draw> archive, const ReportRecord& record,
+                      int lastIndex, const BacktestRule& rule) {
     if (lastIndex < figures::kRuleWindow) {
         return NothingToWalk(record, lastIndex, rule);
     }
     const std::span<const history::Draw> draws =
-        record.draws.first(static_cast<std::size_t>(lastIndex + 1));
-    FairDraws fair(rule.seed);
+        archive.first(static_cast<std::size_t>(lastIndex + 1));
+    history::FairDrawGenerator fair(rule.seed);
     figures::PickPlan plan;
     plan.rule = rule.rule;
     plan.fixed = rule.ticket;
     plan.nextRandom = [&fair] {
-        const history::Draw draw = fair.Next();
+        const history::Draw draw = fair.NextDraw();
         figures::Combination ticket{};
         std::copy(draw.begin(), draw.end(), ticket.begin());
         return ticket;
@@ -163,7 +165,6 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
     const figures::BacktestWalk walk = figures::WalkForward(draws, plan);
     const int walked = static_cast<int>(walk.draws.size());
     const int firstWalked = figures::kRuleWindow;
-    const int reconstructed = ReconstructedIn(record.sources, firstWalked, lastIndex);
     const figures::TotalMatchedTest test = figures::TestTotalMatched(walk.matched, walked);
     const std::array<double, kMatchLevels> chances = figures::MatchLevelChances();
 
@@ -180,7 +181,6 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
         {"rule", "Rule", Cell::Text(RuleName(rule))},
         {"rule_text", "Each draw's ticket", Cell::Text(RuleText(rule))},
         {"walked", "Draws walked", Cell::Int(walked)},
-        {"reconstructed_draws", "Reconstructed draws covered", Cell::Int(reconstructed)},
         {"matched", "Numbers matched in all", Cell::Int(walk.matched)},
         {"expected_matched", "Expected of any fixed ticket (6 x 6 / 47 a draw)",
          Cell::Real(test.expected, 2)},
@@ -201,9 +201,9 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
                  {}};
     for (int k = 0; k < kMatchLevels; ++k) {
         Cell expected = Cell::Real(chances[k] * walked, 3);
-        expected.text = Expected(chances[k] * walked);
+        expected.text = ExpectedText(chances[k] * walked);
         Cell chance = Cell::Real(chances[k], 9);
-        chance.text = OneIn(chances[k]);
+        chance.text = OneInText(chances[k]);
         levels.rows.push_back({Cell::Int(k), Cell::Int(walk.levels[k]), expected, chance});
     }
     Table walkTable{"walk",
@@ -223,7 +223,7 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
              Cell::Text(history::IsoDate(history::DateOfDraw(step.index))),
              Cell::Text(Joined(step.ticket)), Cell::Int(step.matched),
              Cell::Text(MatchedNumbers(step.ticket, draws[static_cast<std::size_t>(step.index)])),
-             Cell::Text(SourceWord(record.sources, step.index))});
+             Cell::Text(SourceWord(record, step.index))});
     }
     report.tables = {levels, walkTable};
     report.csvTable = 1;
@@ -231,10 +231,12 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
     TestResult result;
     result.key = "total_matched";
     result.name = std::string(test.exact ? "exact" : "normal") +
-                  " test of the numbers matched in all against fair draws' (two-sided)";
+                  " test of the numbers matched in all against fair draws'";
     result.statisticName = "matched";
     result.statistic = walk.matched;
     result.statisticDecimals = 0;
+    result.sided = "two-sided";
+    result.method = test.exact ? "exact" : "normal approximation";
     if (walked > 0) {
         result.p = test.p;
     }
@@ -248,19 +250,22 @@ Report BacktestReport(const RecordDraws& record, int lastIndex, const BacktestRu
         "any fixed ticket does, 6 x 6 / 47 = 0.77 numbers a draw on average. Each rule tested "
         "is one more comparison: at the 1-in-100 level about one rule in a hundred looks "
         "unusual on fair draws by chance alone.";
-    const std::string nature = RecordNatureSentence(reconstructed, walked);
+    const int threeOrMore = walk.levels[3] + walk.levels[4] + walk.levels[5] + walk.levels[6];
     report.conclusion =
         "Walking forward over " + DrawCountText(walked) + " from draw " +
         std::to_string(firstWalked + 1) + ", the " + RuleName(rule) + " rule's tickets matched " +
         std::to_string(walk.matched) + " numbers in all, " +
         FormatFixed(walk.matched / double(walked), 2) +
         " a draw, where any fixed ticket is expected to match " + FormatFixed(test.expected, 2) +
-        " (" + (test.exact ? "exact" : "normal") + " test, two-sided, " + PlainP(test.p) +
-        "): " + TierWords(test.p) + "; it matched 3 or more in " +
-        std::to_string(walk.levels[3] + walk.levels[4] + walk.levels[5] + walk.levels[6]) +
+        ": " + TierWords(TierOf(test.p), "rules") +
+        ". Test: " + (test.exact ? "exact" : "normal approximation") + ", two-sided, " +
+        FormatP(test.p) + "; fair draws give a total at least this far off " +
+        HowOftenText(test.p) + ". It matched 3 or more in " + std::to_string(threeOrMore) +
         " draws, where " +
         FormatFixed((chances[3] + chances[4] + chances[5] + chances[6]) * walked, 2) +
-        " are expected." + why + (nature.empty() ? "" : " " + nature);
+        " are expected." + why;
+    FinishReport(report, record, {"backtest", 0, 0, firstWalked, lastIndex},
+                 static_cast<int>(archive.size()));
     return report;
 }
 

@@ -1,10 +1,11 @@
 #include "figures/CombinationShapes.h"
 #include "figures/ShapeFilter.h"
-#include "reports/ChanceWords.h"
 #include "reports/DrawSelection.h"
+#include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
 #include "reports/TicketReports.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -24,18 +25,17 @@ std::string RangeText(const figures::ShapeRange& range) {
 
 }  // namespace
 
-Report FilterShareReport(const RecordDraws& record, const DrawRange& range, int period,
-                         const figures::ShapeFilter& filter) {
+Report FilterShareReport(std::span<const history::Draw> archive, const ReportRecord& record,
+                         const DrawRange& range, int period, const figures::ShapeFilter& filter) {
     const std::int64_t kept = figures::KeptCombinations(filter);
     const double share = ShareOf(kept);
     const int draws = range.Count();
     int keptDraws = 0;
     for (int i = range.first; i <= range.last; ++i) {
-        keptDraws += filter.Keeps(figures::ShapesOfDraw(record.draws[static_cast<std::size_t>(i)]));
+        keptDraws += filter.Keeps(figures::ShapesOfDraw(archive[static_cast<std::size_t>(i)]));
     }
     const double expected = share * draws;
     const double p = BinomialP(keptDraws, draws, share);
-    const int reconstructed = ReconstructedIn(record.sources, range.first, range.last);
 
     Report report;
     report.kind = "filter-share";
@@ -50,11 +50,10 @@ Report FilterShareReport(const RecordDraws& record, const DrawRange& range, int 
         {"share", "Share kept (of all combinations and of the jackpot's chance)",
          [&] {
              Cell cell = Cell::Real(share, 6);
-             cell.text = Percent(share, 4);
+             cell.text = PercentText(share, 4);
              return cell;
          }()},
         {"draws", "Draws", Cell::Int(draws)},
-        {"reconstructed_draws", "Reconstructed draws covered", Cell::Int(reconstructed)},
     };
 
     Table shapes{"shapes",
@@ -75,44 +74,44 @@ Report FilterShareReport(const RecordDraws& record, const DrawRange& range, int 
             alone += figures::CombinationsWith(info.shape, v);
         }
         Cell shareCell = Cell::Real(ShareOf(alone), 6);
-        shareCell.text = Percent(ShareOf(alone), 4);
+        shareCell.text = PercentText(ShareOf(alone), 4);
         shapes.rows.push_back({Cell::Text(std::string(info.key)), Cell::Text(RangeText(*values)),
                                Cell::Int(alone, WithThousands(alone)), shareCell});
     }
     Cell keptShare = Cell::Real(share, 6);
-    keptShare.text = Percent(share, 4);
+    keptShare.text = PercentText(share, 4);
     shapes.rows.push_back({Cell::Text("all together"), Cell::Text(filter.Text()),
                            Cell::Int(kept, WithThousands(kept)), keptShare});
 
-    Table summary{
-        "filter",
-        "",
-        {{"filter", "Filter"},
-         {"combinations", "Combinations"},
-         {"share", "Share"},
-         {"draws", "Draws"},
-         {"kept_draws", "Kept draws"},
-         {"expected_kept", "Expected"},
-         {"p", "p"}},
-        {{Cell::Text(filter.Text()), Cell::Int(kept), Cell::Real(share, 6), Cell::Int(draws),
-          Cell::Int(keptDraws), Cell::Real(expected, 2), Cell::Real(p, 4)}},
-        false,
-        false};
+    Table summary{"filter",
+                  "",
+                  {{"filter", "Filter"},
+                   {"combinations", "Combinations"},
+                   {"share", "Share"},
+                   {"draws", "Draws"},
+                   {"kept_draws", "Kept draws"},
+                   {"expected_kept", "Expected"},
+                   {"p", "p"}},
+                  {{Cell::Text(filter.Text()), Cell::Int(kept), Cell::Real(share, 6),
+                    Cell::Int(draws), Cell::Int(keptDraws), Cell::Real(expected, 2), Cell::P(p)}},
+                  false,
+                  false};
     report.tables = {shapes, summary};
     report.csvTable = 1;
 
     TestResult test;
     test.key = "kept_draws";
-    test.name = "binomial test of the draws the filter keeps (two-sided)";
+    test.name = "binomial test of the draws the filter keeps";
     test.statisticName = "kept";
     test.statistic = keptDraws;
     test.statisticDecimals = 0;
     test.p = p;
+    test.sided = "two-sided";
+    test.method = "exact";
     test.note = "expected " + FormatFixed(expected, 2) + " of " + DrawCountText(draws);
     report.tests = {test};
 
-    const std::string percent = Percent(share, 4);
-    const std::string nature = RecordNatureSentence(reconstructed, draws);
+    const std::string percent = PercentText(share, 4);
     report.conclusion =
         "The filter keeps " + WithThousands(kept) + " of the " + WithThousands(kAllCombinations) +
         " combinations, " + percent + " of them, and so exactly " + percent +
@@ -123,10 +122,12 @@ Report FilterShareReport(const RecordDraws& record, const DrawRange& range, int 
         "; playing every kept combination instead of every combination keeps " + percent +
         " of the jackpot's chance for " + percent + " of the cost, never a better rate. Of these " +
         DrawCountText(draws) + ", it would have kept " + std::to_string(keptDraws) +
-        ", where fair draws give " + FormatFixed(expected, 2) + " (binomial, two-sided, " +
-        PlainP(p) + "): " + TierWords(p) +
-        ". A past draw's shape says nothing of the next draw's." +
-        (nature.empty() ? "" : " " + nature);
+        ", where fair draws give " + ExpectedText(expected) + ": " +
+        TierWords(TierOf(p), "filters") + ". Test: binomial, two-sided, " + FormatP(p) +
+        "; fair draws give a count at least this far off " + HowOftenText(p) +
+        ". A past draw's shape says nothing of the next draw's.";
+    FinishReport(report, record, {"filter-share", 0, period, range.first, range.last},
+                 static_cast<int>(archive.size()));
     return report;
 }
 

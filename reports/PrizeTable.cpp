@@ -9,7 +9,7 @@
 #include "base/ListEntries.h"
 #include "base/TextExcerpt.h"
 
-#include "reports/ChanceWords.h"
+#include "reports/Wording.h"
 
 namespace reports {
 

@@ -7,8 +7,7 @@
 namespace reports {
 
 base::Result<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
-                                 const std::string& record,
-                                 std::span<const history::DrawSource> sources) {
+                                 const ReportRecord& record) {
     switch (request.kind) {
         case ReportKind::Frequency:
             return FrequencyReport(stores, request.period, record);
@@ -18,6 +17,8 @@ base::Result<Report> BuildReport(const ReportRequest& request, const history::Dr
             return ConjunctionReport(stores, request.number, request.period, record);
         case ReportKind::Overdue:
             return OverdueReport(stores, record);
+        case ReportKind::Patterns:
+            return PatternsReport(stores, request.number, record);
         case ReportKind::Skips:
             return SkipsReport(stores, request.number, request.period, record);
         case ReportKind::Shapes: {
@@ -26,7 +27,7 @@ base::Result<Report> BuildReport(const ReportRequest& request, const history::Dr
             if (!range) {
                 return base::Fail(range.error());
             }
-            return ShapesReport({stores.DrawArchive, sources, record}, *range, request.period);
+            return ShapesReport(stores.DrawArchive, record, *range, request.period);
         }
         case ReportKind::Chart:
         case ReportKind::Trend:

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "figures/CombinationShapes.h"
-#include "reports/ChanceWords.h"
 #include "reports/DrawSelection.h"
-#include "reports/Holm.h"
+#include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
 #include "reports/TicketReports.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -62,11 +62,11 @@ std::string FurthestShapes(const std::vector<const ShapeInfo*>& shapes) {
 
 }  // namespace
 
-Report ShapesReport(const RecordDraws& record, const DrawRange& range, int period) {
+Report ShapesReport(std::span<const history::Draw> archive, const ReportRecord& record,
+                    const DrawRange& range, int period) {
     const int draws = range.Count();
-    const int reconstructed = ReconstructedIn(record.sources, range.first, range.last);
     const figures::AllShapeCounts& exact = figures::ExactShapeCounts();
-    const std::array<std::vector<int>, kShapeCount> observed = ObservedShapes(record.draws, range);
+    const std::array<std::vector<int>, kShapeCount> observed = ObservedShapes(archive, range);
 
     Report report;
     report.kind = "shapes";
@@ -77,7 +77,6 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
         {"combinations", "Combinations of six of 1..47",
          Cell::Int(kAllCombinations, WithThousands(kAllCombinations))},
         {"draws", "Draws", Cell::Int(draws)},
-        {"reconstructed_draws", "Reconstructed draws covered", Cell::Int(reconstructed)},
         {"pooling", "Classes pooled",
          Cell::Text("adjacent values, until each class expects at least 5 of the draws")},
     };
@@ -107,8 +106,8 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
     for (std::size_t s = 0, t = 0; s < tests.size(); ++s) {
         adjustedOf.push_back(tests[s].p ? std::optional<double>(adjusted[t++]) : std::nullopt);
         if (adjustedOf.back()) {
-            tests[s].note += "; adjusted for the " + std::to_string(tested.size()) +
-                             " shapes (Holm): " + PlainP(*adjustedOf.back());
+            tests[s].adjustedP = adjustedOf.back();
+            tests[s].adjustment = "Holm, for the " + std::to_string(tested.size()) + " shapes";
         }
     }
 
@@ -139,8 +138,8 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
     for (const ShapeInfo& info : figures::kShapes) {
         const std::size_t s = static_cast<std::size_t>(figures::IndexOf(info.shape));
         const TestResult& test = tests[s];
-        const Cell p = test.p ? Cell::Real(*test.p, 4) : Cell::None();
-        const Cell pAdjusted = adjustedOf[s] ? Cell::Real(*adjustedOf[s], 4) : Cell::None();
+        const Cell p = test.p ? Cell::P(*test.p) : Cell::None();
+        const Cell pAdjusted = adjustedOf[s] ? Cell::P(*adjustedOf[s]) : Cell::None();
         Table table{std::string(info.key),
                     Capitalized(info.name) + ": combinations with each value, and the draws:",
                     {{"value", "Value"},
@@ -154,11 +153,11 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
             const std::size_t i = static_cast<std::size_t>(v - info.lowest);
             const double share = ShareOf(exact[s][i]);
             Cell shareCell = Cell::Real(share, 6);
-            shareCell.text = Percent(share, 4);
+            shareCell.text = PercentText(share, 4);
             Cell expectedCell = Cell::Real(share * draws, 2);
-            expectedCell.text = Expected(share * draws);
+            expectedCell.text = ExpectedText(share * draws);
             table.rows.push_back({Cell::Int(v), Cell::Int(exact[s][i], WithThousands(exact[s][i])),
-                                  shareCell, Cell::Text(OneIn(share)), expectedCell,
+                                  shareCell, Cell::Text(OneInText(share)), expectedCell,
                                   Cell::Int(observed[s][i])});
             all.rows.push_back({Cell::Text(std::string(info.key)), Cell::Int(v),
                                 Cell::Int(exact[s][i]), Cell::Real(share, 6),
@@ -184,12 +183,14 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
         WithThousands(kAllCombinations) +
         ", so a ticket of a common shape is no likelier to win than one of a rare shape, and "
         "no shape filter changes a ticket's chance.";
-    const std::string nature = RecordNatureSentence(reconstructed, draws);
+    const CoveredDraws covered{"shapes", 0, period, range.first, range.last};
+    const int recordDraws = static_cast<int>(archive.size());
     if (tested.empty()) {
         report.conclusion = "There are too few draws (" + DrawCountText(draws) +
                             ") to test any shape: no shape has two classes that each expect 5 "
                             "of the draws." +
-                            fairChance + (nature.empty() ? "" : " " + nature);
+                            fairChance;
+        FinishReport(report, record, covered, recordDraws);
         return report;
     }
     // The furthest: the least p (so the least adjusted one too), every shape sharing it named.
@@ -214,14 +215,16 @@ Report ShapesReport(const RecordDraws& record, const DrawRange& range, int perio
     const bool one = furthest.size() == 1;
     report.conclusion =
         "Over these " + DrawCountText(draws) + ", the shape" + (one ? "" : "s") +
-        " furthest from the exact shares " + (one ? "is " : "are ") + FurthestShapes(furthest) +
-        ": " + (one ? "" : "for the first, ") + "chi-squared " + FormatFixed(test.statistic, 2) +
-        ", " + FormatFixed(*test.df, 0) + " df, " + PlainP(*test.p) + " alone and " +
-        PlainP(least) + " adjusted for the " + std::to_string(tested.size()) +
-        " shapes compared (Holm): " + TierWords(least) +
-        ". The p is the chi-squared test's upper tail, how often a fair draw gives values at "
-        "least this far from the shares." +
-        fairChance + (nature.empty() ? "" : " " + nature);
+        " furthest from " + (one ? "its" : "their") + " exact shares (" + FurthestShapes(furthest) +
+        ") " + (one ? "is " : "are ") + TierWords(TierOf(least), "shapes") +
+        ". Test: " + (one ? "" : "for the first, ") +
+        "chi-squared, one-sided (values at least this far from the shares), " +
+        FormatFixed(test.statistic, 2) + ", " + FormatFixed(*test.df, 0) + " df, " +
+        FormatP(*test.p) + " for that shape alone, " + FormatP(least) + " adjusted for the " +
+        std::to_string(tested.size()) +
+        " shapes compared (Holm); a fair draw gives a shape at least this far off " +
+        HowOftenText(least, true) + "." + fairChance;
+    FinishReport(report, record, covered, recordDraws);
     return report;
 }
 

@@ -3,11 +3,11 @@
 
 #include "figures/CombinationShapes.h"
 #include "figures/TicketOdds.h"
-#include "reports/ChanceWords.h"
 #include "reports/DrawSelection.h"
 #include "reports/ReportWriters.h"
 #include "reports/TicketCheck.h"
 #include "reports/TicketReports.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -33,7 +33,7 @@ double AtLeastOnce(double chance, std::int64_t plays) {
 Cell AtLeastOnceCell(double chance, std::int64_t plays) {
     const double atLeastOnce = AtLeastOnce(chance, plays);
     Cell cell = Cell::Real(atLeastOnce, 6);
-    cell.text = Percent(std::min(atLeastOnce, std::nextafter(1.0, 0.0)), 4);
+    cell.text = PercentText(std::min(atLeastOnce, std::nextafter(1.0, 0.0)), 4);
     return cell;
 }
 
@@ -58,18 +58,6 @@ Cell Money(double amount) {
     return cell;
 }
 
-// The matched draws' sources, in a column of their own, the reconstructed ones marked.
-void MarkSources(Table& matches, std::span<const history::DrawSource> sources) {
-    matches.columns.push_back({"source", "Source"});
-    for (std::vector<Cell>& row : matches.rows) {
-        row.push_back(Cell::Text(SourceWord(sources, static_cast<int>(row[0].integer - 1))));
-    }
-    if (!matches.caption.empty() && matches.caption.back() == ':') {
-        matches.caption.pop_back();
-    }
-    matches.caption += " (a reconstructed draw is not the official record):";
-}
-
 Table ShapesTable(const figures::Combination& ticket) {
     Table table{"shapes",
                 "The ticket's shapes, and the combinations that share each:",
@@ -85,7 +73,7 @@ Table ShapesTable(const figures::Combination& ticket) {
         const int value = values[static_cast<std::size_t>(figures::IndexOf(info.shape))];
         const std::int64_t combinations = figures::CombinationsWith(info.shape, value);
         Cell share = Cell::Real(ShareOf(combinations), 6);
-        share.text = Percent(ShareOf(combinations), 4);
+        share.text = PercentText(ShareOf(combinations), 4);
         table.rows.push_back({Cell::Text(std::string(info.key)), Cell::Int(value),
                               Cell::Int(combinations, WithThousands(combinations)), share});
     }
@@ -160,7 +148,7 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
         (expectedReturn < prizes.price
              ? "an expected loss of " + FormatFixed(prizes.price - expectedReturn, 4)
              : "an expected gain of " + FormatFixed(expectedReturn - prizes.price, 4)) +
-        " a ticket; its chance of some prize is " + OneIn(prizeChance) +
+        " a ticket; its chance of some prize is " + OneInText(prizeChance) +
         " a draw. Played every draw of these " + DrawCountText(draws) + ", it would have cost " +
         MoneyText(cost) + " and won " + MoneyText(returned) +
         (prizes.jackpot ? " (the jackpot counted at " + MoneyText(*prizes.jackpot) + ")" : "") +
@@ -184,18 +172,14 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
 
 }  // namespace
 
-Report TicketReport(const RecordDraws& record, const DrawRange& range, int period,
-                    const figures::Combination& ticket, const std::optional<PrizeTable>& prizes,
-                    std::optional<std::int64_t> plays) {
+Report TicketReport(std::span<const history::Draw> archive, const ReportRecord& record,
+                    const DrawRange& range, int period, const figures::Combination& ticket,
+                    const std::optional<PrizeTable>& prizes, std::optional<std::int64_t> plays) {
     const int draws = range.Count();
-    const std::span<const history::Draw> covered = record.draws.subspan(
-        static_cast<std::size_t>(range.first), static_cast<std::size_t>(draws));
-    Report report = CheckTicket(covered, ticket, record.name, range.first);
+    const std::span<const history::Draw> covered =
+        archive.subspan(static_cast<std::size_t>(range.first), static_cast<std::size_t>(draws));
+    Report report = CheckTicket(archive, ticket, record, range);
     report.scope = DrawRangeText(range, period);
-    const int reconstructed = ReconstructedIn(record.sources, range.first, range.last);
-    report.facts.push_back(
-        {"reconstructed_draws", "Reconstructed draws covered", Cell::Int(reconstructed)});
-    MarkSources(report.tables[0], record.sources);
 
     // Each level's exact odds: the combinations that match that many numbers of the ticket.
     Table& levels = report.tables[report.csvTable];
@@ -207,7 +191,7 @@ Report TicketReport(const RecordDraws& record, const DrawRange& range, int perio
         std::vector<Cell>& row = levels.rows[static_cast<std::size_t>(k)];
         const std::int64_t combinations = figures::CombinationsMatching(k);
         row.push_back(Cell::Int(combinations, WithThousands(combinations)));
-        row.push_back(Cell::Text(OneIn(chances[k])));
+        row.push_back(Cell::Text(OneInText(chances[k])));
     }
     report.tables.insert(report.tables.begin() + 1, ShapesTable(ticket));
     ++report.csvTable;
@@ -218,9 +202,6 @@ Report TicketReport(const RecordDraws& record, const DrawRange& range, int perio
     report.conclusion +=
         " Its shapes (sum, odd and low numbers and the rest) are shared by the "
         "combinations counted above; no shape makes a ticket likelier to win.";
-    if (const std::string nature = RecordNatureSentence(reconstructed, draws); !nature.empty()) {
-        report.conclusion += " " + nature;
-    }
     return report;
 }
 

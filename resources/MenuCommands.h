@@ -40,14 +40,36 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
-// The ticket screen, opened by "Check a Ticket..." on the main window's "Chance" menu: its
-// own commands are 2200..2299.
-constexpr int CheckTicket = 2200;       // "Check a Ticket...", the last item of "Chance"
-constexpr int TicketChanceText = 2201;  // the ticket screen's "Is This Beyond Chance?"
-constexpr int TicketHelp = 2202;        // "Check a Ticket Help"
+// The date-selection screens' "Date" pop-up, after the specified menus: "Go to Date..."
+// (Ctrl+G), a draw chosen by its date or number.
+constexpr int GoToDate = 2100;
+// The main window's "Record" pop-up, after About and Help: the record in use, its
+// export and the undo of its last save, printing, and the records in use lately, the k-th
+// of them (0 the newest) sending FirstRecentRecord + k. Its help is an item of "Help".
+constexpr int OpenRecord = 2150;
+constexpr int UseDataFolderRecord = 2151;
+constexpr int ImportResultsFile = 2152;
+constexpr int ExportRecord = 2153;
+constexpr int UndoLastSave = 2154;
+constexpr int Print = 2155;
+constexpr int RecordMenuHelp = 2156;
+constexpr int FirstRecentRecord = 2160;  // 2160..2167
+constexpr int LastRecentRecord = 2167;
+// The ticket screen, opened by "Check a Ticket..." on the main window's "Chance" menu, and
+// its help (its "Chance" menu's verdict is IsThisBeyondChance, as on every screen).
+constexpr int CheckTicket = 2200;
+constexpr int TicketHelp = 2201;  // "Check a Ticket Help"
 
 // "Number to Test": number n sends FirstNumberToTest + n - 1.
 constexpr int FirstNumberToTest = 601;  // 601..647
 constexpr int LastNumberToTest = 647;
+
+// The "Chance" menus (2000..2099), after the specified ones: on the analysis screens and the
+// Random Numbers Generator "Is This Beyond Chance?", on the four 47-column charts also the
+// check item "Show Fair Range"; on the main window the check item "Use a Simulated Fair
+// Record".
+constexpr int IsThisBeyondChance = 2000;
+constexpr int ShowFairRange = 2001;
+constexpr int UseSimulatedFairRecord = 2010;
 
 }  // namespace resources::command

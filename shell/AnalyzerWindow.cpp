@@ -2,6 +2,8 @@
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
+#include "shell/MainWindow.h"
+#include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
@@ -28,8 +30,21 @@ std::string AnalyzerWindow::AccessibleDescription() const {
     return DescribeScreen(state_);
 }
 
+std::vector<std::string> AnalyzerWindow::PageCaption() const {
+    std::vector<std::string> lines{Title};
+    if (const std::string record = RecordInUseText(); !record.empty())
+        lines.push_back("Record in use: " + record);
+    return lines;
+}
+
 void AnalyzerWindow::InvalidateChartArea() {
     InvalidateRect(&kChartArea, false);
+}
+
+void AnalyzerWindow::ToggleFairRange() {
+    fairRange_ = !fairRange_;
+    CheckMenuItem(command::ShowFairRange, fairRange_);
+    InvalidateChartArea();
 }
 
 void AnalyzerWindow::OpenScreen(int state, std::span<const ButtonSpec> buttons) {

@@ -1,13 +1,17 @@
 #include "shell/CommandTable.h"
 
 #include "shell/AnalyzerWindow.h"
+#include "shell/ChanceDialog.h"
+#include "shell/GoToDate.h"
 #include "shell/HelpCommands.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/RandomSet.h"
+#include "shell/RecordMenu.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
 #include "shell/SelectionCommands.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -55,6 +59,7 @@ const platform::HandlerTable& SharedCommandTable() {
             OnCommands(command::FirstTimePeriod, command::LastTimePeriod, SelectPeriodMenu),
             OnCommands(command::FirstGoBack, command::LastGoBack, MoveCursorMenu),
             OnCommands(command::FirstGoForward, command::LastGoForward, MoveCursorMenu),
+            OnCommand(command::GoToDate, GoToDate),
             OnCommand(command::CheckTicket, OpenTicketScreen),
             OnCommand(command::About, ShowHelp),
             OnCommands(command::FirstMainHelp, command::LastMainHelp, ShowHelp),
@@ -62,6 +67,17 @@ const platform::HandlerTable& SharedCommandTable() {
                        ShowHelp),
             OnCommands(command::EnterDataSelectDateHelp, command::EnterNewDataHelp, ShowHelp),
             OnCommands(command::ArchivesSelectDateHelp, command::TrendGraphHelp, ShowHelp),
+            OnCommand(command::IsThisBeyondChance, ShowChanceDialog),
+            OnCommand(command::ShowFairRange, ToggleFairRange),
+            OnCommand(command::UseSimulatedFairRecord, ToggleSimulatedRecord),
+            OnCommand(command::OpenRecord, OpenRecordItem),
+            OnCommand(command::UseDataFolderRecord, UseDataFolderRecordItem),
+            OnCommand(command::ImportResultsFile, ImportResultsFileItem),
+            OnCommand(command::ExportRecord, ExportRecordItem),
+            OnCommand(command::UndoLastSave, UndoLastSaveItem),
+            OnCommand(command::Print, PrintItem),
+            OnCommand(command::RecordMenuHelp, ShowHelp),
+            OnCommands(command::FirstRecentRecord, command::LastRecentRecord, RecentRecordItem),
             OnCommand(command::TicketHelp, ShowHelp),
             OnCommand(CM_REDRAW_DATE_PANEL,
                       [](Window& self, const Message&) { Analyzer(self).RedrawDatePanel(); }),

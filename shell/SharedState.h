@@ -19,8 +19,8 @@ struct SharedState {
     // file's name; empty: the caption names no record).
     std::vector<history::DrawSource> DrawSources;
     std::string RecordName;
-    // The record as the reports name it: "the built-in record" or the record file's path.
-    std::string RecordOrigin;
+    // What the reports call the record in use: "the built-in record", a file's path.
+    std::string ReportName;
 
     int ScreenState = 0;
     int TestedNumber = 0;

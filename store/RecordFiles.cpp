@@ -56,7 +56,7 @@ base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path, Li
         return base::Fail(origin + ": " + parsed.error());
     if (const std::string problem = RecordSizeProblem(parsed->draws.size()); !problem.empty())
         return base::Fail(origin + ": too large to be a draw record: " + problem);
-    return LoadedRecord{std::move(*parsed), origin, identity};
+    return LoadedRecord{std::move(*parsed), origin, identity, {}};
 }
 
 std::string SavedRecordName(const std::optional<std::string>& history) {
@@ -133,7 +133,7 @@ base::Result<RecordInUse> KeptAsItIs(const std::string& path, LinkRule links,
     base::Result<FileContent> read = ReadFileWithIdentity(path, links, kMaximumRecordBytes);
     if (!read)
         return base::Fail(path + ": cannot read the file: " + read.error());
-    RecordInUse inUse{LoadedRecord{{}, path, read->identity}, path, links, false, why};
+    RecordInUse inUse{LoadedRecord{{}, path, read->identity, {}}, path, links, false, why};
     return inUse;
 }
 
@@ -210,10 +210,21 @@ base::Status WriteToStandardOutput(std::string_view text) {
     return base::Ok();
 }
 
+// Whether `path` leads to this process's standard output when that is a pipe, a terminal or
+// another stream that is no regular file.
+bool IsStandardOutputStream(const std::string& path) {
+    struct stat out {};
+    struct stat named {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && !S_ISREG(out.st_mode) &&
+           ::stat(path.c_str(), &named) == 0 && named.st_dev == out.st_dev &&
+           named.st_ino == out.st_ino;
+}
+
 }  // namespace
 
 base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
-    std::string header = loaded.origin == "the built-in record"
+    std::string header = !loaded.exportHeader.empty() ? loaded.exportHeader
+                         : loaded.origin == "the built-in record"
                              ? std::string(kBuiltInHeader)
                              : "Tallyra draw history, loaded from " + loaded.origin;
     // A user's file may carry draws of the built-in reconstruction (a saved record starts as
@@ -229,7 +240,13 @@ base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text);
-    return base::ReplaceFileContent(path, text);
+    base::Status written = base::ReplaceFileContent(path, text);
+    if (!written && IsStandardOutputStream(path)) {
+        // /dev/stdout (or /dev/fd/1) into a pipe or a terminal: only a file is replaced, but
+        // "-" writes there.
+        return base::Fail(written.error() + " (to write to standard output, give - as FILE)");
+    }
+    return written;
 }
 
 base::Status CheckOneName(const RecordInUse& inUse) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "base/SystemErrorText.h"
 
@@ -24,6 +25,21 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 RecordLock::~RecordLock() {
     Release();
+}
+
+RecordLock::RecordLock(RecordLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      folderFd_(std::exchange(other.folderFd_, -1)),
+      name_(std::move(other.name_)) {}
+
+RecordLock& RecordLock::operator=(RecordLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd_ = std::exchange(other.fd_, -1);
+        folderFd_ = std::exchange(other.folderFd_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
 }
 
 void RecordLock::Release() {
@@ -54,6 +70,32 @@ std::string RecordLock::LockPathFor(const std::string& recordPath) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     return (folder / ("." + file.filename().string() + ".lock")).string();
+}
+
+bool RecordLock::WriteHolderNote(const std::string& note) {
+    if (fd_ < 0 || note.size() > kLongestNote)
+        return false;
+    // Written first and cut to its length after, as the instance lock names its holder.
+    const ssize_t written = ::pwrite(fd_, note.data(), note.size(), 0);
+    return written == static_cast<ssize_t>(note.size()) &&
+           ::ftruncate(fd_, static_cast<off_t>(note.size())) == 0;
+}
+
+std::string RecordLock::ReadHolderNote(const std::string& recordPath) {
+    const int fd =
+        ::open(LockPathFor(recordPath).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    std::string note;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::size_t>(st.st_size) <= kLongestNote) {
+        note.resize(static_cast<std::size_t>(st.st_size));
+        const ssize_t got = ::pread(fd, note.data(), note.size(), 0);
+        note.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    ::close(fd);
+    return note;
 }
 
 base::Result<RecordLock::Outcome> RecordLock::Acquire(const std::string& recordPath) {

@@ -1,6 +1,7 @@
 // The ticket screen: opened by its command from the main window, numbers picked and taken
 // back by mouse and keyboard, and every figure it draws equal to its reports' (the ticket's
-// report and its backtest as a fixed pick), which its Chance dialog holds whole.
+// report and its backtest as a fixed pick), which its Chance dialog holds whole. The sources
+// are installed as the program installs them: the ticket's reports.
 #include <algorithm>
 
 #include "analyses/ArchiveScreensFixture.h"
@@ -9,9 +10,11 @@
 #include "figures/CombinationShapes.h"
 #include "figures/TicketOdds.h"
 #include "platform/SystemFont.h"
-#include "reports/ChanceWords.h"
 #include "reports/ReportWriters.h"
 #include "reports/TicketReports.h"
+#include "reports/TicketScreen.h"
+#include "reports/Wording.h"
+#include "shell/ChanceDialog.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 
@@ -26,8 +29,24 @@ class TicketScreen : public ArchiveScreens {
     void SetUp() override {
         ArchiveScreens::SetUp();
         S().DrawSources = history::ParseDrawRecord(history::BuiltInRecordText())->sources;
-        S().RecordOrigin = "the built-in record";
+        S().ReportName = "the built-in record";
+        analyses::SetTicketFiguresSource([](const std::vector<int>& ticket) {
+            return reports::TicketScreenFigures(S().History.DrawArchive, Record(), ticket);
+        });
+        shell::SetChanceTextSource([](const shell::ChanceSelection& selection) {
+            return selection.screen == shell::screen::CheckTicket
+                       ? reports::TicketScreenFigures(S().History.DrawArchive, Record(),
+                                                      selection.ticket)
+                             .fullText
+                       : std::string();
+        });
     }
+    void TearDown() override {
+        analyses::SetTicketFiguresSource(nullptr);
+        shell::SetChanceTextSource(nullptr);
+        ArchiveScreens::TearDown();
+    }
+    static reports::ReportRecord Record() { return {S().ReportName, S().DrawSources}; }
     void Open() {
         ASSERT_TRUE(App().SendCommand(main_, command::CheckTicket));
         Settle();
@@ -72,7 +91,7 @@ TEST_F(TicketScreen, OpensFromTheMainWindowAndPicksAndTakesBackNumbers) {
     Open();
     EXPECT_EQ(Active()->Title, "Check a Ticket");
     EXPECT_FALSE(main_->IsMenuItemEnabled(command::About));  // as any screen greys it
-    EXPECT_TRUE(Active()->HasMenuItem(command::TicketChanceText));
+    EXPECT_TRUE(Active()->HasMenuItem(command::IsThisBeyondChance));
     PickByMouse({33, 3, 47, 1, 19, 26});
     EXPECT_EQ(S().Ticket, (std::vector<int>{1, 3, 19, 26, 33, 47}));
     PickByMouse({42});  // a seventh: nothing
@@ -110,9 +129,8 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
     Open();
     PickByMouse({42, 3, 11, 19, 26, 33});
     const figures::Combination ticket{3, 11, 19, 26, 33, 42};
-    const reports::RecordDraws record{S().History.DrawArchive, S().DrawSources, S().RecordOrigin};
-    const reports::Report report =
-        reports::TicketReport(record, {0, 624}, reports::kEveryDraw, ticket, {}, {});
+    const reports::Report report = reports::TicketReport(
+        S().History.DrawArchive, Record(), {0, 624}, reports::kEveryDraw, ticket, {}, {});
 
     // The red frames of the picks, and no other.
     for (int a = 1; a <= 47; ++a) {
@@ -133,7 +151,7 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
         const std::string share = CellOf(shapes, s, "share").text;
         EXPECT_EQ(
             share,
-            reports::Percent(
+            reports::PercentText(
                 figures::CombinationsWith(figures::kShapes[s].shape, value) / 10'737'573.0, 4));
         EXPECT_TRUE(ShowsRightAligned(626, y, share)) << share;
     }
@@ -154,7 +172,7 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
         EXPECT_TRUE(
             ShowsText(364, y, CellOf(levels, static_cast<std::size_t>(k), "odds").text, kNavy));
         EXPECT_TRUE(ShowsText(
-            364, y, reports::OneIn(figures::CombinationsMatching(k) / 10'737'573.0), kNavy));
+            364, y, reports::OneInText(figures::CombinationsMatching(k) / 10'737'573.0), kNavy));
         EXPECT_TRUE(ShowsRightAligned(500, y, std::to_string(draws)));
         EXPECT_TRUE(ShowsRightAligned(626, y, std::to_string(reconstructed)));
     }
@@ -163,12 +181,13 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
     reports::BacktestRule rule;
     rule.rule = figures::PickRule::Fixed;
     rule.ticket = ticket;
-    const reports::Report backtest = reports::BacktestReport(record, 624, rule);
-    const analyses::TicketFigures f = analyses::CurrentTicketFigures();
+    const reports::Report backtest =
+        reports::BacktestReport(S().History.DrawArchive, Record(), 624, rule);
+    const figures::TicketFigures f = analyses::CurrentTicketFigures();
     for (const std::string& figure :
          {std::to_string(FactOf(backtest, "matched").integer),
           reports::FormatFixed(FactOf(backtest, "expected_matched").real, 2),
-          reports::PlainP(*backtest.tests.at(0).p), std::string("417 draws")})
+          reports::FormatP(*backtest.tests.at(0).p), std::string("417 draws")})
         EXPECT_NE(f.backtest.find(figure), std::string::npos) << figure << " in " << f.backtest;
     EXPECT_TRUE(ShowsText(14, 290, "Played every draw from draw 209 to 625", kNavy));
     std::vector<std::string> shown;
@@ -177,7 +196,7 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
             if (auto* dialog = App().OpenDialog())
                 shown = dialog->ShownTexts();
         });
-        ASSERT_TRUE(Menu(command::TicketChanceText));
+        ASSERT_TRUE(Menu(command::IsThisBeyondChance));
     });
     EXPECT_EQ(caption, "Is This Beyond Chance?");
     ASSERT_EQ(shown.size(), 1u);

@@ -183,7 +183,7 @@ exact = exact_counts()
 for name, first, last in [("shapes", 0, len(draws) - 1), ("shapes_period", 500 - 208, 499)]:
     report = load(name)
     covered = draws[first:last + 1]
-    check(f"{name}: reconstructed", report["facts"]["reconstructed_draws"] ==
+    check(f"{name}: reconstructed", report["record_nature"]["reconstructed_draws"] ==
           sum(s == "reconstructed" for s in sources[first:last + 1]))
     tested = []
     for key in SHAPES:
@@ -248,8 +248,10 @@ check("worth: a year's chance of the jackpot", close(year["jackpot"], 1 - (1 - o
 listed = report["tables"]["matching_draws"]
 check("worth: listed draws", [r["draw"] for r in listed] ==
       [i + 1 for i, m in enumerate(matches) if m >= 3])
+# A reconstructed draw is marked as no real draw.
 check("worth: sources", [r["source"] for r in listed] ==
-      [sources[r["draw"] - 1] for r in listed])
+      [sources[r["draw"] - 1].replace("reconstructed", "reconstructed, not a real draw")
+       for r in listed])
 shape_values = shapes_of(ticket)
 for row in report["tables"]["shapes"]:
     check(f"worth: shape {row['shape']}", row["value"] == shape_values[row["shape"]] and

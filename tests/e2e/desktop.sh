@@ -1,6 +1,8 @@
 # The program on a real X server with a real window manager (Xvfb and openbox): where the one
 # frame stands, which window-manager buttons it gets, every screen opening inside it, the
-# keyboard, copying and saving a screen, Alt+F4, and a start-up failure shown in a message box.
+# keyboard, dialogs inside the frame, copying, saving and printing a screen, Alt+F4, the
+# close button with a dialog open, and a start-up failure shown in a message box with the
+# program's icon.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for tool in Xvfb openbox xdotool xwininfo xprop xclip; do
@@ -63,16 +65,24 @@ wait_for "screen state 2" state_is app "screen_state=2"
 [ "$(window "Regression Analyzer")" = "$MAIN" ] || fail "the Regression Analyzer opened a window of its own"
 one_window || fail "more than one program window: $(program_windows)"
 
-# F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog, Escape
-# closes it.
+# F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog inside the
+# frame (no window of its own), Escape closes it.
 press "$MAIN" F10 Right Down Return
-wait_for "the Regression help" has_window "Regression Analyses Help"
-DIALOG=$(window "Regression Analyses Help")
-xprop -id "$DIALOG" _NET_WM_STATE | grep -q MODAL || fail "the help dialog is not modal"
-xprop -id "$DIALOG" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" ||
-    fail "the help dialog is not transient for the frame"
-press "$DIALOG" Escape
-wait_for "the help dialog to close" no_window "Regression Analyses Help"
+wait_for "the Regression help" state_is app "dialog_caption=Regression Analyses Help"
+one_window || fail "the help dialog opened a window of its own: $(program_windows)"
+# Ctrl+C copies the dialog as it is seen.
+press "$MAIN" ctrl+c
+dialog_copied() {
+    xclip -selection clipboard -t image/png -o >"$WORK/dialog.png" 2>"$WORK/xclip.err" &&
+        [ "$(png_size "$WORK/dialog.png" 2>/dev/null)" = "$(dialog_size)" ]
+}
+dialog_size() {
+    tac "$WORK/app.out" | grep -m1 '^dialog_rect=' | cut -d= -f2 |
+        awk -F, '{print $3 - $1, $4 - $2}'
+}
+wait_for "the help dialog's picture on the clipboard" dialog_copied
+press "$MAIN" Escape
+wait_for "the help dialog to close" state_is app "dialog_caption="
 
 # Ctrl+C puts the client picture on the clipboard as an image.
 press "$MAIN" ctrl+c
@@ -91,6 +101,14 @@ xdotool key ctrl+a && xdotool type --delay 10 "$WORK/saved.png" && xdotool key R
     fail "typing the file name"
 wait_for "the saved picture" test -s "$WORK/saved.png"
 [ "$(png_size "$WORK/saved.png" 2>/dev/null)" = "638 440" ] || fail "the saved picture is not 638 x 440"
+
+# Ctrl+P opens Qt's print dialog over the frame; Escape closes it, and nothing is printed.
+press "$MAIN" ctrl+p
+wait_for "the print dialog" has_window "Print"
+xprop -id "$(window Print)" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" ||
+    fail "the print dialog is not transient for the frame"
+press "$(window Print)" Escape
+wait_for "the print dialog to close" no_window "Print"
 
 # Every screen opens inside the frame, which takes its caption and keeps its place and size;
 # Exit gives the frame back the caption of what lay beneath.
@@ -120,9 +138,11 @@ done
 send app "button 1000"
 wait_for "the Frequency Analyzer" caption_is "Frequency Analyzer"
 press "$MAIN" alt Down Return
-wait_for "the Frequency help" has_window "Frequency Analyses Help"
-press "$(window "Frequency Analyses Help")" Return
-wait_for "Return to close the help dialog" no_window "Frequency Analyses Help"
+wait_for "the Frequency help" state_is app "dialog_caption=Frequency Analyses Help"
+# Alt in the dialog opens no menu beneath it; Return closes it.
+press "$MAIN" alt Return
+wait_for "Return to close the help dialog" state_is app "dialog_caption="
+state_is app "screen_state=1" || fail "a key in the help dialog reached the screen beneath"
 
 # Alt+F4 (the window manager's close) on a second-level screen ends the program cleanly.
 send app "button 1013" "button 1004" "button 1020"
@@ -134,11 +154,48 @@ release app
 [ "$status" = 0 ] || fail "Alt+F4 ended the program with $status: $(cat "$WORK/app.err")"
 [ ! -e "$WORK/data/tallyra.lock" ] || fail "Alt+F4 left the instance lock behind"
 
+# The frame's close button with a dialog open (About): the dialog closes, then the run ends.
+start_held app --data-dir "$WORK/data"
+APP=$HELD_PID
+wait_for "the main window again" has_window "$MAIN_CAPTION" || finish
+MAIN=$(window "$MAIN_CAPTION")
+send app "menu 12"
+wait_for "About" state_is app "dialog_caption=About "
+read -r x y w h <<<"$(geometry "$MAIN")"
+read -r fl fr ft fb <<<"$(frame "$MAIN")"
+# openbox's close button: the last in the caption, at its right end.
+xdotool mousemove $((x + w + fr - 11)) $((y - ft / 2)) click 1 || fail "clicking the close button"
+status=0
+wait "$APP" || status=$?
+release app
+[ "$status" = 0 ] || fail "the close button ended the program with $status: $(cat "$WORK/app.err")"
+[ ! -e "$WORK/data/tallyra.lock" ] || fail "the close button left the instance lock behind"
+
 # A start-up failure in a desktop session is shown in a message box as well.
 printf 'not a record\n' >"$WORK/bad.csv"
 "$TALLYRA" --history "$WORK/bad.csv" --data-dir "$WORK/data" >"$WORK/bad.out" 2>"$WORK/bad.err" &
 BAD=$!
 wait_for "a message box for a bad record" has_window Tallyra
+# It carries the program's icon (16 and 32 pixels), not the window manager's generic one:
+# the 32 px icon's pixels as the installed 32 px icon has them on white paper.
+xprop -id "$(window Tallyra)" -notype 32c _NET_WM_ICON >"$WORK/box-icon.txt" 2>&1 || true
+python3 - "$(dirname "$0")" "$WORK/box-icon.txt" \
+    "$(dirname "$TALLYRA")/desktop/icons/hicolor/32x32/apps/org.tallyra.Tallyra.png" <<'PY' ||
+import sys
+sys.path.insert(0, sys.argv[1])
+from check_icons import read_png
+values = [int(v) for v in open(sys.argv[2]).read().split("=", 1)[1].replace(",", " ").split()]
+icons, at = {}, 0
+while at + 2 <= len(values):
+    w, h = values[at], values[at + 1]
+    icons[(w, h)] = values[at + 2:at + 2 + w * h]
+    at += 2 + w * h
+assert (16, 16) in icons and (32, 32) in icons, sorted(icons)
+expected = [0xFF000000 | (r << 16 | g << 8 | b if a else 0xFFFFFF)
+            for row in read_png(sys.argv[3]) for r, g, b, a in row]
+assert icons[(32, 32)] == expected, "the 32 px icon's pixels differ"
+PY
+    fail "the message box lacks the program's icon: $(head -c 300 "$WORK/box-icon.txt")"
 xdotool windowactivate --sync "$(window Tallyra)" >/dev/null 2>&1 || true
 xdotool key Return || true
 status=0

@@ -40,13 +40,14 @@ for name in shapes shapes_period filter1 filter2 filter3 filter4 worth backtest_
     long=$(awk 'length($0) > 80' "$WORK/$name.text")
     [ -z "$long" ] || fail "$name: lines past 80 columns: $long"
     grep -q "the built-in record" <(head -2 "$WORK/$name.text") || fail "$name: no record in title"
-    grep -q "reconstructed: the figures of the draws describe a reconstruction" \
+    grep -q "draws these figures come from, [0-9,]* are reconstructed: made to meet the totals" \
         <(tr '\n' ' ' <"$WORK/$name.text" | tr -s ' ') || fail "$name: the record's nature unsaid"
 done
 # CSV: one row a value of every shape; one a walked draw.
 [ "$(wc -l <"$WORK/shapes.csv")" = $((1 + 247 + 7 + 7 + 6 + 35 + 5 + 42)) ] ||
     fail "shapes CSV: $(wc -l <"$WORK/shapes.csv") lines"
-head -1 "$WORK/shapes.csv" | grep -qx $'shape,value,combinations,share,expected,observed,p,p_adjusted\r' ||
+head -1 "$WORK/shapes.csv" |
+    grep -qx $'shape,value,combinations,share,expected,observed,p,p_adjusted,reconstructed_draws\r' ||
     fail "shapes CSV header: $(head -1 "$WORK/shapes.csv")"
 [ "$(wc -l <"$WORK/backtest_hot.csv")" = $((1 + 625 - 208)) ] || fail "backtest CSV"
 grep -q "No filter changes a ticket's chance" "$WORK/filter1.text" ||

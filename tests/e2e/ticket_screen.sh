@@ -1,23 +1,41 @@
 # The ticket screen through --script: opened by "Check a Ticket..." on the main window's
-# "Chance" menu, six numbers picked by clicks, its Chance dialog holding exactly the texts of
-# --check-ticket and --backtest ticket:... for the same ticket; other screens untouched.
+# "Chance" menu, six numbers picked by clicks, its Chance dialog (by the menu and by Ctrl+B)
+# holding exactly the texts of --check-ticket and --backtest ticket:... for the same ticket,
+# on the record in use and on the simulated fair record.
 source "$(dirname "$0")/common.bash" "$1"
 
 printf 'menustate\nquit\n' | run_script menus
-if ! grep -q $'\t2200\t' "$WORK/menus.out"; then
-    # The item stands on the main window's "Chance" menu, which comes with that menu.
-    echo "SKIP: the main window has no \"Check a Ticket...\" item (command 2200) yet"
-    exit 0
-fi
+expect_line menus $'Tallyra - built-in record, 609 of 625 draws reconstructed\t2200\tenabled\tCheck a Ticket...'
 
 # The middle of number a's cell: seven columns of seven, 38 pixels apart across, 33 down.
 cell() { echo "click $((12 + 38 * (($1 - 1) / 7) + 17)) $((30 + 33 * (($1 - 1) % 7) + 14))"; }
+
+# expected NAME ARGS...: what --check-ticket and --backtest print of the ticket, one blank
+# line between them, on the record ARGS give.
+expected() {
+    local name="$1"
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY "$TALLYRA" --data-dir "$WORK/reports" "$@" \
+        --check-ticket 3,11,19,26,33,42 >"$WORK/$name.expected"
+    echo >>"$WORK/$name.expected"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$TALLYRA" --data-dir "$WORK/reports" "$@" \
+        --backtest ticket:3,11,19,26,33,42 >>"$WORK/$name.expected"
+}
+# shown NAME: the dialog's read-only text from NAME's output (the text ends with a line end
+# of its own, which `dialog` follows with one more), compared with NAME.expected.
+shown() {
+    awk '/^Is This Beyond Chance\?$/ { shown = 1; next } /^(screen_state|dialog_end)=/ { shown = 0 } shown' \
+        "$WORK/$1.out" | sed '$ { /^$/ d }' >"$WORK/$1.shown"
+    diff -u "$WORK/$1.expected" "$WORK/$1.shown" >"$WORK/$1.diff" ||
+        fail "$1: the Chance dialog is not the reports' text: $(head -20 "$WORK/$1.diff")"
+}
+
 {
     echo "menu 2200"
     for n in 42 3 11 19 26 33; do cell "$n"; done
-    echo "state"
+    echo "menustate"
     echo "snapshot $WORK/ticket.png"
-    echo "menu 2201"
+    echo "menu 2000"
     echo "dialog"
     echo "button 1"
     echo "button 1013"
@@ -25,20 +43,28 @@ cell() { echo "click $((12 + 38 * (($1 - 1) / 7) + 17)) $((30 + 33 * (($1 - 1) %
     echo "quit"
 } | run_script screen
 expect_code screen 0
+expect_line screen $'Check a Ticket\t2000\tenabled\tIs This Beyond Chance?'
+expect_line screen $'Tallyra - built-in record, 609 of 625 draws reconstructed\t2200\tgrayed\tCheck a Ticket...'
 expect_line screen "ticket=3,11,19,26,33,42"
-expect_line screen "active_caption=Check a Ticket"
 expect_line screen "screen_state=0"
 [ "$(png_size "$WORK/ticket.png")" = "638 440" ] || fail "snapshot size $(png_size "$WORK/ticket.png")"
+expected screen
+shown screen
 
-# The dialog: its caption, then the read-only text, which is both reports' texts.
-env -u DISPLAY -u WAYLAND_DISPLAY "$TALLYRA" --data-dir "$WORK/reports" \
-    --check-ticket 3,11,19,26,33,42 >"$WORK/expected.txt"
-echo >>"$WORK/expected.txt"
-env -u DISPLAY -u WAYLAND_DISPLAY "$TALLYRA" --data-dir "$WORK/reports" \
-    --backtest ticket:3,11,19,26,33,42 >>"$WORK/expected.txt"
-# (the dialog's text ends with a line end of its own, which `dialog` follows with one more)
-awk '/^Is This Beyond Chance\?$/ { shown = 1; next } /^screen_state=/ { shown = 0 } shown' \
-    "$WORK/screen.out" | sed '$ { /^$/ d }' >"$WORK/shown.txt"
-diff -u "$WORK/expected.txt" "$WORK/shown.txt" >"$WORK/dialog.diff" ||
-    fail "the Chance dialog is not the reports' text: $(head -20 "$WORK/dialog.diff")"
+# On the simulated fair record, as every screen: the same texts of --fair-record 11, and
+# the dialog by its key.
+{
+    echo "menu 2200"
+    for n in 42 3 11 19 26 33; do cell "$n"; done
+    echo "key Ctrl+B"
+    echo "dialog"
+    echo "button 1"
+    echo "button 1013"
+    echo "state"
+    echo "quit"
+} | run_on simulated --script - --data-dir "$WORK/data" --fair-record 11
+expect_code simulated 0
+expected simulated --fair-record 11
+shown simulated
+grep -q "simulated fair record" "$WORK/simulated.shown" || fail "simulated: the record unnamed"
 finish

@@ -107,31 +107,67 @@ TEST_F(ResourcesTest, AddingUnderAKnownNameReplacesTheEntryInPlace) {
     ASSERT_EQ(found->popups.size(), 1u);
     EXPECT_EQ(found->popups[0].text, "Second");
 
+    const std::size_t popups = ResourceRegistry::FindMenu("menum")->popups.size();
     resources::RegisterAll();  // registering again replaces, it does not add a second copy
-    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), 2u);
+    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), popups);
 }
 
-TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrder) {
+TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRecordAndChance) {
     const MenuResource& menu = Menu("menum");
-    ASSERT_EQ(menu.popups.size(), 2u);
+    ASSERT_EQ(menu.popups.size(), 4u);
     const MenuItemResource& about = menu.popups[0];
     EXPECT_EQ(about.text, "About");
     EXPECT_FALSE(about.rightAligned);
     EXPECT_EQ(Ids(about), std::vector<int>{12});
     EXPECT_EQ(Texts(about), std::vector<std::string>{"About Tallyra"});
 
+    // The screens' help items first, in their own order; the Record menu's help after them.
     const MenuItemResource& help = menu.popups[1];
     EXPECT_EQ(help.text, "Help");
     EXPECT_TRUE(help.rightAligned);
-    EXPECT_EQ(Ids(help), (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
-    EXPECT_EQ(Texts(help),
-              (std::vector<std::string>{
-                  "Frequency Analyzer Help", "Regression Analyzer Help",
-                  "Conjunction Analyzer Help", "'OVERDUE' Chart Help", "Frequency Chart Help",
-                  "'Patterns' Help", "Skipping Habit Table Help", "Archives and Trend Graph Help",
-                  "Enter New or Change Old Data Help", "Random Generator Help"}));
+    EXPECT_EQ(Ids(help),
+              (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 2156}));
+    EXPECT_EQ(
+        Texts(help),
+        (std::vector<std::string>{
+            "Frequency Analyzer Help", "Regression Analyzer Help", "Conjunction Analyzer Help",
+            "'OVERDUE' Chart Help", "Frequency Chart Help", "'Patterns' Help",
+            "Skipping Habit Table Help", "Archives and Trend Graph Help",
+            "Enter New or Change Old Data Help", "Random Generator Help", "Record Menu Help"}));
+
+    // Record, after About and Help: its items (0 a separator), then the recent records'
+    // items, hidden until the program names them.
+    const MenuItemResource& record = menu.popups[2];
+    EXPECT_EQ(record.text, "Record");
+    EXPECT_EQ(Ids(record), (std::vector<int>{2150, 2151, 0, 2152, 2153, 2154, 0, 2155, 0, 2160,
+                                             2161, 2162, 2163, 2164, 2165, 2166, 2167}));
+    EXPECT_EQ(record.items[0].text, "Open Record...");
+    EXPECT_EQ(record.items[1].text, "Use the Data Folder's Record");
+    EXPECT_EQ(record.items[3].text, "Import Results File...");
+    EXPECT_EQ(record.items[4].text, "Export Record...");
+    EXPECT_EQ(record.items[5].text, "Undo Last Save");
+    EXPECT_EQ(record.items[7].text, "Print...");
+    EXPECT_EQ(record.items[7].keys, "Ctrl+P");
+    EXPECT_TRUE(record.items[2].separator);
+    for (std::size_t k = 9; k < record.items.size(); ++k)
+        EXPECT_TRUE(record.items[k].hidden) << record.items[k].id;
+
+    // Chance, at the far right: its check item, then the item that opens the ticket screen.
+    const MenuItemResource& chance = menu.popups[3];
+    EXPECT_EQ(chance.text, "Chance");
+    EXPECT_EQ(Ids(chance), (std::vector<int>{2010, 0, 2200}));
+    EXPECT_EQ(chance.items[0].text, "Use a Simulated Fair Record");
+    EXPECT_TRUE(chance.items[0].checkable);
+    EXPECT_TRUE(chance.items[1].separator);
+    EXPECT_EQ(chance.items[2].text, "Check a Ticket...");
+    EXPECT_FALSE(chance.items[2].checkable);
 }
 
+// The specified popups end in the screen's own right-aligned Help; the date-selection screens
+// add "Date" after them.
+// The specified menus end in Help, at the right; after it "Date" on the date selections and
+// "Chance" on the analysis screens and the Random Numbers Generator: "Is This Beyond
+// Chance?" (Ctrl+B), and on the four 47-column charts the check item "Show Fair Range".
 TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
     struct Row {
         const char* menu;
@@ -140,22 +176,29 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         int helpId;
     };
     const std::vector<Row> rows{
-        {"menu1", {"Help"}, "Frequency Analyzer Help", 109},
-        {"menu2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110},
-        {"menu3", {"Help"}, "Conjunction Analyzer Help", 111},
-        {"menu4", {"Help"}, "'OVERDUE' Chart Help", 112},
-        {"menu5", {"Go Back", "Go Forward", "Help"}, "Frequency Chart - Select Date Help", 1131},
-        {"menu6", {"Help"}, "Patterns Help", 114},
-        {"menu7", {"Help"}, "Entering New or Changing Old Data Help", 1151},
+        {"menu1", {"Help", "Chance"}, "Frequency Analyzer Help", 109},
+        {"menu2", {"Number to Test", "Help", "Chance"}, "Regression Analyzer Help", 110},
+        {"menu3", {"Help", "Chance"}, "Conjunction Analyzer Help", 111},
+        {"menu4", {"Help", "Chance"}, "'OVERDUE' Chart Help", 112},
+        {"menu5",
+         {"Go Back", "Go Forward", "Help", "Date"},
+         "Frequency Chart - Select Date Help",
+         1131},
+        {"menu6", {"Help", "Chance"}, "Patterns Help", 114},
+        {"menu7", {"Help", "Date"}, "Entering New or Changing Old Data Help", 1151},
         {"menu8",
-         {"Go Back", "Go Forward", "Help"},
+         {"Go Back", "Go Forward", "Help", "Date"},
          "Archives and Trend Graph - Select Date Help",
          1161},
-        {"menu9", {"Number to Test", "Time Period", "Help"}, "Skipping Habit Table Help", 117},
-        {"menu0", {"Help"}, "Random Number Generator Help", 118},
-        {"menu_1", {"Help"}, "Frequency Chart Help", 1132},
-        {"menu_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
+        {"menu9",
+         {"Number to Test", "Time Period", "Help", "Chance"},
+         "Skipping Habit Table Help",
+         117},
+        {"menu0", {"Help", "Chance"}, "Random Number Generator Help", 118},
+        {"menu_1", {"Help", "Chance"}, "Frequency Chart Help", 1132},
+        {"menu_2", {"Number to Test", "Help", "Chance"}, "Trend Graph Help", 1162},
         {"menu_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
+        {"menu_t", {"Help", "Chance"}, "Check a Ticket Help", 2201},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.menu);
@@ -163,14 +206,38 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         std::vector<std::string> captions;
         for (const MenuItemResource& popup : menu.popups) {
             captions.push_back(popup.text);
-            EXPECT_EQ(popup.rightAligned, &popup == &menu.popups.back()) << popup.text;
+            EXPECT_EQ(popup.rightAligned, popup.text == "Help") << popup.text;
             EXPECT_FALSE(popup.grayed);
         }
         EXPECT_EQ(captions, row.popups);
-        ASSERT_FALSE(menu.popups.empty());
-        ASSERT_EQ(menu.popups.back().items.size(), 1u);
-        EXPECT_EQ(menu.popups.back().items[0].text, row.helpText);
-        EXPECT_EQ(menu.popups.back().items[0].id, row.helpId);
+        const auto help = std::find_if(menu.popups.begin(), menu.popups.end(),
+                                       [](const MenuItemResource& p) { return p.text == "Help"; });
+        ASSERT_NE(help, menu.popups.end());
+        ASSERT_EQ(help->items.size(), 1u);
+        EXPECT_EQ(help->items[0].text, row.helpText);
+        EXPECT_EQ(help->items[0].id, row.helpId);
+        if (help + 1 != menu.popups.end() && menu.popups.back().text == "Date") {
+            const MenuItemResource& date = menu.popups.back();
+            ASSERT_EQ(date.items.size(), 1u);
+            EXPECT_EQ(date.items[0].text, "Go to Date...");
+            EXPECT_EQ(date.items[0].id, 2100);
+            EXPECT_EQ(date.items[0].keys, "Ctrl+G");
+        }
+        if (menu.popups.back().text == "Chance") {
+            const MenuItemResource& chance = menu.popups.back();
+            const std::string name = row.menu;
+            const bool fairRange =
+                name == "menu1" || name == "menu3" || name == "menu4" || name == "menu_1";
+            ASSERT_EQ(chance.items.size(), fairRange ? 2u : 1u);
+            EXPECT_EQ(chance.items[0].text, "Is This Beyond Chance?");
+            EXPECT_EQ(chance.items[0].id, 2000);
+            EXPECT_EQ(chance.items[0].keys, "Ctrl+B");
+            if (fairRange) {
+                EXPECT_EQ(chance.items[1].text, "Show Fair Range");
+                EXPECT_EQ(chance.items[1].id, 2001);
+                EXPECT_TRUE(chance.items[1].checkable);
+            }
+        }
     }
 }
 

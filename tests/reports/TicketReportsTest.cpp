@@ -5,6 +5,8 @@
 // written here from scratch, whose p-values on 200 fair records are uniform.
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/hypergeometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,10 +16,9 @@
 #include "figures/Backtest.h"
 #include "figures/CombinationShapes.h"
 #include "figures/ShapeFilter.h"
-#include "reports/ChanceWords.h"
-#include "reports/FairDraws.h"
-#include "reports/Holm.h"
+#include "history/FairRecord.h"
 #include "reports/PrizeTable.h"
+#include "reports/RecordNature.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
 #include "reports/TicketReports.h"
@@ -26,15 +27,26 @@ namespace {
 
 using reports::Report;
 
-const std::vector<history::DrawSource>& BuiltInSources() {
-    static const std::vector<history::DrawSource> sources = [] {
-        return history::ParseDrawRecord(history::BuiltInRecordText()).value().sources;
-    }();
-    return sources;
+const std::vector<history::Draw>& Archive() {
+    return BuiltInStores().DrawArchive;
 }
 
-reports::RecordDraws BuiltIn() {
-    return {BuiltInStores().DrawArchive, BuiltInSources(), "the built-in record"};
+// Each match level's chance from Boost's hypergeometric law: six of 47 drawn, the ticket's
+// six the successes.
+std::array<double, 7> HypergeometricChances() {
+    const boost::math::hypergeometric law(6, 6, 47);
+    std::array<double, 7> chances{};
+    for (unsigned k = 0; k <= 6; ++k)
+        chances[k] = boost::math::pdf(law, k);
+    return chances;
+}
+
+// The notes and verdict of a report, as its text ends.
+std::string Said(const Report& report) {
+    std::string said = report.conclusion;
+    for (const std::string& note : report.notes)
+        said += "\n" + note;
+    return said;
 }
 
 reports::DrawRange Range(int period, const std::string& to = "") {
@@ -67,7 +79,8 @@ TEST(ShapesReport, CountsEveryDrawsShapesAndTestsThemAgainstTheExactShares) {
     for (const int period : {6, 1, 5}) {
         SCOPED_TRACE(period);
         const reports::DrawRange range = Range(period);
-        const Report report = reports::ShapesReport(BuiltIn(), range, period);
+        const Report report =
+            reports::ShapesReport(Archive(), BuiltInReportRecord(), range, period);
         EXPECT_EQ(FactOf(report, "draws").integer, range.Count());
         std::vector<double> p;
         for (const figures::ShapeInfo& info : figures::kShapes) {
@@ -118,9 +131,10 @@ TEST(ShapesReport, CountsEveryDrawsShapesAndTestsThemAgainstTheExactShares) {
 }
 
 TEST(ShapesReport, SaysHowManyDrawsAreReconstructedAndThatNoShapeChangesTheChance) {
-    const Report whole = reports::ShapesReport(BuiltIn(), Range(6), 6);
-    EXPECT_EQ(FactOf(whole, "reconstructed_draws").integer, 609);
-    EXPECT_NE(whole.conclusion.find("609 of these 625 draws are reconstructed"), std::string::npos);
+    const Report whole = reports::ShapesReport(Archive(), BuiltInReportRecord(), Range(6), 6);
+    EXPECT_EQ(whole.nature.reconstructedDraws, 609);
+    EXPECT_NE(Said(whole).find("Of the 625 draws these figures come from, 609 are reconstructed"),
+              std::string::npos);
     EXPECT_NE(whole.conclusion.find("no shape filter changes a ticket's chance"),
               std::string::npos);
     EXPECT_NE(whole.conclusion.find("adjusted for the 11 shapes compared (Holm)"),
@@ -132,7 +146,8 @@ TEST(ShapesReport, SaysHowManyDrawsAreReconstructedAndThatNoShapeChangesTheChanc
     }
     // The newest five draws are all published: nothing is said of a reconstruction.
     const reports::DrawRange published{620, 624};
-    EXPECT_EQ(reports::ShapesReport(BuiltIn(), published, 6).conclusion.find("reconstructed"),
+    EXPECT_EQ(Said(reports::ShapesReport(Archive(), BuiltInReportRecord(), published, 6))
+                  .find("reconstructed"),
               std::string::npos);
 }
 
@@ -141,7 +156,8 @@ TEST(FilterShareReport, KeepsTheFiltersCombinationsAndCountsTheDrawsItKeeps) {
                              "decade40-47 2-6, digits 2-4"}) {
         SCOPED_TRACE(text);
         const figures::ShapeFilter filter = figures::ParseShapeFilter(text).value();
-        const Report report = reports::FilterShareReport(BuiltIn(), Range(6), 6, filter);
+        const Report report =
+            reports::FilterShareReport(Archive(), BuiltInReportRecord(), Range(6), 6, filter);
         const std::int64_t kept = figures::KeptCombinations(filter);
         EXPECT_EQ(FactOf(report, "kept").integer, kept);
         EXPECT_DOUBLE_EQ(FactOf(report, "share").real, kept / 10'737'573.0);
@@ -162,9 +178,9 @@ TEST(TicketReport, ExpectedReturnIsTheSumOfEachTiersOddsTimesItsPrize) {
     const figures::Combination ticket = {33, 3, 11, 19, 26, 42};
     const reports::PrizeTable prizes =
         reports::ParsePrizeTable("3:1, 4:50, 5:1500, 6:JACKPOT", 4'000'000.0, 1.0).value();
-    const Report report =
-        reports::TicketReport(BuiltIn(), Range(6), 6, ticket, prizes, std::int64_t{20});
-    const std::array<double, 7> odds = reports::TicketMatchChances();
+    const Report report = reports::TicketReport(Archive(), BuiltInReportRecord(), Range(6), 6,
+                                                ticket, prizes, std::int64_t{20});
+    const std::array<double, 7> odds = HypergeometricChances();
     const double expected = odds[3] * 1 + odds[4] * 50 + odds[5] * 1500 + odds[6] * 4'000'000;
     EXPECT_NEAR(FactOf(report, "expected_return").real, expected, 1e-12);
     EXPECT_NEAR(FactOf(report, "expected_net").real, expected - 1.0, 1e-12);
@@ -187,21 +203,21 @@ TEST(TicketReport, ExpectedReturnIsTheSumOfEachTiersOddsTimesItsPrize) {
     EXPECT_EQ(CellAt(shapes, 0, "combinations").integer,
               figures::CombinationsWith(figures::Shape::Sum, 134));
     // The matches carry their draws' sources.
-    EXPECT_EQ(CellAt(report.tables.at(0), 0, "source").text, "reconstructed");
+    EXPECT_EQ(CellAt(report.tables.at(0), 0, "source").text, "reconstructed, not a real draw");
     EXPECT_NE(report.conclusion.find("birthdays"), std::string::npos);
 }
 
 TEST(TicketReport, NamesABirthdayTicketAndLeavesPrizesOutWithoutATable) {
     const Report birthdays = reports::TicketReport(
-        BuiltIn(), Range(6), 6, {1, 7, 12, 19, 25, 31},
+        Archive(), BuiltInReportRecord(), Range(6), 6, {1, 7, 12, 19, 25, 31},
         reports::ParsePrizeTable("6:jackpot", 1e6, 2.0).value(), std::nullopt);
     EXPECT_NE(birthdays.conclusion.find("All six of this ticket's numbers are 1 to 31"),
               std::string::npos);
-    const Report plain =
-        reports::TicketReport(BuiltIn(), Range(1), 1, {1, 7, 12, 19, 25, 31}, std::nullopt, {});
+    const Report plain = reports::TicketReport(Archive(), BuiltInReportRecord(), Range(1), 1,
+                                               {1, 7, 12, 19, 25, 31}, std::nullopt, {});
     EXPECT_EQ(plain.conclusion.find("expected return"), std::string::npos);
-    EXPECT_EQ(FactOf(plain, "reconstructed_draws").integer,
-              reports::ReconstructedIn(BuiltInSources(), 417, 624));
+    EXPECT_EQ(plain.nature.reconstructedDraws,
+              reports::ReconstructedDraws(BuiltInReportRecord(), 417, 624));
     for (const reports::Table& table : plain.tables)
         EXPECT_NE(table.key, "prizes");
 }
@@ -277,11 +293,11 @@ TEST(BacktestReport, EachRulesWalkEqualsAWalkWrittenFromScratch) {
     const figures::Combination fixed = {3, 11, 19, 26, 33, 42};
     for (const auto& [draws, seed] : {std::pair{400, 7u}, std::pair{520, 8u}}) {
         const std::vector<history::Draw> record = UnfairRecord(draws, seed);
-        const reports::RecordDraws on{record, {}, "a generated record"};
+        const reports::ReportRecord on{"a generated record"};
         for (const char* text : {"hot", "cold", "overdue", "ticket:42,3,11,19,26,33"}) {
             SCOPED_TRACE(std::string(text) + " on " + std::to_string(draws) + " draws");
             const reports::BacktestRule rule = reports::ParseBacktestRule(text, 1).value();
-            const Report report = reports::BacktestReport(on, draws - 1, rule);
+            const Report report = reports::BacktestReport(record, on, draws - 1, rule);
             const std::vector<figures::Combination> tickets =
                 IndependentTickets(record, rule.rule, fixed);
             const reports::Table& walk = TableNamed(report, "walk");
@@ -312,19 +328,28 @@ TEST(BacktestReport, EachRulesWalkEqualsAWalkWrittenFromScratch) {
 }
 
 TEST(BacktestReport, TheRandomRuleIsSeededAndFreshEachDraw) {
-    const std::vector<history::Draw> record = reports::FairDraws(3).Record(300);
-    const reports::RecordDraws on{record, {}, "a fair record"};
+    const std::vector<history::Draw> record = history::FairRecord(3, 300);
+    const reports::ReportRecord on{"a fair record"};
     const auto tickets = [&](std::uint64_t seed) {
-        const Report report =
-            reports::BacktestReport(on, 299, reports::ParseBacktestRule("random", seed).value());
+        const Report report = reports::BacktestReport(
+            record, on, 299, reports::ParseBacktestRule("random", seed).value());
         return reports::WriteCsv(report);
     };
     EXPECT_EQ(tickets(5), tickets(5));
     EXPECT_NE(tickets(5), tickets(6));
     const Report report =
-        reports::BacktestReport(on, 299, reports::ParseBacktestRule("random", 5).value());
+        reports::BacktestReport(record, on, 299, reports::ParseBacktestRule("random", 5).value());
     const reports::Table& walk = TableNamed(report, "walk");
     EXPECT_NE(CellAt(walk, 0, "ticket").text, CellAt(walk, 1, "ticket").text);
+    // The tickets are the fair-draw generator's draws from the seed, one a walked draw.
+    history::FairDrawGenerator generator(5);
+    for (std::size_t row = 0; row < 3; ++row) {
+        const history::Draw d = generator.NextDraw();
+        EXPECT_EQ(CellAt(walk, row, "ticket").text,
+                  std::to_string(d[0]) + " " + std::to_string(d[1]) + " " + std::to_string(d[2]) +
+                      " " + std::to_string(d[3]) + " " + std::to_string(d[4]) + " " +
+                      std::to_string(d[5]));
+    }
 }
 
 TEST(BacktestReport, PValuesOnFairRecordsAreUniform) {
@@ -337,10 +362,11 @@ TEST(BacktestReport, PValuesOnFairRecordsAreUniform) {
         std::vector<double> p;
         for (int r = 0; r < kRecords; ++r) {
             const std::vector<history::Draw> record =
-                reports::FairDraws(1000 + static_cast<std::uint64_t>(r)).Record(508);
-            const reports::RecordDraws on{record, {}, "a fair record"};
+                history::FairRecord(1000 + static_cast<std::uint64_t>(r), 508);
+            const reports::ReportRecord on{"a fair record"};
             const Report report = reports::BacktestReport(
-                on, 507, reports::ParseBacktestRule(text, static_cast<std::uint64_t>(r)).value());
+                record, on, 507,
+                reports::ParseBacktestRule(text, static_cast<std::uint64_t>(r)).value());
             p.push_back(report.tests.at(0).p.value());
         }
         std::sort(p.begin(), p.end());
@@ -354,7 +380,7 @@ TEST(BacktestReport, PValuesOnFairRecordsAreUniform) {
 }
 
 TEST(Backtest, TotalMatchedChancesAreTheLevelsConvolved) {
-    const std::array<double, 7> level = reports::TicketMatchChances();
+    const std::array<double, 7> level = HypergeometricChances();
     const std::vector<double> two = figures::TotalMatchedChances(2);
     ASSERT_EQ(two.size(), 13u);
     for (int t = 0; t <= 12; ++t) {
@@ -388,26 +414,6 @@ TEST(BacktestRule, RefusesWhatIsNoRule) {
     }
     EXPECT_EQ(reports::ParseBacktestRule("ticket:6,5,4,3,2,1", 0)->ticket,
               (figures::Combination{1, 2, 3, 4, 5, 6}));
-}
-
-TEST(ChanceWords, TiersThresholdsAndSmallChances) {
-    EXPECT_EQ(reports::TierWords(0.05), "within what a fair draw often gives");
-    EXPECT_EQ(reports::TierWords(0.0499).rfind("less common than usual for a fair draw", 0), 0u);
-    EXPECT_EQ(reports::TierWords(0.01).rfind("less common", 0), 0u);
-    EXPECT_EQ(reports::TierWords(0.00999).rfind("unusual for a fair draw", 0), 0u);
-    EXPECT_EQ(reports::PlainP(0.47), "p = 0.47");
-    EXPECT_EQ(reports::PlainP(0.0347), "p = 0.035");
-    EXPECT_EQ(reports::PlainP(0.00998), "p = 0.009980");
-    EXPECT_EQ(reports::PlainP(0.0099999), "p = 0.009999");  // never 0.01 below 0.01
-    EXPECT_EQ(reports::PlainP(0.0102345), "p = 0.01023");
-    EXPECT_EQ(reports::PlainP(0.0000190), "p = 0.000019 (about 1 in 53,000)");
-    EXPECT_EQ(reports::OneIn(1 / 10'737'573.0), "1 in 10,737,573");
-    EXPECT_EQ(reports::OneIn(0.41875), "1 in 2.4");
-    EXPECT_EQ(reports::Percent(1 / 10'737'573.0, 4), "0.0000093%");
-    EXPECT_EQ(reports::Percent(1 - 1e-9, 4), "more than 99.9999%");
-    EXPECT_EQ(reports::Expected(625 / 10'737'573.0), "0.000058");
-    EXPECT_EQ(reports::RecordNatureSentence(1, 1).rfind("This draw is reconstructed", 0), 0u);
-    EXPECT_EQ(reports::RecordNatureSentence(0, 5), "");
 }
 
 }  // namespace

@@ -2,20 +2,15 @@
 // What the ticket screen shows, as the texts it draws: the ticket's shapes with their exact
 // shares, each prize tier's odds with the past draws that matched it (those of the
 // reconstruction counted apart), and the ticket played every draw from the 209th beside
-// chance. Every figure is read from the ticket's report (tallyra --check-ticket) and the
-// backtest of the ticket as a fixed pick (tallyra --backtest ticket:...), whose texts the
-// screen's Chance dialog holds, so the screen and the reports cannot differ. It draws nothing
-// and knows no window.
+// chance. Plain data: the ticket's reports fill it (reports/TicketScreen.h), so that every
+// figure on the screen is one its reports print, and the screen only draws it.
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "figures/CombinationShapes.h"
-#include "history/DrawHistory.h"
-#include "history/DrawRecord.h"
 
-namespace analyses {
+namespace figures {
 
 constexpr int kTicketSize = history::kNumbersPerDraw;
 constexpr int kLowestTier = 3;  // the tiers that pay: 3 to 6 numbers matched
@@ -37,7 +32,7 @@ struct TicketTierRow {
 struct TicketFigures {
     std::vector<int> ticket;  // ascending
     bool complete = false;    // six numbers picked
-    std::array<TicketShapeRow, figures::kShapeCount> shapes;
+    std::array<TicketShapeRow, kShapeCount> shapes;
     std::array<TicketTierRow, kTiers> tiers;
     std::string ticketLine;   // "Ticket: 3 11 19 26 33 42", "Ticket: 2 of 6 picked"
     std::string backtest;     // the ticket played every draw, in words
@@ -45,10 +40,4 @@ struct TicketFigures {
     std::string description;  // the screen in words, for a screen reader
 };
 
-// The figures of `ticket` (at most six distinct numbers 1..47, in any order) on the record of
-// `history` and `sources`, named `record` in the reports.
-TicketFigures MakeTicketFigures(const history::DrawHistory& history,
-                                std::span<const history::DrawSource> sources,
-                                std::vector<int> ticket, const std::string& record);
-
-}  // namespace analyses
+}  // namespace figures

@@ -1,16 +1,23 @@
-#include "analyses/TicketFigures.h"
+#include "reports/TicketScreen.h"
 
 #include <algorithm>
 
 #include "figures/Backtest.h"
 #include "figures/TicketOdds.h"
-#include "reports/ChanceWords.h"
 #include "reports/ReportWriters.h"
 #include "reports/TicketReports.h"
+#include "reports/Wording.h"
 
-namespace analyses {
+namespace reports {
 
 namespace {
+
+using figures::kLowestTier;
+using figures::kTicketSize;
+using figures::kTiers;
+using figures::TicketFigures;
+using figures::TicketShapeRow;
+using figures::TicketTierRow;
 
 // The shapes as the screen names them, in the order of figures::kShapes.
 constexpr std::array<std::string_view, figures::kShapeCount> kShapeNames{
@@ -18,8 +25,8 @@ constexpr std::array<std::string_view, figures::kShapeCount> kShapeNames{
     "20 to 29", "30 to 39",    "40 to 47",   "Last digits",       "Largest gap",
 };
 
-const reports::Table* TableNamed(const reports::Report& report, std::string_view key) {
-    for (const reports::Table& table : report.tables) {
+const Table* TableNamed(const Report& report, std::string_view key) {
+    for (const Table& table : report.tables) {
         if (table.key == key) {
             return &table;
         }
@@ -27,7 +34,7 @@ const reports::Table* TableNamed(const reports::Report& report, std::string_view
     return nullptr;
 }
 
-const reports::Cell* Cell(const reports::Table& table, std::size_t row, std::string_view key) {
+const Cell* CellOf(const Table& table, std::size_t row, std::string_view key) {
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         if (table.columns[c].key == key && row < table.rows.size()) {
             return &table.rows[row][c];
@@ -36,8 +43,8 @@ const reports::Cell* Cell(const reports::Table& table, std::size_t row, std::str
     return nullptr;
 }
 
-const reports::Cell* Fact(const reports::Report& report, std::string_view key) {
-    for (const reports::Fact& fact : report.facts) {
+const Cell* FactOf(const Report& report, std::string_view key) {
+    for (const Fact& fact : report.facts) {
         if (fact.key == key) {
             return &fact.value;
         }
@@ -58,50 +65,50 @@ void SetOdds(TicketFigures& f) {
     const std::array<double, figures::kMatchLevels> chances = figures::MatchLevelChances();
     for (int t = 0; t < kTiers; ++t) {
         f.tiers[t].matched = kLowestTier + t;
-        f.tiers[t].odds = reports::OneIn(chances[kLowestTier + t]);
+        f.tiers[t].odds = OneInText(chances[kLowestTier + t]);
     }
 }
 
 // The shapes and tiers from the ticket's report.
-void ReadTicketReport(TicketFigures& f, const reports::Report& report) {
-    if (const reports::Table* shapes = TableNamed(report, "shapes")) {
+void ReadTicketReport(TicketFigures& f, const Report& report) {
+    if (const Table* shapes = TableNamed(report, "shapes")) {
         for (std::size_t s = 0; s < f.shapes.size(); ++s) {
-            f.shapes[s].value = std::to_string(Cell(*shapes, s, "value")->integer);
-            f.shapes[s].share = Cell(*shapes, s, "share")->text;
+            f.shapes[s].value = std::to_string(CellOf(*shapes, s, "value")->integer);
+            f.shapes[s].share = CellOf(*shapes, s, "share")->text;
         }
     }
-    const reports::Table* levels = TableNamed(report, "match_levels");
-    const reports::Table* matches = TableNamed(report, "matching_draws");
+    const Table* levels = TableNamed(report, "match_levels");
+    const Table* matches = TableNamed(report, "matching_draws");
     for (TicketTierRow& tier : f.tiers) {
         const std::size_t k = static_cast<std::size_t>(tier.matched);
-        tier.draws = std::to_string(Cell(*levels, k, "draws")->integer);
+        tier.draws = std::to_string(CellOf(*levels, k, "draws")->integer);
         int reconstructed = 0;
         for (std::size_t row = 0; row < matches->rows.size(); ++row) {
-            reconstructed += Cell(*matches, row, "matches")->integer == tier.matched &&
-                             Cell(*matches, row, "source")->text == "reconstructed";
+            reconstructed += CellOf(*matches, row, "matches")->integer == tier.matched &&
+                             CellOf(*matches, row, "source")->text.starts_with("reconstructed");
         }
         tier.reconstructed = std::to_string(reconstructed);
     }
 }
 
 // The ticket played every draw from the 209th, in words, from its backtest's report.
-std::string BacktestSentence(const reports::Report& report) {
-    const reports::Cell* walked = Fact(report, "walked");
+std::string BacktestSentence(const Report& report) {
+    const Cell* walked = FactOf(report, "walked");
     if (walked == nullptr || walked->integer == 0 || report.tests.empty()) {
         return "The record has no draw after its first 208, so the ticket cannot be played "
                "against them.";
     }
-    const reports::Table* levels = TableNamed(report, "match_levels");
+    const Table* levels = TableNamed(report, "match_levels");
     std::int64_t threeOrMore = 0;
     double expectedThreeOrMore = 0;
     for (std::size_t k = kLowestTier; k < levels->rows.size(); ++k) {
-        threeOrMore += Cell(*levels, k, "draws")->integer;
-        expectedThreeOrMore += Cell(*levels, k, "expected")->real;
+        threeOrMore += CellOf(*levels, k, "draws")->integer;
+        expectedThreeOrMore += CellOf(*levels, k, "expected")->real;
     }
-    const reports::TestResult& test = report.tests.front();
+    const TestResult& test = report.tests.front();
     const double p = test.p.value_or(1.0);
     const std::int64_t first = figures::kRuleWindow + 1;
-    const std::int64_t reconstructed = Fact(report, "reconstructed_draws")->integer;
+    const int reconstructed = report.nature.reconstructedDraws;
     const std::string walk =
         "draw " + std::to_string(first) + " to " + std::to_string(first + walked->integer - 1) +
         " (" + std::to_string(walked->integer) + " draws" +
@@ -109,14 +116,13 @@ std::string BacktestSentence(const reports::Report& report) {
         ")";
     // The tier in its words up to the reason given after a colon, so the sentence fits its
     // panel; the Chance dialog gives the reason.
-    const std::string tier = reports::TierWords(p);
+    const std::string tier = TierWords(TierOf(p));
     return "Played every draw from " + walk + ", the ticket matched " +
-           std::to_string(Fact(report, "matched")->integer) + " numbers, " +
-           reports::FormatFixed(Fact(report, "expected_matched")->real, 2) +
-           " expected, and 3 or more in " + std::to_string(threeOrMore) + " draws, " +
-           reports::FormatFixed(expectedThreeOrMore, 2) + " expected. " +
-           (test.name.rfind("exact", 0) == 0 ? "Exact" : "Normal") + " two-sided " +
-           reports::PlainP(p) + ": " + tier.substr(0, tier.find(':')) + ".";
+           std::to_string(FactOf(report, "matched")->integer) + " numbers, " +
+           FormatFixed(FactOf(report, "expected_matched")->real, 2) + " expected, and 3 or more in " +
+           std::to_string(threeOrMore) + " draws, " + FormatFixed(expectedThreeOrMore, 2) +
+           " expected. " + (test.method == "exact" ? "Exact" : "Normal") + " two-sided " +
+           FormatP(p) + ": " + tier.substr(0, tier.find(':')) + ".";
 }
 
 std::string Description(const TicketFigures& f) {
@@ -140,9 +146,8 @@ std::string Description(const TicketFigures& f) {
 
 }  // namespace
 
-TicketFigures MakeTicketFigures(const history::DrawHistory& history,
-                                std::span<const history::DrawSource> sources,
-                                std::vector<int> ticket, const std::string& record) {
+TicketFigures TicketScreenFigures(std::span<const history::Draw> archive,
+                                  const ReportRecord& record, std::vector<int> ticket) {
     std::sort(ticket.begin(), ticket.end());
     TicketFigures f;
     f.ticket = ticket;
@@ -163,19 +168,18 @@ TicketFigures MakeTicketFigures(const history::DrawHistory& history,
     f.ticketLine = "Ticket: " + Joined(ticket);
     figures::Combination combination{};
     std::copy(ticket.begin(), ticket.end(), combination.begin());
-    const reports::RecordDraws draws{history.DrawArchive, sources, record};
-    const int last = history.TotalDraws - 1;
-    const reports::Report ticketReport = reports::TicketReport(
-        draws, {0, last}, reports::kEveryDraw, combination, std::nullopt, std::nullopt);
+    const int last = static_cast<int>(archive.size()) - 1;
+    const Report ticketReport = TicketReport(archive, record, {0, last}, kEveryDraw, combination,
+                                             std::nullopt, std::nullopt);
     ReadTicketReport(f, ticketReport);
-    reports::BacktestRule rule;
+    BacktestRule rule;
     rule.rule = figures::PickRule::Fixed;
     rule.ticket = combination;
-    const reports::Report backtest = reports::BacktestReport(draws, last, rule);
+    const Report backtest = BacktestReport(archive, record, last, rule);
     f.backtest = BacktestSentence(backtest);
-    f.fullText = reports::WriteText(ticketReport) + "\n" + reports::WriteText(backtest);
+    f.fullText = WriteText(ticketReport) + "\n" + WriteText(backtest);
     f.description = Description(f);
     return f;
 }
 
-}  // namespace analyses
+}  // namespace reports
