@@ -197,7 +197,7 @@ Report BacktestReport(std::span<const history::Draw> archive, const ReportRecord
                  {{"matches", "Matches"},
                   {"draws", "Draws"},
                   {"expected", "Expected"},
-                  {"chance", "Chance per draw"}},
+                  {"chance", "Odds per draw"}},
                  {}};
     for (int k = 0; k < kMatchLevels; ++k) {
         Cell expected = Cell::Real(chances[k] * walked, 3);

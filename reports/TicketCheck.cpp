@@ -99,12 +99,12 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
                  {{"matches", "Matches"},
                   {"draws", "Draws"},
                   {"expected", "Expected"},
-                  {"chance", "Chance per draw"}},
+                  {"chance", "Odds per draw"}},
                  {}};
     for (int k = 0; k < kMatchLevels; ++k) {
         const double expected = chances[k] * draws;
         Cell chance = Cell::Real(chances[k], 9);
-        chance.text = chances[k] < 0.01 ? OneInText(chances[k]) : FormatFixed(chances[k], 4);
+        chance.text = OneInText(chances[k]);
         levels.rows.push_back({Cell::Int(k), Cell::Int(counts[k]),
                                Cell::Real(expected, SignificantDecimals(expected, 3)), chance});
     }

@@ -181,17 +181,15 @@ Report TicketReport(std::span<const history::Draw> archive, const ReportRecord& 
     Report report = CheckTicket(archive, ticket, record, range);
     report.scope = DrawRangeText(range, period);
 
-    // Each level's exact odds: the combinations that match that many numbers of the ticket.
+    // Each level's exact odds, from the combinations that match that many numbers of the
+    // ticket.
     Table& levels = report.tables[report.csvTable];
-    const std::array<double, kMatchLevels> chances = figures::MatchLevelChances();
     const std::array<int, 7> counts = MatchCounts(covered, ticket);
-    levels.columns.push_back({"combinations", "Combinations"});
-    levels.columns.push_back({"odds", "Odds"});
+    levels.columns.insert(levels.columns.end() - 1, {"combinations", "Combinations"});
     for (int k = 0; k < kMatchLevels; ++k) {
         std::vector<Cell>& row = levels.rows[static_cast<std::size_t>(k)];
         const std::int64_t combinations = figures::CombinationsMatching(k);
-        row.push_back(Cell::Int(combinations, WithThousands(combinations)));
-        row.push_back(Cell::Text(OneInText(chances[k])));
+        row.insert(row.end() - 1, Cell::Int(combinations, WithThousands(combinations)));
     }
     report.tables.insert(report.tables.begin() + 1, ShapesTable(ticket));
     ++report.csvTable;

@@ -170,7 +170,7 @@ TEST_F(TicketScreen, EveryFigureOnTheScreenIsItsReports) {
         }
         EXPECT_EQ(CellOf(levels, static_cast<std::size_t>(k), "draws").integer, draws);
         EXPECT_TRUE(
-            ShowsText(364, y, CellOf(levels, static_cast<std::size_t>(k), "odds").text, kNavy));
+            ShowsText(364, y, CellOf(levels, static_cast<std::size_t>(k), "chance").text, kNavy));
         EXPECT_TRUE(ShowsText(
             364, y, reports::OneInText(figures::CombinationsMatching(k) / 10'737'573.0), kNavy));
         EXPECT_TRUE(ShowsRightAligned(500, y, std::to_string(draws)));

@@ -7,9 +7,6 @@ source "$(dirname "$0")/common.bash" "$1"
 printf 'menustate\nquit\n' | run_script menus
 expect_line menus $'Tallyra - built-in record, 609 of 625 draws reconstructed\t2200\tenabled\tCheck a Ticket...'
 
-# The middle of number a's cell: seven columns of seven, 38 pixels apart across, 33 down.
-cell() { echo "click $((12 + 38 * (($1 - 1) / 7) + 17)) $((30 + 33 * (($1 - 1) % 7) + 14))"; }
-
 # expected NAME ARGS...: what --check-ticket and --backtest print of the ticket, one blank
 # line between them, on the record ARGS give.
 expected() {
@@ -32,7 +29,7 @@ shown() {
 
 {
     echo "menu 2200"
-    for n in 42 3 11 19 26 33; do cell "$n"; done
+    for n in 42 3 11 19 26 33; do ticket_cell "$n"; done
     echo "menustate"
     echo "snapshot $WORK/ticket.png"
     echo "menu 2000"
@@ -55,7 +52,7 @@ shown screen
 # the dialog by its key.
 {
     echo "menu 2200"
-    for n in 42 3 11 19 26 33; do cell "$n"; done
+    for n in 42 3 11 19 26 33; do ticket_cell "$n"; done
     echo "key Ctrl+B"
     echo "dialog"
     echo "button 1"
