@@ -72,11 +72,14 @@ void WriteRow(HDC dc, const std::array<Column, N>& columns, int y,
     }
 }
 
-// `text` broken at blanks into lines no wider than `width` pixels, "p = 0.19" kept whole.
+// `text` broken at blanks into lines no wider than `width` pixels, "p = 0.19" and
+// "p < 0.001" kept whole.
 std::vector<std::string> WrappedLines(std::string text, int width) {
     static constexpr char kJoin = '\x01';  // a blank no line breaks at
-    for (std::size_t at = text.find(" = "); at != std::string::npos; at = text.find(" = ", at)) {
-        text[at] = text[at + 2] = kJoin;
+    for (const std::string_view sign : {" = ", " < "}) {
+        for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at)) {
+            text[at] = text[at + 2] = kJoin;
+        }
     }
     const auto shown = [](std::string line) {
         std::replace(line.begin(), line.end(), kJoin, ' ');

@@ -104,6 +104,15 @@ bool IsCalendarDate(int year, int month, int day) {
     return day <= kMonthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
+// A seed of the fair-record generator: a whole number 0..2^64 - 1.
+const CLI::Validator kSeed(
+    [](std::string& value) -> std::string {
+        return Seed(value) ? ""
+                           : "'" + value + "' is not a seed (a whole number 0.." +
+                                 std::to_string(UINT64_MAX) + ")";
+    },
+    "", "seed");
+
 // A whole number; a period's range is its report kind's, checked with the kind.
 const CLI::Validator kWholeNumber(
     [](std::string& value) -> std::string {
@@ -261,7 +270,8 @@ std::string KindsFooter() {
            "  --backtest RULE [--to DATE] [--seed S]\n"
            "      a pick rule walked forward from the 209th draw, each draw's ticket made\n"
            "      from the draws before it, beside chance (RULE: hot, cold, overdue,\n"
-           "      random or ticket:N1,...,N6)\n"
+           "      random or ticket:N1,...,N6; random draws by --fair-record's generator\n"
+           "      from --seed S, 19910112 unless given)\n"
            "\n"
            "Periods: 1 past 2 years (208 draws), 2 past year (104), 3 past 6 months (52),\n"
            "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips, shapes,\n"
@@ -346,14 +356,7 @@ Parser::Parser() {
     fairRecord = app.add_option("--fair-record", values.fairRecord,
                                 "use a simulated fair record from SEED instead")
                      ->type_name("SEED")
-                     ->check(CLI::Validator(
-                         [](std::string& value) -> std::string {
-                             return Seed(value)
-                                        ? ""
-                                        : "'" + value + "' is not a seed (a whole number 0.." +
-                                              std::to_string(UINT64_MAX) + ")";
-                         },
-                         "", "seed"));
+                     ->check(kSeed);
     draws = app.add_option("--draws", values.draws, "with --fair-record: how many draws it holds")
                 ->type_name("N")
                 ->check(WholeNumberIn(history::kMinimumRecordDraws,
@@ -430,13 +433,7 @@ void Parser::AddTicketOptions(const std::string& reports) {
             ->group(reports);
     seed = app.add_option("--seed", values.seed, "with --backtest random: its seed")
                ->type_name("S")
-               ->check(CLI::Validator(
-                   [](std::string& value) -> std::string {
-                       return Seed(value) ? ""
-                                          : "'" + value + "' is not a seed (a whole number 0.." +
-                                                std::to_string(UINT64_MAX) + ")";
-                   },
-                   "", "seed"))
+               ->check(kSeed)
                ->group(reports);
     prizes =
         app.add_option("--prizes", values.prizes, "with --check-ticket: a prize table or a file")

@@ -1,11 +1,11 @@
 #pragma once
-// "Is This Beyond Chance?" on the analysis screens and the Random Numbers Generator: a modal
-// dialog of that caption whose text says, for exactly what the screen shows now (its tested
-// number, period, end or start draw, random set), whether that is beyond chance, with the
-// test's figures, how often a fair draw gives as much, and the notes that go with it. The
-// text is the report's for the same selection: the shell asks a source the program installs
-// (the reports' own text), so the screen and `tallyra --report` can never say different
-// things. The shell computes no figure of chance itself.
+// "Is This Beyond Chance?" on the analysis screens, the Random Numbers Generator and the
+// ticket screen: a modal dialog of that caption whose text says, for exactly what the screen
+// shows now (its tested number, period, end or start draw, random set, ticket), whether that
+// is beyond chance, with the test's figures, how often a fair draw gives as much, and the
+// notes that go with it. The text is the report's for the same selection: the shell asks a
+// source the program installs (the reports' own text), so the screen and `tallyra --report`
+// can never say different things. The shell computes no figure of chance itself.
 #include <array>
 #include <cstdint>
 #include <functional>
