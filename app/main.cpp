@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             app::Fail(record.problem, base::kExitDone);
         app::CommandLine resolved = options;
         resolved.history = record.history;
-        if (options.report || options.ticket)
+        if (app::RunsAReport(options))
             return app::RunReportCommand(resolved, *dataDir);  // no display, no instance lock
         if (options.importFile)
             return app::RunImportCommand(resolved, *dataDir);  // no display
