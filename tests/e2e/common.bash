@@ -39,6 +39,17 @@ wait_for() {
     done
 }
 
+# running PID: whether the background job PID of this shell still runs, as the shell's own
+# table of its jobs says: once it has ended this stays false, even when the system later
+# gives the number to another process.
+running() {
+    local job
+    for job in $(jobs -pr); do
+        [ "$job" != "$1" ] || return 0
+    done
+    return 1
+}
+
 # start_held NAME ARGS...: starts the program in the background with its script read from a
 # pipe that the test holds open, so the run cannot end before the test lets it: it waits for
 # its next line. Output in $WORK/NAME.out (line-buffered) and $WORK/NAME.err; the pid in
@@ -115,7 +126,7 @@ start_x() {
         Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
             "${X_OPTIONS[@]}" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         X_PID=$!
-        wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! kill -0 $X_PID 2>/dev/null"
+        wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! running $X_PID"
         if [ ! -s "$WORK/display" ]; then
             [ "$attempt" -lt 3 ] && continue
             echo "SKIP: Xvfb cannot start here: $(cat "$WORK/xvfb.log")"
@@ -123,7 +134,7 @@ start_x() {
         fi
         export DISPLAY=":$(head -1 "$WORK/display")"
         wait_for "the X server on $DISPLAY to answer" \
-            eval "xprop -root >/dev/null 2>&1 || ! kill -0 $X_PID 2>/dev/null"
+            eval "xprop -root >/dev/null 2>&1 || ! running $X_PID"
         if xprop -root >/dev/null 2>&1 && { [ -z "$wm" ] || start_window_manager "$wm"; }; then
             return 0
         fi
@@ -141,7 +152,7 @@ start_x() {
 start_window_manager() {
     "$1" --sm-disable >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    wait_for "$1 to start" eval "wm_ready || ! kill -0 $WM_PID 2>/dev/null"
+    wait_for "$1 to start" eval "wm_ready || ! running $WM_PID"
     wm_ready
 }
 

@@ -26,7 +26,7 @@ end_by() {
         return 0
     [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"
     kill -s "$signal" "$pid"
-    if ! wait_for "$signal: the program's end" eval "! kill -0 $pid 2>/dev/null"; then
+    if ! wait_for "$signal: the program's end" eval "! running $pid"; then
         kill -s KILL "$pid"
     fi
     local status=0

@@ -213,7 +213,7 @@ printf 'snapshot %s\nquit\n' "$WORK/snap.fifo" >"$WORK/fifo.script"
 "$TALLYRA" --data-dir "$WORK/d4" --script "$WORK/fifo.script" >"$WORK/fifo.out" \
     2>"$WORK/fifo.err" &
 fifo_pid=$!
-if ! wait_for "a snapshot onto a FIFO to return" eval "! kill -0 $fifo_pid 2>/dev/null"; then
+if ! wait_for "a snapshot onto a FIFO to return" eval "! running $fifo_pid"; then
     kill -KILL "$fifo_pid"
 fi
 set +e

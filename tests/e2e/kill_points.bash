@@ -1,0 +1,249 @@
+# Kills at exact points, for the kill tests: a command run under strace is killed (SIGKILL)
+# as it enters the Nth call of one system call, before that call runs, and strace's log says
+# where each kill landed. No kill waits for a file to show or for a time to pass: the tracer
+# stops the program at the call itself, however fast or loaded the machine is.
+#
+# A point is SYSCALL:N, the Nth call of SYSCALL by one thread: strace counts the calls of
+# each system call in each thread on its own, and kills the program when one thread makes its
+# Nth (a program's files are written by its main thread). The log shows the calls named in
+# KP_SYSCALLS (those that make, change, lock or remove a file, and open and close) with each
+# descriptor's path (strace -y), one call a line: "PID SYSCALL(ARGUMENTS) = RESULT", RESULT
+# "?" for the call a kill stopped.
+#
+# Killing a run at the Nth call of a save's system call:
+#   1. Survey: `kp_run LOG none COMMAND...` runs COMMAND to its end, traced, on the files it
+#      works on (copy them first and put them back after), and `kp_points LOG REGEX` lists the
+#      points of the calls that match REGEX, an extended regular expression on the call as the
+#      log shows it (the files of a save: "$(kp_quote "$DIR")([/\"<>]|$)" for DIR and all in
+#      it), one a line: "SYSCALL:N CALL".
+#   2. Kill: `kp_run LOG SYSCALL:N COMMAND...` runs COMMAND again on the same files with the
+#      same input, killed at that point; KP_CODE holds its exit code (137: killed). A program
+#      that reads its script from a file makes the same calls in the same order each time (the
+#      sanitizers' runtime too), so the kill lands on the call surveyed.
+#   3. Where it landed: `kp_landed LOG SYSCALL:N` prints "SYSCALL:N CALL" for the call the kill
+#      stopped (nothing when the run was not killed there), `kp_step LOG SYSCALL:N` names it as
+#      a step of a file replaced whole (see there), and `kp_done LOG REGEX` counts the calls
+#      matching REGEX that were made before the kill (the saves whose rename was done, say).
+# A run already under way, such as a held run waiting for its next script line:
+# `kp_attach LOG PID SYSCALL:N` attaches to its main thread and returns once every call it
+# makes is counted, from 1 on; the kill lands at the Nth from then. `kp_ended LOG` tells
+# whether the program has ended (a file that stays once it has): a test waits for that or for
+# the program's confirmation that it got past the point, never for a time.
+#
+# LeakSanitizer cannot run in a traced program (it needs ptrace itself), so traced runs have
+# leak checks off (detect_leaks=0 added to ASAN_OPTIONS); the other checks stay on. strace
+# stops the program at every system call, traced or not: --seccomp-bpf would stop it only at
+# the traced ones, but strace 6.1 then injects nothing.
+
+# A run killed by SIGKILL is the test's own doing: no "Killed" notice from the shell for a job
+# that ends so (the signal itself cannot be trapped; this only keeps the shell quiet).
+trap '' KILL
+
+KP_SYSCALLS="${KP_SYSCALLS:-openat,creat,write,pwrite64,writev,fsync,fdatasync,close,rename}"
+KP_SYSCALLS+=",renameat,renameat2,unlink,unlinkat,link,linkat,symlink,mkdir,fchmod,ftruncate,flock"
+
+# kp_quote TEXT: TEXT as an extended regular expression that matches it literally.
+kp_quote() {
+    printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'
+}
+
+# kp_options POINT: strace's options, in KP_OPTIONS, for a run killed at POINT (none: never).
+kp_options() {
+    local traced="$KP_SYSCALLS"
+    KP_OPTIONS=(-y -e signal=none)
+    if [ "$1" != none ]; then
+        traced="$traced,${1%%:*}"
+        KP_OPTIONS+=(-e "inject=${1%%:*}:signal=SIGKILL:when=${1#*:}")
+    fi
+    KP_OPTIONS+=(-e "trace=$traced")
+}
+
+# kp_run LOG POINT COMMAND...: runs COMMAND to its end under strace, killed at POINT
+# (SYSCALL:N, or none); strace's log in LOG, COMMAND's exit code in KP_CODE. Standard input,
+# output and error are COMMAND's.
+kp_run() {
+    local log="$1" point="$2"
+    shift 2
+    kp_options "$point"
+    KP_CODE=0
+    # The shell's own "Killed" notice goes to /dev/null; the command's errors do not.
+    {
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            strace -f -qq -o "$log" "${KP_OPTIONS[@]}" -- "$@" 2>&3 || KP_CODE=$?
+    } 3>&2 2>/dev/null
+}
+
+# kp_attach LOG PID POINT: traces the main thread of the running program PID from now on,
+# killed at POINT counted from here; returns once strace has attached (it says so on its
+# standard error, in LOG.attach). KP_PID is a job that ends when strace does, which is when
+# the program ends; kp_ended LOG tells whether it has (a file that stays once it has). A
+# program that may end on its own while traced must run with leak checks off (see above).
+kp_attach() {
+    local log="$1" pid="$2"
+    kp_options "$3"
+    rm -f "$log" "$log.end"
+    : >"$log.attach"
+    {
+        strace -p "$pid" -o "$log" "${KP_OPTIONS[@]}" 2>"$log.attach"
+        echo $? >"$log.end"
+    } &
+    KP_PID=$!
+    wait_for "strace to attach to $pid" eval \
+        "grep -q 'Process $pid attached' '$log.attach' || kp_ended '$log'"
+    grep -q "Process $pid attached" "$log.attach" ||
+        fail "strace could not attach to $pid: $(cat "$log.attach")"
+}
+
+# kp_ended LOG: whether the strace of kp_attach has ended, and with it the program it traced.
+kp_ended() {
+    [ -e "$1.end" ]
+}
+
+# kp_calls LOG: the calls in LOG, one a line: "PID SYSCALL:N CALL", N counted per thread as
+# strace's injection counts, a call split by another thread's line joined again, and RESULT
+# "?" for a call the kill stopped before it ended.
+kp_calls() {
+    awk '
+        {
+            line = $0
+            pid = "-"  # a log of one traced thread has no pid before each line
+            if (match(line, /^[0-9]+ +/)) {
+                pid = substr(line, 1, RLENGTH)
+                sub(/ +$/, "", pid)
+                line = substr(line, RLENGTH + 1)
+            }
+            if (match(line, /^<\.\.\. [a-z0-9_]+ resumed>/)) {
+                if (pid in pending) {
+                    print pending[pid] substr(line, RLENGTH + 1)
+                    delete pending[pid]
+                }
+                next
+            }
+            if (!match(line, /^[a-z0-9_]+\(/)) next  # +++ exited, --- a signal
+            name = substr(line, 1, RLENGTH - 1)
+            head = pid " " name ":" (++count[pid, name]) " "
+            if (sub(/ <unfinished \.\.\.>$/, "", line)) pending[pid] = head line
+            else print head line
+        }
+        END { for (pid in pending) print pending[pid] ") = ?" }
+    ' "$1"
+}
+
+# kp_points LOG REGEX: "SYSCALL:N CALL" for each call in LOG that matches REGEX.
+kp_points() {
+    kp_calls "$1" | KP_RE="$2" awk '{ call = $0; sub(/^[^ ]+ [^ ]+ /, "", call) }
+        call ~ ENVIRON["KP_RE"] { sub(/^[^ ]+ /, ""); print }'
+}
+
+# kp_landed LOG POINT: "POINT CALL" for the call at which the kill at POINT landed; nothing
+# when there was none.
+kp_landed() {
+    kp_calls "$1" | awk -v point="$2" '$2 == point && / = \?$/ {
+        sub(/^[^ ]+ /, "")
+        print
+        exit
+    }'
+}
+
+# kp_done LOG REGEX: how many calls in LOG matching REGEX ended (were not stopped by a kill).
+kp_done() {
+    kp_calls "$1" | KP_RE="$2" awk '{ call = $0; sub(/^[^ ]+ [^ ]+ /, "", call) }
+        call ~ ENVIRON["KP_RE"] && call !~ / = \?$/ { n++ } END { print n + 0 }'
+}
+
+# kp_step LOG POINT [FOLDER]: the step a kill at POINT stops (or, in a survey's log, would
+# stop), in the words of a file replaced whole (a new file beside it, written, flushed,
+# closed, renamed over it, the folder flushed), the file named without its folder:
+#   "F: before its new file exists"     at the open that makes .F.new-*
+#   "F: new file made, nothing written" at its first write (or the fchmod before it)
+#   "F: after write K"                  at write K + 1, or at the flush after write K
+#   "F: after the flush"                at the new file's close
+#   "F: after the close"                at the rename over F
+#   "F: after the rename"               at the open or the flush of the folder after it
+#   "F: after the folder's flush"       at the folder's close
+# At any other call: "before SYSCALL NAME", NAME the file it works on ("the folder" for FOLDER,
+# when given; "(deleted)" after a file's name when it was removed or replaced while open).
+kp_step() {
+    local thread
+    thread=$(kp_calls "$1" | awk -v point="$2" '$2 == point { if (!found) found = $1 }
+        $2 == point && / = \?$/ { found = $1; exit } END { print found }')
+    kp_calls "$1" | awk -v point="$2" -v thread="$thread" -v home="${3:-}" -v q="'" '
+        function file_of(name, call,   rest, dir, path) {  # the first file the call names
+            rest = call
+            sub(/^[a-z0-9_]+\(/, "", rest)
+            if (name ~ /^(write|pwrite64|writev|fsync|fdatasync|close|fchmod|ftruncate|flock)$/) {
+                if (!match(rest, /^[0-9]+<[^>]*>/)) return ""
+                path = substr(rest, index(rest, "<") + 1, RLENGTH - index(rest, "<") - 1)
+                return substr(rest, RLENGTH + 1, 9) == "(deleted)" ? path " (deleted)" : path
+            }
+            dir = ""
+            if (name ~ /at2?$/ && match(rest, /^(AT_FDCWD|[0-9]+)<[^>]*>, /)) {  # from a folder
+                dir = substr(rest, index(rest, "<") + 1)
+                dir = substr(dir, 1, index(dir, ">") - 1)
+                rest = substr(rest, RLENGTH + 1)
+            }
+            if (!match(rest, /^"[^"]*"/)) return ""
+            path = substr(rest, 2, RLENGTH - 2)
+            return (path ~ /^\// || dir == "") ? path : dir "/" path
+        }
+        function base(path) {
+            if (path == home) return "the folder"
+            sub(/.*\//, "", path)
+            return path
+        }
+        function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
+        function replaced(path,   b, at) {  # F for a new file .F.new-XXXXXX, else ""
+            b = base(path)
+            at = match(b, /\.new-[A-Za-z0-9]+$/)
+            return (at > 2 && substr(b, 1, 1) == ".") ? substr(b, 2, at - 2) : ""
+        }
+        $1 != thread { next }
+        {
+            call = $0
+            sub(/^[^ ]+ [^ ]+ /, "", call)
+            name = $2
+            sub(/:.*/, "", name)
+            path = file_of(name, call)
+            target = replaced(path)
+            in_folder = renamed != "" && path == renamed_folder
+        }
+        $2 == point {
+            if (target != "" && name ~ /^(open|openat|creat)$/)
+                print target ": before its new file exists"
+            else if (target != "" && name ~ /^(write|pwrite64|writev|fsync|fdatasync|fchmod)$/)
+                print target (writes[path] ? ": after write " writes[path] \
+                                           : ": new file made, nothing written")
+            else if (target != "" && name == "close") print target ": after the flush"
+            else if (target != "" && name ~ /^rename/) print target ": after the close"
+            else if (in_folder && name ~ /^(open|openat|fsync|fdatasync)$/)
+                print renamed ": after the rename"
+            else if (in_folder && name == "close" && flushed)
+                print renamed ": after the folder" q "s flush"
+            else print "before " name " " base(path)
+            exit
+        }
+        {  # what the thread has done so far
+            if (target != "" && name ~ /^(write|pwrite64|writev)$/) writes[path]++
+            if (target != "" && name ~ /^rename/) {
+                renamed = target
+                renamed_folder = folder(path)
+                flushed = 0
+            } else if (in_folder && name ~ /^(fsync|fdatasync)$/) {
+                flushed = 1
+            } else if (!(in_folder && name ~ /^(open|openat|close)$/)) {
+                renamed = ""
+            }
+        }'
+}
+
+# kp_tally NAME STEP: counts one kill at STEP in the table named NAME (an associative array the
+# caller declared); kp_report NAME prints the table, one "  COUNT  STEP" a line.
+kp_tally() {
+    local -n table="$1"
+    table[$2]=$((${table[$2]:-0} + 1))
+}
+kp_report() {
+    local -n table="$1"
+    local step
+    for step in "${!table[@]}"; do printf '  %3d  %s\n' "${table[$step]}" "$step"; done | sort -k2
+}
