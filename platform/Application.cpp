@@ -97,11 +97,14 @@ int Application::DialogBox(Window* parent, std::string_view resourceName) {
     return DialogBox(parent, *resource);
 }
 
-int Application::DialogBox(Window* parent, const DialogResource& resource) {
+int Application::DialogBox(Window* parent, const DialogResource& resource,
+                           std::map<int, std::string>* editTexts) {
     class DialogBox dialog(parent, resource);
     dialogs_.push_back(&dialog);
     const int result = dialog.exec();
     dialogs_.pop_back();
+    if (editTexts != nullptr)
+        *editTexts = dialog.EditTexts();
     return result;
 }
 

@@ -3,6 +3,7 @@
 // the focus window upwards, synchronous SendMessage, modal dialogs from dialog resources,
 // and the message loop. It knows no screen of the program; the shell builds on it.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,10 @@ class Application {
     // Runs the named dialog resource modally over `parent`; returns when it closes.
     // -1 when there is no such resource.
     int DialogBox(Window* parent, std::string_view resourceName);
-    // Runs a dialog made at run time (a question with the figures at hand) the same way.
-    int DialogBox(Window* parent, const DialogResource& resource);
+    // Runs a dialog made at run time (a question with the figures at hand) the same way;
+    // `editTexts`, when given, gets what each of its edit boxes held at the end, by id.
+    int DialogBox(Window* parent, const DialogResource& resource,
+                  std::map<int, std::string>* editTexts = nullptr);
     // The open modal dialog, if any.
     class DialogBox* OpenDialog() const {
         return dialogs_.empty() ? nullptr : dialogs_.back();

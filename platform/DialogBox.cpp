@@ -1,6 +1,8 @@
 #include "platform/DialogBox.h"
 
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -49,6 +51,42 @@ void DrawIcon(Surface& target, const Rect& r, const std::string& name) {
             }
         }
     }
+}
+
+// An edit control of the period: black text in the system font on white, inside a one-pixel
+// black border.
+constexpr const char* kTextBoxLook =
+    "border: 1px solid black; background: white; color: black; padding: 0px 1px;";
+
+QWidget* MakeReadOnlyText(const DialogControl& control, const std::string& caption,
+                          QWidget* parent) {
+    auto* box = new QPlainTextEdit(QString::fromStdString(control.text), parent);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setStyleSheet(QString("QPlainTextEdit { %1 }").arg(kTextBoxLook));
+    box->setFont(SystemFont::WidgetFont());
+    box->document()->setDocumentMargin(2);
+    box->setAccessibleName(QString::fromStdString(caption));
+    return box;
+}
+
+QWidget* MakeEditText(const DialogControl& control, QWidget* parent) {
+    auto* box = new QLineEdit(QString::fromStdString(control.text), parent);
+    box->setStyleSheet(QString("QLineEdit { %1 }").arg(kTextBoxLook));
+    box->setFont(SystemFont::WidgetFont());
+    box->selectAll();
+    return box;
+}
+
+std::string TextOf(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text().toStdString();
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+        return box->toPlainText().toStdString();
+    return {};
 }
 
 }  // namespace
@@ -109,7 +147,9 @@ Surface RenderDialogClient(const DialogResource& resource) {
                 DrawIcon(surface, r, control.text);
                 break;
             case ControlKind::PushButton:
-                break;
+            case ControlKind::ReadOnlyText:
+            case ControlKind::EditText:
+                break;  // Qt's widgets, over the picture
         }
     }
     return surface;
@@ -124,21 +164,32 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
     setWindowTitle(QString::fromStdString(resource.caption));
     setModal(true);
     setFixedSize(client_.width(), client_.height());
+    QWidget* firstEdit = nullptr;
     for (const DialogControl& control : resource.controls) {
-        if (control.kind != ControlKind::PushButton)
-            continue;
         const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
-        auto* button = new QPushButton(QString::fromStdString(control.text), this);
-        button->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        button->setProperty("tallyraButtonId", control.id);
-        const int id = control.id;
-        button->setDefault(id == resource.defaultButton);
-        if (id == resource.defaultButton)
-            button->setFocus(Qt::OtherFocusReason);
-        // The default button's frame drawn over its whole rectangle.
-        button->setStyle(ClassicStyle());
-        connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::PushButton:
+                widget = AddButton(control);
+                break;
+            case ControlKind::ReadOnlyText:
+                widget = MakeReadOnlyText(control, resource.caption, this);
+                break;
+            case ControlKind::EditText:
+                widget = MakeEditText(control, this);
+                if (firstEdit == nullptr)
+                    firstEdit = widget;
+                break;
+            default:
+                break;
+        }
+        if (widget != nullptr)
+            widget->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        widgets_.push_back(widget);
     }
+    // The keyboard starts in the first edit box, else on the default button.
+    if (firstEdit != nullptr)
+        firstEdit->setFocus(Qt::OtherFocusReason);
     // The dialog stands at its position in dialog units from the parent's client area.
     if (parent != nullptr && parent->Host() != nullptr) {
         const Rect at = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
@@ -149,11 +200,62 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
     // while it is open.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, [this] { CopyImageToClipboard(Grab()); });
+    connect(copy, &QShortcut::activated, this, [this] { Copy(); });
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this,
             [this] { SaveImageAs(Grab(), resource_.caption, this); });
+}
+
+QPushButton* DialogBox::AddButton(const DialogControl& control) {
+    auto* button = new QPushButton(QString::fromStdString(control.text), this);
+    button->setProperty("tallyraButtonId", control.id);
+    const int id = control.id;
+    button->setDefault(id == resource_.defaultButton);
+    if (id == resource_.defaultButton)
+        button->setFocus(Qt::OtherFocusReason);
+    // The default button's frame drawn over its whole rectangle.
+    button->setStyle(ClassicStyle());
+    connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+    return button;
+}
+
+std::map<int, std::string> DialogBox::EditTexts() const {
+    std::map<int, std::string> texts;
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        if (resource_.controls[i].kind == ControlKind::EditText)
+            texts[resource_.controls[i].id] = TextOf(widgets_[i]);
+    }
+    return texts;
+}
+
+std::vector<std::string> DialogBox::ShownTexts() const {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        switch (resource_.controls[i].kind) {
+            case ControlKind::StaticText:
+            case ControlKind::CenteredText:
+                texts.push_back(resource_.controls[i].text);
+                break;
+            case ControlKind::ReadOnlyText:
+            case ControlKind::EditText:
+                texts.push_back(TextOf(widgets_[i]));
+                break;
+            default:
+                break;
+        }
+    }
+    return texts;
+}
+
+bool DialogBox::TypeText(const std::string& text) {
+    QLineEdit* target = qobject_cast<QLineEdit*>(focusWidget());
+    if (target == nullptr || target->parentWidget() != this)
+        target = findChild<QLineEdit*>();
+    if (target == nullptr)
+        return false;
+    target->setText(QString::fromStdString(text));
+    return true;
 }
 
 bool DialogBox::PressButton(int id) {
@@ -164,6 +266,16 @@ bool DialogBox::PressButton(int id) {
         }
     }
     return false;
+}
+
+void DialogBox::Copy() {
+    // The text selected in a read-only text (an edit box copies its own), else the picture.
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focusWidget());
+        box != nullptr && box->textCursor().hasSelection()) {
+        box->copy();
+        return;
+    }
+    CopyImageToClipboard(Grab());
 }
 
 QImage DialogBox::Grab() const {

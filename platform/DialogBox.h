@@ -1,15 +1,18 @@
 #pragma once
 // A modal dialog built from a dialog resource: dialog units turned into pixels from the
 // system font's metrics, static texts word-wrapped in their rectangles, centred texts, a
-// black frame, an icon, and push buttons that end the dialog with their id. Internal to the
-// platform layer; Application::DialogBox runs it.
+// black frame, an icon, read-only texts and edit boxes, and push buttons that end the dialog
+// with their id. Internal to the platform layer; Application::DialogBox runs it.
 #include <QDialog>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/Resources.h"
 #include "platform/Surface.h"
+
+class QPushButton;
 
 namespace platform {
 
@@ -33,15 +36,28 @@ class DialogBox : public QDialog {
     const DialogResource& Resource() const { return resource_; }
     // Presses push button `id`; false when the dialog has none.
     bool PressButton(int id);
-    // The dialog as a person sees it, and its top left relative to `window`'s top left.
+    // What each edit box holds now, by id: what the dialog's caller gets.
+    std::map<int, std::string> EditTexts() const;
+    // The texts a person reads in the dialog, in the controls' order: the static texts, and
+    // what each read-only text and edit box holds now.
+    std::vector<std::string> ShownTexts() const;
+    // Puts `text` in the edit box that has the keyboard (else the first one) in place of what
+    // it held, as typing it there would; false when the dialog has no edit box.
+    bool TypeText(const std::string& text);
+    // The dialog as a person sees it.
     QImage Grab() const;
+    // Ctrl+C: the text selected in a read-only text, else the dialog as a person sees it.
+    void Copy();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QPushButton* AddButton(const DialogControl& control);
+
     DialogResource resource_;
     QImage client_;
+    std::vector<QWidget*> widgets_;  // by control: the widget of a control Qt draws, or null
 };
 
 }  // namespace platform

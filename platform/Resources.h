@@ -26,12 +26,25 @@ struct MenuResource {
     std::vector<MenuItemResource> popups;  // the menu bar, left to right
 };
 
-enum class ControlKind { StaticText, CenteredText, BlackFrame, Icon, PushButton };
+enum class ControlKind {
+    StaticText,    // left-aligned, word-wrapped in its rectangle
+    CenteredText,  // the same, each line centred
+    BlackFrame,
+    Icon,  // `text` names the image resource
+    PushButton,
+    // A bordered box of text that cannot be changed: word-wrapped, with a scroll bar when the
+    // text runs longer than the box; it can be selected and copied, and a screen reader reads
+    // it. A line feed in `text` starts a new line.
+    ReadOnlyText,
+    // A bordered one-line box to type into: `text` is what it holds when the dialog opens, and
+    // the dialog's caller gets what it holds when it ends (Application::DialogBox).
+    EditText,
+};
 
 struct DialogControl {
     ControlKind kind = ControlKind::StaticText;
-    std::string text;                         // the text, or the icon's resource name
-    int id = -1;                              // 1 for the OK button; -1 for statics
+    std::string text;  // the text, or the icon's resource name
+    int id = -1;       // a push button's or an edit box's id (1 for OK); -1 for the others
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
 };
 

@@ -17,7 +17,7 @@ constexpr char kCommentMark = '#';
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 // What follows a command's name.
-enum class Arguments { None, OneNumber, TwoNumbers, Milliseconds, Path };
+enum class Arguments { None, OneNumber, TwoNumbers, Milliseconds, Path, Text };
 
 struct CommandForm {
     std::string_view name;
@@ -26,7 +26,7 @@ struct CommandForm {
     std::string_view needs;  // the message for wrong arguments
 };
 
-constexpr std::array<CommandForm, 11> kCommands{{
+constexpr std::array<CommandForm, 12> kCommands{{
     {"button", ScriptCommandKind::Button, Arguments::OneNumber, "button needs one number"},
     {"menu", ScriptCommandKind::Menu, Arguments::OneNumber, "menu needs one number"},
     {"click", ScriptCommandKind::Click, Arguments::TwoNumbers, "click needs two numbers, X and Y"},
@@ -35,6 +35,7 @@ constexpr std::array<CommandForm, 11> kCommands{{
     {"state", ScriptCommandKind::State, Arguments::None, "state takes no arguments"},
     {"menustate", ScriptCommandKind::MenuState, Arguments::None, "menustate takes no arguments"},
     {"dialog", ScriptCommandKind::Dialog, Arguments::None, "dialog takes no arguments"},
+    {"type", ScriptCommandKind::Type, Arguments::Text, ""},
     {"drop", ScriptCommandKind::Drop, Arguments::Path, "drop needs a file path"},
     {"sleep", ScriptCommandKind::Sleep, Arguments::Milliseconds,
      "sleep needs a number of milliseconds"},
@@ -109,6 +110,10 @@ base::Result<ScriptCommand> ParseScriptLine(std::string_view line, bool firstLin
         case Arguments::Path:
             command.path = std::string(Trim(line.substr(name.size())));
             fits = !command.path.empty();
+            break;
+        case Arguments::Text:  // any text, none included
+            command.path = std::string(Trim(line.substr(name.size())));
+            fits = true;
             break;
     }
     if (!fits)

@@ -21,6 +21,7 @@ enum class ScriptCommandKind {
     State,
     MenuState,
     Dialog,
+    Type,
     Drop,
     Sleep,
     Quit,
@@ -30,7 +31,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot, screenshot and drop: the rest of the line, trimmed
+    std::string path;  // snapshot, screenshot, drop and type: the rest of the line, trimmed
 };
 
 // A longer line is malformed.

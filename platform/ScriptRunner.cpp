@@ -109,6 +109,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptCommandKind::Drop:
             DropFile(command.path);
             break;
+        case ScriptCommandKind::Type:
+            TypeText(command.path);
+            break;
         case ScriptCommandKind::Quit:
             Quit(base::kExitDone);
             break;
@@ -317,11 +320,21 @@ void ScriptRunner::PrintDialog() {
         return;
     }
     out_ << dialog->Resource().caption << '\n';
-    for (const DialogControl& control : dialog->Resource().controls) {
-        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText) {
-            out_ << control.text << '\n';
-        }
+    for (const std::string& text : dialog->ShownTexts())
+        out_ << text << '\n';
+}
+
+bool ScriptRunner::TypeText(const std::string& text) {
+    auto* dialog = Application::Instance().OpenDialog();
+    if (dialog == nullptr) {
+        Refuse("type refused: no dialog is open");
+        return false;
     }
+    if (!dialog->TypeText(text)) {
+        Refuse("type refused: the open dialog has no edit box");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -2,14 +2,18 @@
 // frame and Exit showing what lay beneath, which window-manager buttons the frame asks for,
 // the keys (F10, Return and Enter on a button, Ctrl+C, and Ctrl+C / Ctrl+S on an open
 // dialog), dialog texts that fit their dialogs and the default button drawn at its size.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -273,6 +277,75 @@ TEST_F(DialogLayoutTest, CtrlCAndCtrlSCopyAndSaveAnOpenDialogAsSeen) {
     ASSERT_FALSE(saved.isNull()) << "nothing saved at " << path.toStdString();
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               seen.convertToFormat(QImage::Format_RGB32));
+}
+
+// A dialog with an edit box and a read-only text, as "Go to Date..." and the chance dialogs
+// have them.
+DialogResource TextBoxesDialog() {
+    DialogResource dialog;
+    dialog.name = "TextBoxes";
+    dialog.caption = "Text Boxes";
+    dialog.width = 160;
+    dialog.height = 90;
+    dialog.controls = {
+        {ControlKind::StaticText, "Date or draw:", -1, 6, 4, 60, 9},
+        {ControlKind::EditText, "625", 100, 70, 3, 80, 12},
+        {ControlKind::ReadOnlyText, "A report's first line.\nIts second line.", 101, 6, 20, 148,
+         40},
+        {ControlKind::PushButton, "OK", 1, 30, 68, 40, 16},
+        {ControlKind::PushButton, "Cancel", 2, 90, 68, 40, 16},
+    };
+    return dialog;
+}
+
+TEST_F(DialogLayoutTest, AnEditBoxTakesTheKeyboardAndWhatWasTypedGoesBackToTheCaller) {
+    for (const auto& [key, button, text] :
+         {std::tuple(Qt::Key_Return, 1, "1995-07-29"), std::tuple(Qt::Key_Escape, 0, "12")}) {
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&, key = key] {
+            auto* dialog = Application::Instance().OpenDialog();
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = qobject_cast<QLineEdit*>(dialog->focusWidget());
+            ASSERT_NE(edit, nullptr) << "the keyboard is not in the edit box";
+            // What it held is selected: typing replaces it.
+            QTest::keyClicks(edit, text);
+            shown = dialog->ShownTexts();
+            QTest::keyClick(edit, key);
+        });
+        std::map<int, std::string> typed;
+        EXPECT_EQ(Application::Instance().DialogBox(nullptr, TextBoxesDialog(), &typed), button);
+        EXPECT_EQ(typed, (std::map<int, std::string>{{100, text}}));
+        EXPECT_EQ(shown, (std::vector<std::string>{"Date or draw:", text,
+                                                   "A report's first line.\nIts second line."}));
+    }
+}
+
+TEST_F(DialogLayoutTest, AReadOnlyTextIsSelectedAndCopiedButNotChangedAndIsRead) {
+    DialogBox dialog(nullptr, TextBoxesDialog());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60'000));
+    auto* text = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    const QString report = "A report's first line.\nIts second line.";
+    text->setFocus();
+    QTest::keyClicks(text, "typed");
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_EQ(text->toPlainText(), report);
+
+    // Ctrl+C copies the selected text, not the dialog's picture.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), report);
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::EditableText);
+    EXPECT_TRUE(read->state().readOnly);
+    EXPECT_EQ(read->text(QAccessible::Value), report);
+    EXPECT_EQ(read->text(QAccessible::Name), "Text Boxes");
 }
 
 }  // namespace

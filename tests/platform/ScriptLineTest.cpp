@@ -35,6 +35,9 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
              Case{"sleep 0", ScriptCommandKind::Sleep, 0, 0, ""},
              Case{"drop  /tmp/official results.csv ", ScriptCommandKind::Drop, 0, 0,
                   "/tmp/official results.csv"},
+             Case{"type  1995-07-29 ", ScriptCommandKind::Type, 0, 0, "1995-07-29"},
+             Case{"type Jul 29, 1995", ScriptCommandKind::Type, 0, 0, "Jul 29, 1995"},
+             Case{"type", ScriptCommandKind::Type, 0, 0, ""},
              Case{" \v\f\r\t# only a comment", ScriptCommandKind::Blank, 0, 0, ""},
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
