@@ -30,6 +30,8 @@
 # whether the program has ended (a file that stays once it has): a test waits for that or for
 # the program's confirmation that it got past the point, never for a time.
 #
+# Sourced by a test script beside common.bash, whose wait_for and fail kp_attach uses.
+#
 # LeakSanitizer cannot run in a traced program (it needs ptrace itself), so traced runs have
 # leak checks off (detect_leaks=0 added to ASAN_OPTIONS); the other checks stay on. strace
 # stops the program at every system call, traced or not: --seccomp-bpf would stop it only at

@@ -105,6 +105,7 @@ order=()
 declare -A steps=()
 for ((run = 1; run <= RACE_RUNS; run++)); do
     name="kill$run"
+    KP_PID=""
     [ "${#order[@]}" -gt 0 ] || mapfile -t order < <(shuf -e "${POINTS[@]}")
     point=${order[0]}
     order=("${order[@]:1}")
