@@ -72,7 +72,8 @@ capture_weston() {
     shot=$(ls "$D"/shots/*.png 2>/dev/null | head -1)
     [ -n "$shot" ] && echo "$shot"
 }
-scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
+# The scene graph, printed once (the time limit only keeps a hung client from hanging the test).
+scene() { timeout "$WAIT_LIMIT" weston-debug scene-graph 2>/dev/null; }
 windows_weston() { scene | grep -c "role xdg_toplevel, PID $APP,"; }
 rect_weston() {
     scene | awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
