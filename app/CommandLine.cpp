@@ -167,7 +167,7 @@ std::string Describe(const CLI::ParseError& error) {
 // The values CLI11 fills in, before they are checked together.
 struct Values {
     std::string script, dataDir, history, exportHistory, importFile, report, to, from, ticket,
-        format;
+        format, undoVersion;
     int number = 0;
     int period = 0;
 };
@@ -184,6 +184,7 @@ struct Parser {
     CLI::Option* importFile = nullptr;
     CLI::Option* dryRun = nullptr;
     CLI::Option* undoSave = nullptr;
+    CLI::Option* listVersions = nullptr;
     CLI::Option* report = nullptr;
     CLI::Option* number = nullptr;
     CLI::Option* period = nullptr;
@@ -243,7 +244,8 @@ std::string KindsFooter() {
            "program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
-           "script command not carried out); 2 a usage error (a bad option or value, an\n"
+           "script command not carried out, a script run in which a save or an import\n"
+           "failed, once the script has ended); 2 a usage error (a bad option or value, an\n"
            "unreadable script, a malformed script line); 3 a script run that found another\n"
            "copy on the data folder or on the record file; 128 + the signal's number after\n"
            "SIGTERM or SIGINT, once the program has ended cleanly.\n";
@@ -281,8 +283,13 @@ Parser::Parser() {
                                "merge the results file FILE into the record in use", "FILE");
     dryRun =
         app.add_flag("--dry-run")->description("with --import: show what it does, write nothing");
-    undoSave = app.add_flag("--undo-save")
-                   ->description("put back the record the last save or import replaced");
+    undoSave =
+        app.add_option("--undo-save", values.undoVersion, "put back the last version, or version N")
+            ->type_name("[N]")
+            ->expected(0, 1)
+            ->check(WholeNumberIn(1, 999'999'999, "a version number"));
+    listVersions =
+        app.add_flag("--list-versions")->description("list the record's kept versions and exit");
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
@@ -394,6 +401,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         options.importFile = values.importFile;
     options.dryRun = Given(parser.dryRun);
     options.undoSave = Given(parser.undoSave);
+    if (options.undoSave && !values.undoVersion.empty())
+        options.undoVersion = *WholeNumber(values.undoVersion);
+    options.listVersions = Given(parser.listVersions);
     if (values.format == "csv")
         options.format = OutputFormat::Csv;
     if (values.format == "json")
@@ -407,11 +417,13 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
     }
     // The record commands run on their own: each changes or shows the record and exits.
     for (const auto& [given, name] : {std::pair{options.importFile.has_value(), "--import"},
-                                      std::pair{options.undoSave, "--undo-save"}}) {
+                                      std::pair{options.undoSave, "--undo-save"},
+                                      std::pair{options.listVersions, "--list-versions"}}) {
         if (!given)
             continue;
-        for (const CLI::Option* other : {parser.script, parser.exportHistory, parser.report,
-                                         parser.ticket, parser.undoSave, parser.importFile}) {
+        for (const CLI::Option* other :
+             {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.undoSave,
+              parser.importFile, parser.listVersions}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());

@@ -1,7 +1,7 @@
 #pragma once
 // The command line: the program's options (--script, --data-dir, --history,
-// --export-history, --import with --dry-run, --undo-save), the reports (--report KIND with its own
-// options, --check-ticket) and
+// --export-history, --import with --dry-run, --undo-save [N], --list-versions), the reports
+// (--report KIND with its own options, --check-ticket) and
 // --help / --version. Parsing and checking only: main() and RunReportCommand act on it.
 // A value is checked as far as the command line alone allows; what needs the record (a
 // date that must be a draw's) is checked where the record is at hand.
@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::string> importFile;     // a results file to merge into the record
     bool dryRun = false;                       // with importFile: print, write nothing
     bool undoSave = false;
+    std::optional<int> undoVersion;  // --undo-save N
+    bool listVersions = false;
     std::optional<reports::ReportRequest> report;
     std::optional<std::array<int, 6>> ticket;  // six distinct numbers 1..47, as given
     reports::OutputFormat format = reports::OutputFormat::Text;

@@ -1,16 +1,20 @@
 #include "app/ImportCommand.h"
 
 #include <cstddef>
+#include <ctime>
 #include <iostream>
 #include <optional>
 
 #include "app/Fail.h"
 #include "app/RecordSession.h"
+#include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
 #include "store/RecordUndo.h"
+#include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
 #include "store/ResultsImport.h"
+#include "store/VersionList.h"
 
 namespace {
 
@@ -18,11 +22,14 @@ namespace {
 // that no running copy saves an older record over the change. A damaged record is refused,
 // not set aside: the change is not made on another record than the one the user has.
 base::Status OpenForChange(RecordSession& session, const CommandLine& options,
-                           const std::string& dataDir) {
+                           const std::string& dataDir,
+                           DamagedRecord damaged = DamagedRecord::Refuse) {
     std::string notice;
     std::string error;
-    switch (session.Open(options.history, dataDir, notice, error, DamagedRecord::Refuse)) {
+    switch (session.Open(options.history, dataDir, notice, error, damaged)) {
         case RecordSession::Result::Open:
+            if (!notice.empty())
+                std::cerr << "tallyra: " << notice << std::endl;
             return base::Ok();
         case RecordSession::Result::HeldByAnother:
             return base::Fail(
@@ -84,22 +91,81 @@ int RunImportCommand(const CommandLine& options, const std::string& dataDir) {
     if (const base::Status saved = store.SaveImport(plan); !saved)
         return Fail(saved.error() + "; nothing was imported", base::kExitError);
     std::cout << "Saved " << inUse.savePath << ": " << DrawsText(plan.merged.draws.size())
-              << ". The record it replaced is kept as " << PreviousPath(inUse.savePath)
-              << "; tallyra --undo-save puts it back." << std::endl;
+              << ". The record it replaced is kept as a version in "
+              << VersionsFolderFor(inUse.savePath) << "; tallyra --undo-save puts it back."
+              << std::endl;
     return base::kExitDone;
 }
 
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     RecordSession session;
-    if (const base::Status opened = OpenForChange(session, options, dataDir); !opened)
+    if (const base::Status opened = OpenForChange(session, options, dataDir, DamagedRecord::Keep);
+        !opened)
         return Fail(opened.error(), base::kExitError);
-    const std::string path = session.Record().savePath;
-    const std::string previous = PreviousPath(path);
-    const base::Result<std::size_t> draws = PutBackPreviousRecord(path);
-    if (!draws)
-        return Fail(draws.error(), base::kExitError);
-    std::cout << "Put back the record of " << previous << " as " << path << ": "
-              << DrawsText(*draws) << ". The record it replaced is now " << previous
+    RecordWriter writer = session.Writer();
+    const UndoResult undone = UndoSave(writer, options.undoVersion);
+    if (!undone.done)
+        return Fail(undone.failure.reason, base::kExitError);
+    const std::string& path = session.Record().savePath;
+    std::cout << "Put back version " << undone.done->putBack << " of " << path << ": "
+              << DrawsText(undone.done->record.draws.size())
+              << ". The record it replaced is kept as version " << undone.done->keptAs
               << "; a second tallyra --undo-save puts that back." << std::endl;
+    return base::kExitDone;
+}
+
+namespace {
+
+std::string LocalTime(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+int RunListVersionsCommand(const CommandLine& options, const std::string& dataDir) {
+    // Under the locks, what a run cut short left is tidied first; while another copy holds
+    // them the versions are only read.
+    RecordSession session;
+    std::string path = RecordFilePath(options.history, dataDir);
+    LinkRule links = options.history ? LinkRule::Follow : LinkRule::Refuse;
+    std::string notice;
+    std::string error;
+    switch (session.Open(options.history, dataDir, notice, error, DamagedRecord::Keep)) {
+        case RecordSession::Result::Open:
+            path = session.Record().savePath;
+            links = session.Record().links;
+            break;
+        case RecordSession::Result::HeldByAnother:
+            if (!options.history) {
+                if (const base::Status fit = CheckDataFolder(dataDir); !fit)
+                    return Fail(fit.error(), base::kExitError);
+            }
+            break;
+        case RecordSession::Result::Failed:
+            return Fail(error, base::kExitError);
+    }
+    if (!notice.empty())
+        std::cerr << "tallyra: " << notice << std::endl;
+    const base::Result<std::vector<VersionEntry>> versions = ListVersions(path, links);
+    if (!versions)
+        return Fail(versions.error(), base::kExitError);
+    if (versions->empty()) {
+        std::cout << "No versions of " << path << " yet: every save, import and undo keeps the "
+                  << "record it replaces as one, in " << VersionsFolderFor(path) << "."
+                  << std::endl;
+        return base::kExitDone;
+    }
+    std::cout << "Versions of " << path << " in " << VersionsFolderFor(path)
+              << ", newest first (the last " << kKeptVersions
+              << " are kept; tallyra --undo-save N puts back version N):\n";
+    for (const VersionEntry& entry : *versions) {
+        std::cout << "  " << entry.number << "  " << LocalTime(entry.kept) << "  " << entry.content
+                  << (entry.change.empty() ? "" : "; " + entry.change) << '\n';
+    }
+    std::cout << std::flush;
     return base::kExitDone;
 }

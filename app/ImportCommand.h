@@ -1,5 +1,5 @@
 #pragma once
-// tallyra --import FILE [--dry-run] and tallyra --undo-save: the record commands that run
+// tallyra --import FILE [--dry-run] and tallyra --undo-save [N]: the record commands that run
 // without a window. Both change the record in use (the --history file, else the data
 // folder's draws.csv) under the data folder's instance lock, so no running copy holds an
 // older record in memory; a dry run writes nothing and takes no lock. Each returns the exit
@@ -10,3 +10,5 @@
 
 int RunImportCommand(const CommandLine& options, const std::string& dataDir);
 int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir);
+// tallyra --list-versions: the kept versions of the record in use, newest first.
+int RunListVersionsCommand(const CommandLine& options, const std::string& dataDir);

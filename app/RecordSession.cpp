@@ -42,6 +42,15 @@ RecordSession::Result RecordSession::Open(const std::optional<std::string>& hist
         error = chosen.error();
         return Result::Failed;
     }
+    // One record, one name: a save would give a file with hard links apart from its other names.
+    if (const base::Status one = CheckOneName(*chosen); !one) {
+        error = one.error();
+        return Result::Failed;
+    }
+    // What a run cut short left of the record goes, and an earlier release's FILE.previous
+    // becomes a version; one that cannot be carried over stays where it is, and the run goes on.
+    if (const base::Status tidy = TidyRecordFiles(chosen->savePath); !tidy)
+        notice += (notice.empty() ? "" : "\n") + tidy.error();
     record_ = std::move(*chosen);
     return Result::Open;
 }

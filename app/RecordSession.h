@@ -2,7 +2,8 @@
 // The record in use, held for a run that may change it (the program's window or script run,
 // and any other run that writes the record): the data folder checked, the instance lock of the
 // data folder and the lock of the record file taken, the record chosen under both (a damaged
-// DATA_DIR/draws.csv set aside), and the RecordWriter through which every change is written.
+// DATA_DIR/draws.csv set aside), what a run cut short left of the record removed, and the
+// RecordWriter through which every change is written.
 // While a session is open no other copy of Tallyra writes the record. It knows no screen.
 #include <optional>
 #include <string>

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
         return RunImportCommand(options, dataDir);  // no display
     if (options.undoSave)
         return RunUndoSaveCommand(options, dataDir);
+    if (options.listVersions)
+        return RunListVersionsCommand(options, dataDir);
     if (options.exportHistory) {
         const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
         if (!inUse)
@@ -180,5 +182,9 @@ int main(int argc, char** argv) {
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
         return base::kExitAfterSignal + signal;
+    // A script whose save or import failed has failed, whatever came after (its message was
+    // given when it failed).
+    if (scripted && code == base::kExitDone && store.Failures() > 0)
+        return base::kExitError;
     return code;
 }

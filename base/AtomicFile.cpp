@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 
+#include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 
 #include <fcntl.h>
@@ -105,14 +106,44 @@ std::string TemporaryPrefixFor(const std::string& path) {
     return (FolderOf(p) / ("." + p.filename().string() + ".new-")).string();
 }
 
+namespace {
+
+// Why what stands at `path` may have been planted there by someone else: in a folder others
+// can write to, a link (whoever made it) or a file another user owns. Empty when not.
+std::string PlantedProblem(const std::filesystem::path& path) {
+    struct stat named {};
+    struct stat folder {};
+    if (::lstat(path.c_str(), &named) != 0 || ::stat(FolderOf(path).c_str(), &folder) != 0)
+        return "";
+    const std::string shared = WhyOthersCanWriteTo(folder);
+    if (shared.empty())
+        return "";
+    if (S_ISLNK(named.st_mode))
+        return "it is a symbolic link in a folder others can write to (" + shared +
+               "), which is not followed";
+    if (!OwnedByUser(named))
+        return "it belongs to " + OwnerName(named.st_uid) + ", in a folder others can write to (" +
+               shared + ")";
+    return "";
+}
+
+}  // namespace
+
 base::Status ReplaceFileContent(const std::string& path, std::string_view content,
                                 const ReplaceOptions& options) {
-    if (!options.followLink) {
-        struct stat named {};
-        if (::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
-            return base::Fail("cannot write " + path +
-                              ": it is a symbolic link, which is not followed");
-        }
+    struct stat named {};
+    const bool isLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+    if (!options.followLink && isLink) {
+        return base::Fail("cannot write " + path +
+                          ": it is a symbolic link, which is not followed");
+    }
+    // Nothing another user planted is written through or taken over: the path as named, and
+    // the file a link leads to.
+    if (std::string planted = PlantedProblem(path); !planted.empty())
+        return base::Fail("cannot write " + path + ": " + planted);
+    if (isLink) {
+        if (std::string planted = PlantedProblem(Target(path)); !planted.empty())
+            return base::Fail("cannot write " + Target(path).string() + ": " + planted);
     }
     const std::filesystem::path target =
         options.followLink ? Target(path) : std::filesystem::path(path);
@@ -128,7 +159,8 @@ base::Status ReplaceFileContent(const std::string& path, std::string_view conten
     }
 
     // 1. A new file beside the target, under a name nobody else uses (O_EXCL). It is made
-    // with the usual 0644 less the umask; a file being replaced passes on its own bits.
+    // with the usual 0644 less the umask; a file being replaced passes on its own bits when
+    // it is the user's own (another user's bits, 0666 say, are never taken over).
     std::string temporary;
     int fd = -1;
     std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
@@ -148,7 +180,7 @@ base::Status ReplaceFileContent(const std::string& path, std::string_view conten
         return base::Fail(what + " " + shown + ": " + Reason(code));
     };
     struct stat old {};
-    if (StatOf(target, options.followLink, old) == 0 &&
+    if (StatOf(target, options.followLink, old) == 0 && OwnedByUser(old) &&
         ::fchmod(file.Get(), old.st_mode & 07777) != 0)
         return fail("cannot write", errno);
 

@@ -33,8 +33,11 @@ struct ReplaceOptions {
 // Replaces `path` (created when missing) with `content`. A symbolic link is followed (unless
 // `options` say otherwise): the file it points to is replaced and the link kept. Only a
 // regular file is replaced: a device, folder, FIFO or socket at `path` is refused and left as
-// it is. An existing file keeps its permission bits; a new one gets 0644 less the umask. On
-// failure the reason says why in words ("the disk is full"), and `path` is as it was.
+// it is. In a folder others can write to (FileOwner.h), a link at `path` or a file another
+// user owns (at `path` or where a link leads) is refused: it may have been planted. An
+// existing file of the user's own keeps its permission bits; any other new file gets 0644
+// less the umask. On failure the reason says why in words ("the disk is full"), and `path` is
+// as it was.
 Status ReplaceFileContent(const std::string& path, std::string_view content,
                           const ReplaceOptions& options = {});
 

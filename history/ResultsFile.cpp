@@ -16,8 +16,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCommentMark = '#';
 constexpr char kQuote = '"';
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
-// The header row may follow this many lines less one (a title, a note) that name no columns.
-constexpr int kMostLinesAboveHeader = 10;
 
 // Header names, in the form Normalized gives them.
 constexpr std::array<std::string_view, 7> kDateColumns = {
@@ -25,8 +23,9 @@ constexpr std::array<std::string_view, 7> kDateColumns = {
 // A prefix followed by the digit 1..6 names one of six number columns ("ball3").
 constexpr std::array<std::string_view, 6> kNumberColumnPrefixes = {"n",   "ball", "number",
                                                                    "num", "no",   "winningnumber"};
-constexpr std::array<std::string_view, 6> kNumbersColumns = {
-    "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers", "results", "winningnumber"};
+constexpr std::array<std::string_view, 7> kNumbersColumns = {
+    "winningnumbers", "numbers", "numbersdrawn", "drawnnumbers",
+    "results",        "result",  "winningnumber"};
 
 // A header name in lower case with everything but letters and digits left out.
 std::string Normalized(std::string_view name) {
@@ -43,12 +42,18 @@ bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// 1..6 when `name` (normalized) is one of six number columns, else 0.
+// N when `name` (normalized) names number column N ("ball3", "n7"), else 0; a draw has
+// columns 1..6 only.
 int NumberColumnOf(std::string_view name) {
-    if (name.size() < 2 || name.back() < '1' || name.back() > '6')
+    std::size_t digits = 0;
+    while (digits < name.size() && IsDigit(name[name.size() - 1 - digits]))
+        ++digits;
+    if (digits == 0 || digits > 2 || digits == name.size() || name[name.size() - digits] == '0')
         return 0;
-    const std::string_view prefix = name.substr(0, name.size() - 1);
-    return IsOneOf(prefix, kNumberColumnPrefixes) ? name.back() - '0' : 0;
+    const std::string_view prefix = name.substr(0, name.size() - digits);
+    int number = 0;
+    std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    return IsOneOf(prefix, kNumberColumnPrefixes) ? number : 0;
 }
 
 // ---- Rows: fields split at the separator, quotes taken off. ----
@@ -78,10 +83,16 @@ class RowReader {
         SkipLineEnd();
     }
 
-    // One row at `separator`, or why not: a quoted field is not closed.
+    // One row at `separator`, or why not: a quoted field is not closed, or a quote stands in
+    // the middle of a field ("4"7 or 4"7, which could be read as 47 or as 4).
     base::Result<Row> Read(char separator) {
         Row row{line_, {""}};
         bool quotedField = false;
+        const auto midFieldQuote = [&row](const std::string& field) {
+            return base::Fail("line " + std::to_string(row.line) +
+                              ": a quote in the middle of a field (" + QuotedExcerpt(field) +
+                              "); quote the whole field, or none of it");
+        };
         while (position_ < text_.size()) {
             const char c = text_[position_];
             if (c == '\r' || c == '\n') {
@@ -100,7 +111,11 @@ class RowReader {
                     return base::Fail("line " + std::to_string(row.line) +
                                       ": a quoted field is not closed");
                 }
-            } else {
+            } else if (c == kQuote) {
+                return midFieldQuote(row.fields.back() + c);
+            } else if (quotedField && !IsBlank(c)) {
+                return midFieldQuote("\"" + row.fields.back() + "\"" + c);
+            } else if (!quotedField) {
                 row.fields.back() += c;
             }
         }
@@ -202,16 +217,26 @@ std::string ListOf(const std::vector<std::string>& names) {
     return list.empty() ? "no names" : list;
 }
 
-base::Result<Columns> ReadHeader(const Row& header) {
+// The columns `header` names, or why it is no header row; `refused` is set when it is the
+// header row (it names the date) but names what no file of draws may hold.
+base::Result<Columns> ReadHeader(const Row& header, bool& refused) {
     Columns columns;
     columns.names = header.fields;
     std::optional<std::size_t> date;
     std::array<std::optional<std::size_t>, kNumbersPerDraw> six;
     std::optional<std::size_t> single;
     std::vector<std::size_t> others;
+    const std::string where = "line " + std::to_string(header.line) + ": ";
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = Normalized(header.fields[i]);
         const int number = NumberColumnOf(name);
+        if (number > kNumbersPerDraw) {
+            refused = true;
+            return base::Fail(where + "the header row names a number column beyond the sixth (" +
+                              QuotedExcerpt(header.fields[i]) +
+                              "), and a draw has six numbers (a bonus or extra number is read "
+                              "only as a column named so, and ignored)");
+        }
         if (!date && IsOneOf(name, kDateColumns)) {
             date = i;
         } else if (number > 0 && !six[static_cast<std::size_t>(number - 1)]) {
@@ -222,7 +247,6 @@ base::Result<Columns> ReadHeader(const Row& header) {
             others.push_back(i);
         }
     }
-    const std::string where = "line " + std::to_string(header.line) + ": ";
     if (!date) {
         return base::Fail(
             where +
@@ -327,7 +351,9 @@ base::Result<Draw> ReadNumbers(const Row& row, const Columns& columns) {
 // separator it uses; otherwise what is wrong with the first line.
 base::Result<Columns> FindHeader(RowReader& reader, char& separator) {
     std::string firstError;
-    for (int candidates = 0; candidates < kMostLinesAboveHeader; ++candidates) {
+    int firstLine = 0;
+    int lastLine = 0;
+    for (int candidates = 0; candidates < kMostHeaderLines; ++candidates) {
         while (!reader.AtEnd() &&
                (Trim(reader.PeekLine()).empty() || reader.PeekLine().front() == kCommentMark)) {
             reader.SkipLine();
@@ -335,17 +361,39 @@ base::Result<Columns> FindHeader(RowReader& reader, char& separator) {
         if (reader.AtEnd())
             break;
         separator = SeparatorOf(reader.PeekLine());
+        if (firstLine == 0)
+            firstLine = reader.Line();
+        lastLine = reader.Line();
         const base::Result<Row> header = reader.Read(separator);
         if (!header)
             return base::Fail(firstError.empty() ? header.error() : firstError);
-        base::Result<Columns> columns = ReadHeader(*header);
-        if (columns)
+        bool refused = false;
+        base::Result<Columns> columns = ReadHeader(*header, refused);
+        if (columns || refused)
             return columns;
         if (firstError.empty())
             firstError = columns.error();
     }
-    return base::Fail(firstError.empty() ? "the file holds no header row and no draws"
-                                         : firstError);
+    if (firstError.empty())
+        return base::Fail("the file holds no header row and no draws");
+    if (lastLine == firstLine)
+        return base::Fail(firstError);
+    return base::Fail("no header row in lines " + std::to_string(firstLine) + " to " +
+                      std::to_string(lastLine) + " (the header row is one of the first " +
+                      std::to_string(kMostHeaderLines) +
+                      " lines that are not blank or comments); " + firstError);
+}
+
+// A date field that an unquoted comma cut in two: "Jan 8" and "1997" in a comma file.
+bool IsDateCutByComma(const std::vector<std::string>& fields, std::size_t date, char separator) {
+    if (separator != ',' || date + 1 >= fields.size())
+        return false;
+    const std::string& first = fields[date];
+    const std::string& rest = fields[date + 1];
+    const bool hasLetters = std::any_of(first.begin(), first.end(), IsLetter);
+    const bool isYear =
+        (rest.size() == 4 || rest.size() == 2) && std::all_of(rest.begin(), rest.end(), IsDigit);
+    return hasLetters && isYear && !DrawIndexOfWrittenDate(first);
 }
 
 }  // namespace
@@ -366,6 +414,7 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
     file.ignoredColumns = columns->ignored;
     while (!reader.AtEnd()) {
         if (reader.PeekLine().starts_with(kCommentMark)) {
+            file.commentLines.push_back(reader.Line());
             reader.SkipLine();
             continue;
         }
@@ -381,6 +430,13 @@ base::Result<ResultsFile> ReadResultsFile(std::string_view text) {
                               " fields, found " + std::to_string(row.fields.size()));
         }
         const base::Result<int> drawIndex = DrawIndexOfWrittenDate(row.fields[columns->date]);
+        if (!drawIndex && IsDateCutByComma(row.fields, columns->date, separator)) {
+            return base::Fail(
+                where + "the date " +
+                QuotedExcerpt(row.fields[columns->date] + ", " + row.fields[columns->date + 1]) +
+                " is cut in two by the comma in it, which separates the fields; "
+                "put the date in double quotes");
+        }
         if (!drawIndex)
             return base::Fail(where + drawIndex.error());
         const base::Result<Draw> numbers = ReadNumbers(row, *columns);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TextExcerpt.h"
 #include "history/WrittenDates.h"
 
 namespace history {
@@ -45,6 +46,9 @@ void CountReplaced(MergeSummary& summary, DrawSource old) {
     }
 }
 
+// How much of an ignored column's name the summary shows.
+constexpr std::size_t kNameLength = 40;
+
 std::string Draws(int count) {
     return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
@@ -54,6 +58,7 @@ std::string Draws(int count) {
 base::Result<MergedRecord> MergeResults(const DrawRecord& record, const ResultsFile& results) {
     MergeSummary summary;
     summary.ignoredColumns = results.ignoredColumns;
+    summary.commentLines = results.commentLines;
 
     std::vector<ResultsRow> rows = results.rows;
     std::stable_sort(rows.begin(), rows.end(), [](const ResultsRow& a, const ResultsRow& b) {
@@ -113,9 +118,11 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         split += ", " + std::to_string(summary.replacedImported) + " imported before";
     if (summary.replacedUnknown > 0)
         split += ", " + std::to_string(summary.replacedUnknown) + " without a source";
+    // A name as the file writes it, its control characters escaped: never raw bytes of the
+    // file on a terminal.
     std::string ignored;
     for (const std::string& name : summary.ignoredColumns)
-        ignored += (ignored.empty() ? "" : ", ") + name;
+        ignored += (ignored.empty() ? "" : ", ") + base::Excerpt(name, kNameLength);
 
     std::vector<std::string> lines = {
         "Replaced: " + Draws(summary.replaced) + " (" + split + ")",
@@ -123,6 +130,18 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         "Unchanged: " + Draws(summary.unchanged),
         "Ignored columns: " + (ignored.empty() ? std::string("none") : ignored),
     };
+    if (!summary.commentLines.empty()) {
+        std::string numbers;
+        constexpr std::size_t kMostLines = 10;
+        for (std::size_t i = 0; i < summary.commentLines.size() && i < kMostLines; ++i)
+            numbers += (i == 0 ? "" : ", ") + std::to_string(summary.commentLines[i]);
+        if (summary.commentLines.size() > kMostLines)
+            numbers += " and " + std::to_string(summary.commentLines.size() - kMostLines) + " more";
+        const std::size_t count = summary.commentLines.size();
+        lines.push_back("Passed over: " + std::to_string(count) + (count == 1 ? " row" : " rows") +
+                        " starting with # (" + (count == 1 ? "line " : "lines ") + numbers +
+                        "), read as comments, not draws");
+    }
     if (!summary.contradicted.empty()) {
         lines.push_back("Published draws the file contradicts:");
         for (const ContradictedDraw& draw : summary.contradicted) {

@@ -32,6 +32,7 @@ struct MergeSummary {
     int appended = 0;
     int unchanged = 0;  // rows whose draw the record already holds, repeats counted once
     std::vector<std::string> ignoredColumns;
+    std::vector<int> commentLines;  // rows starting with '#' after the header, passed over
     std::vector<ContradictedDraw> contradicted;  // by draw, oldest first
 
     bool ChangesRecord() const { return replaced + appended > 0; }

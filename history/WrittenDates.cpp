@@ -66,6 +66,8 @@ bool NamesOrAbbreviates(std::string_view word, std::string_view name) {
 }
 
 constexpr int kSeptember = 9;
+// Two-digit years name 1991 to 2090.
+constexpr int kFirstTwoDigitYear = 1991;
 
 // 1..12 for a month's name or its first three letters ("sept" too), else 0.
 int MonthNamed(std::string_view word) {
@@ -93,8 +95,22 @@ struct WrittenDate {
     int day = 0;
 };
 
-// True when nothing but a time of day follows a date, as spreadsheets write one:
-// " 00:00", " 12:00:00 AM", "T00:00:00".
+// A year of four digits, or of two read as 1991 to 2090 (every draw of the game falls in
+// 1991 or later): 91 is 1991, 90 is 2090.
+std::optional<int> Year(Cursor& at) {
+    Cursor digits = at;
+    const std::optional<int> year = digits.Digits(2, 4);
+    const std::size_t count = at.text.size() - digits.text.size();
+    if (!year || count == 3)
+        return std::nullopt;
+    at = digits;
+    if (count == 4)
+        return year;
+    return *year >= kFirstTwoDigitYear % 100 ? 1900 + *year : 2000 + *year;
+}
+
+// True when nothing but a time of day follows a date, as spreadsheets and open-data portals
+// write one: " 00:00", " 12:00:00 AM", "T00:00:00", "T00:00:00.000", " 00:00:00Z".
 bool OnlyTimeOfDay(Cursor at) {
     if (at.text.empty())
         return true;
@@ -103,8 +119,19 @@ bool OnlyTimeOfDay(Cursor at) {
     at.SkipBlanks();
     if (!at.Digits(1, 2) || !at.Take(':') || !at.Digits(2, 2))
         return false;
-    if (at.Take(':') && !at.Digits(2, 2))
-        return false;
+    if (at.Take(':')) {
+        if (!at.Digits(2, 2))
+            return false;
+        if (at.Take('.') && !at.Digits(1, 9))
+            return false;
+    }
+    // A zone: Z, or an offset from UTC (+01:00, -0500); the day written is the one read.
+    if (!at.Take('Z') && (!at.text.empty() && (at.text.front() == '+' || at.text.front() == '-'))) {
+        at.text.remove_prefix(1);
+        if (!at.Digits(2, 2) || (at.Take(':') && !at.Digits(2, 2)))
+            return false;
+        at.Digits(2, 2);
+    }
     at.SkipBlanks();
     const std::string half = at.Letters();
     return at.text.empty() && (half.empty() || half == "am" || half == "pm");
@@ -121,7 +148,7 @@ std::optional<WrittenDate> ReadDateForms(Cursor at) {
         const std::optional<int> day = at.Digits(1, 2);
         at.Take(',');
         at.SkipBlanks();
-        const std::optional<int> year = at.Digits(4, 4);
+        const std::optional<int> year = Year(at);
         if (month == 0 || !day || !year || !OnlyTimeOfDay(at))
             return std::nullopt;
         return WrittenDate{*year, month, *day};
@@ -141,7 +168,7 @@ std::optional<WrittenDate> ReadDateForms(Cursor at) {
     if (at.Take('/')) {
         const auto day = at.Digits(1, 2);
         const bool slash = at.Take('/');
-        const auto year = at.Digits(4, 4);
+        const auto year = Year(at);
         if (!day || !slash || !year || !OnlyTimeOfDay(at))
             return std::nullopt;
         return WrittenDate{*year, *first, *day};
@@ -154,7 +181,7 @@ std::optional<WrittenDate> ReadDateForms(Cursor at) {
     if (dash && !at.Take('-'))
         return std::nullopt;
     at.SkipBlanks();
-    const auto year = at.Digits(4, 4);
+    const auto year = Year(at);
     if (month == 0 || !year || !OnlyTimeOfDay(at))
         return std::nullopt;
     return WrittenDate{*year, month, *first};

@@ -1,6 +1,5 @@
 #include "store/DataFolder.h"
 
-#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 
 namespace {
@@ -17,29 +17,6 @@ constexpr const char* kFolderName = "Tallyra";
 
 bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
-}
-
-std::string UserName(uid_t uid) {
-    const passwd* entry = ::getpwuid(uid);
-    return entry != nullptr && entry->pw_name != nullptr ? entry->pw_name : "";
-}
-
-// A group that only the user is in: the user private group of many systems.
-bool IsOwnersPrivateGroup(gid_t gid, uid_t owner) {
-    const group* entry = ::getgrgid(gid);
-    const std::string user = UserName(owner);
-    if (entry == nullptr || user.empty() || user != entry->gr_name)
-        return false;
-    for (char** member = entry->gr_mem; member != nullptr && *member != nullptr; ++member) {
-        if (user != *member)
-            return false;
-    }
-    return true;
-}
-
-std::string OwnerText(uid_t uid) {
-    const std::string name = UserName(uid);
-    return name.empty() ? "user " + std::to_string(uid) : name;
 }
 
 }  // namespace
@@ -88,12 +65,12 @@ base::Status CheckDataFolder(const std::string& folder) {
         return base::Fail(refused + "it is not a folder");
     }
     if (info.st_uid != ::getuid()) {
-        return base::Fail(refused + "it belongs to " + OwnerText(info.st_uid) + remedy);
+        return base::Fail(refused + "it belongs to " + base::OwnerName(info.st_uid) + remedy);
     }
     if ((info.st_mode & S_IWOTH) != 0) {
         return base::Fail(refused + "everyone can write to it" + remedy);
     }
-    if ((info.st_mode & S_IWGRP) != 0 && !IsOwnersPrivateGroup(info.st_gid, info.st_uid)) {
+    if ((info.st_mode & S_IWGRP) != 0 && !base::GroupIsOwnersOwn(info)) {
         return base::Fail(refused + "the members of its group can write to it" + remedy);
     }
     return base::Ok();

@@ -139,3 +139,12 @@ base::Result<FileContent> ReadFileWithIdentity(const std::string& path, LinkRule
     const FileIdentity identity = IdentityOf(text);
     return FileContent{std::move(text), identity};
 }
+
+std::string OtherNamesProblem(std::uintmax_t names) {
+    if (names <= 1)
+        return "";
+    return "it has " + std::to_string(names) +
+           " names (hard links): a save writes a new file under one name, and the other names "
+           "would keep the old record apart from it; keep the record under one name (remove the "
+           "other links, or copy the file)";
+}

@@ -41,3 +41,7 @@ struct FileContent {
 // nothing.
 base::Result<FileContent> ReadFileWithIdentity(const std::string& path, LinkRule links,
                                                std::uintmax_t maxBytes);
+
+// Why a record file with `names` names (hard links) is not used: a save replaces the file
+// under one name, so the other names would keep the old record apart from it. Empty for one.
+std::string OtherNamesProblem(std::uintmax_t names);

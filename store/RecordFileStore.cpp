@@ -23,10 +23,13 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
     const int total = history.TotalDraws;
     if (history.DrawArchive.size() != static_cast<std::size_t>(total) ||
         sources_.size() != history.DrawArchive.size()) {
+        ++failures_;
         return base::Fail("the draws in memory and in " + writer_.Path() + " are out of step");
     }
-    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers))
+    if (drawNumber < 1 || drawNumber > total + 1 || !history::IsValidDraw(numbers)) {
+        ++failures_;
         return base::Fail("draw " + std::to_string(drawNumber) + " cannot be saved");
+    }
     const auto at = static_cast<std::size_t>(drawNumber - 1);
     if (drawNumber <= total && history::SameNumbers(history.DrawArchive[at], numbers))
         return base::Ok();  // nothing changes: nothing is written, the draw keeps its source
@@ -44,7 +47,10 @@ base::Status RecordFileStore::SaveDraw(const history::DrawHistory& history, int 
 
 base::Result<shell::ImportPlan> RecordFileStore::PlanImport(const history::DrawRecord& inUse,
                                                             const std::string& resultsPath) {
-    return PlanResultsImport(inUse, resultsPath);
+    base::Result<shell::ImportPlan> plan = PlanResultsImport(inUse, resultsPath);
+    if (!plan)
+        ++failures_;
+    return plan;
 }
 
 base::Status RecordFileStore::SaveImport(const shell::ImportPlan& plan) {
@@ -55,7 +61,18 @@ base::Status RecordFileStore::WriteRecord(const history::DrawRecord& record) {
     base::Status written = writer_.Write(record, kSavedRecordHeader);
     if (written)
         sources_ = record.sources;
+    else
+        ++failures_;
     return written;
+}
+
+UndoResult RecordFileStore::UndoLastSave(std::optional<int> number) {
+    UndoResult undone = UndoSave(writer_, number);
+    if (undone.done) {
+        sources_ = undone.done->record.sources;
+        sources_.resize(undone.done->record.draws.size(), history::DrawSource::Unknown);
+    }
+    return undone;
 }
 
 void RecordFileStore::ReportFailure(const std::string& message) {

@@ -1,16 +1,18 @@
 #pragma once
 // The record store of a running program: every saved draw, and every import, becomes a whole
 // new record, written to the file in use (--history FILE or DATA_DIR/draws.csv) by
-// RecordWriter, with all its checks (and the record it replaces kept as FILE.previous). A
+// RecordWriter, with all its checks (and the record it replaces kept as a version). A
 // saved draw's source is "entered", an imported one's "imported"; the other draws keep the
 // source they were loaded with. A draw saved with the numbers it already holds writes nothing
 // and keeps its source. It knows no screen.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "history/DrawRecord.h"
 #include "shell/RecordStore.h"
+#include "store/RecordUndo.h"
 #include "store/RecordWriter.h"
 
 class RecordFileStore : public shell::RecordStore {
@@ -31,6 +33,13 @@ class RecordFileStore : public shell::RecordStore {
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
 
+    // Puts a version of the record back (RecordUndo.h), as --undo-save does; on success the
+    // draws' sources follow the record put back, which the caller shows.
+    UndoResult UndoLastSave(std::optional<int> number = std::nullopt);
+
+    // How many saves and imports failed in this run (a script run that had any fails).
+    int Failures() const { return failures_; }
+
   private:
     // Writes `record` as the whole record file: the one place every save (SaveDraw) and
     // import (SaveImport) writes it. On failure the reason says why, and nothing is changed.
@@ -40,4 +49,5 @@ class RecordFileStore : public shell::RecordStore {
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
     std::string savedName_;
+    int failures_ = 0;
 };

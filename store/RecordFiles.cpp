@@ -15,9 +15,11 @@
 #include <sys/stat.h>
 
 #include "base/AtomicFile.h"
+#include "base/FileOwner.h"
 #include "base/SystemErrorText.h"
 #include "store/DataFolder.h"
 #include "store/RecordSizeRule.h"
+#include "store/RecordVersions.h"
 
 namespace {
 
@@ -98,17 +100,41 @@ std::string DamagedName(const std::string& path) {
     return name;
 }
 
-// Removes what a save cut short by a kill or a crash left beside `path`: temporary files
-// that never became the record.
-void RemoveLeftovers(const std::string& path) {
-    const std::filesystem::path prefix(base::TemporaryPrefixFor(path));
+// Removes the temporary files starting with `prefix` (a path and the start of a name) that
+// the user owns.
+void RemoveTemporaryFiles(const std::filesystem::path& prefix) {
     const std::string start = prefix.filename().string();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, start.size(), start) == 0 && entry.is_regular_file(ec))
+        struct stat file {};
+        if (name.compare(0, start.size(), start) == 0 &&
+            ::lstat(entry.path().c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+            base::OwnedByUser(file))
             std::filesystem::remove(entry.path(), ec);
     }
+}
+
+// A record file that loads or not, and which is refused whatever it holds: one with other
+// names. Empty when it has one name or there is none.
+std::string NamesProblem(const std::string& path, LinkRule links) {
+    struct stat file {};
+    const int status =
+        links == LinkRule::Follow ? ::stat(path.c_str(), &file) : ::lstat(path.c_str(), &file);
+    if (status != 0 || !S_ISREG(file.st_mode))
+        return "";
+    const std::string problem = OtherNamesProblem(file.st_nlink);
+    return problem.empty() ? "" : path + " is not used: " + problem;
+}
+
+// Under DamagedRecord::Keep: the record file that does not load, as it is.
+base::Result<RecordInUse> KeptAsItIs(const std::string& path, LinkRule links,
+                                     const std::string& why) {
+    base::Result<FileContent> read = ReadFileWithIdentity(path, links, kMaximumRecordBytes);
+    if (!read)
+        return base::Fail(path + ": cannot read the file: " + read.error());
+    RecordInUse inUse{LoadedRecord{{}, path, read->identity}, path, links, false, why};
+    return inUse;
 }
 
 }  // namespace
@@ -117,12 +143,12 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
                                        const std::string& dataDir, DamagedRecord damaged,
                                        std::string& notice) {
     if (history) {
-        if (damaged == DamagedRecord::SetAside)
-            RemoveLeftovers(*history);
         base::Result<LoadedRecord> loaded = LoadRecord(history);
+        if (!loaded && damaged == DamagedRecord::Keep && std::filesystem::exists(*history))
+            return KeptAsItIs(*history, LinkRule::Follow, loaded.error());
         if (!loaded)
             return base::Fail(loaded.error());
-        return RecordInUse{std::move(*loaded), *history, LinkRule::Follow};
+        return RecordInUse{std::move(*loaded), *history, LinkRule::Follow, true, {}};
     }
 
     const std::string saved = SavedRecordPath(dataDir);
@@ -138,13 +164,13 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
             " is a symbolic link, and Tallyra follows no link in the data folder: put the "
             "record file itself there, or start with --history FILE");
     }
-    if (damaged == DamagedRecord::SetAside)
-        RemoveLeftovers(saved);
     if (exists) {
         base::Result<LoadedRecord> loaded = LoadRecord(saved, LinkRule::Refuse);
         if (loaded)
-            return RecordInUse{std::move(*loaded), saved, LinkRule::Refuse};
+            return RecordInUse{std::move(*loaded), saved, LinkRule::Refuse, true, {}};
         std::string why = loaded.error();
+        if (damaged == DamagedRecord::Keep)
+            return KeptAsItIs(saved, LinkRule::Refuse, why);
         if (damaged == DamagedRecord::Refuse) {
             return base::Fail(why +
                               " (a run of Tallyra without --export-history sets the file aside)");
@@ -165,7 +191,7 @@ base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history
     base::Result<LoadedRecord> builtIn = LoadRecord(std::nullopt);
     if (!builtIn)
         return base::Fail(builtIn.error());
-    return RecordInUse{std::move(*builtIn), saved, LinkRule::Refuse};
+    return RecordInUse{std::move(*builtIn), saved, LinkRule::Refuse, true, {}};
 }
 
 namespace {
@@ -204,6 +230,29 @@ base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
     if (path == kStandardOutput)
         return WriteToStandardOutput(text);
     return base::ReplaceFileContent(path, text);
+}
+
+base::Status CheckOneName(const RecordInUse& inUse) {
+    if (const std::string names = NamesProblem(inUse.savePath, inUse.links); !names.empty())
+        return base::Fail(names);
+    return base::Ok();
+}
+
+base::Status TidyRecordFiles(const std::string& recordPath) {
+    const std::string real = RealRecordPath(recordPath);
+    for (const std::string& path : {recordPath, real}) {
+        RemoveTemporaryFiles(base::TemporaryPrefixFor(path));
+        // What an earlier release left while it wrote FILE.previous beside the path.
+        const std::filesystem::path file(path);
+        RemoveTemporaryFiles((file.has_parent_path() ? file.parent_path() : ".") /
+                             ("." + file.filename().string() + ".previous.new-"));
+    }
+    const RecordVersions versions(recordPath);
+    versions.RemoveLeftovers();
+    const base::Status carried = CarryOverPreviousVersion(recordPath);
+    // A kill after a record was replaced and before the oldest versions went leaves more.
+    versions.Prune();
+    return carried;
 }
 
 base::Result<RecordInUse> ReadRecordInUse(const std::optional<std::string>& history,

@@ -32,6 +32,10 @@ struct RecordInUse {
     std::string savePath;  // --history FILE, else DATA_DIR/draws.csv (made by the first save)
     // A --history FILE the user named may be a link; DATA_DIR/draws.csv may not.
     LinkRule links = LinkRule::Follow;
+    // False only under DamagedRecord::Keep, for a file that does not load: `loaded` then
+    // holds no draws but the file's identity, and `damage` says why it does not load.
+    bool loads = true;
+    std::string damage;
 };
 
 // The file the record in use is kept in: `history` when given, else DATA_DIR/draws.csv.
@@ -48,23 +52,39 @@ std::string SavedRecordPath(const std::string& dataDir);
 // What becomes of a DATA_DIR/draws.csv that does not load.
 enum class DamagedRecord {
     // A run that holds the instance lock: the file is renamed aside, never changed, and the
-    // run starts with the built-in record. Leftovers of an interrupted save beside the record
-    // file (the --history file too) are removed.
+    // run starts with the built-in record.
     SetAside,
-    // A run that only reads (--export-history): the file is left alone and it is an error.
+    // A run that only reads (--export-history), or changes the record it loads (--import):
+    // the file is left alone and it is an error.
     Refuse,
+    // A run that puts a version back (--undo-save): a record file that does not load (the
+    // --history file too) is left as it is and in use, with no draws, for the version to
+    // replace it; `loads` is false.
+    Keep,
 };
 
 // The record in use: the --history file, else DATA_DIR/draws.csv when it exists, else the
 // built-in record. A --history file that does not load is an error (the reason names the
-// file and the line). A DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a
-// link in the data folder is never followed. A data folder that cannot be searched is an
-// error that says so. With SetAside, a damaged draws.csv is renamed to
-// draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which file, which line was wrong and
-// where the file is now; failing to rename it is an error.
+// file and the line). A
+// DATA_DIR/draws.csv that is a symbolic link is an error, left as it is: a link in the data folder
+// is never followed. A data folder that cannot be searched is an error that says so. With SetAside,
+// a damaged draws.csv is renamed to draws.csv.damaged-YYYYMMDD-HHMMSS and `notice` tells which
+// file, which line was wrong and where the file is now; failing to rename it is an error.
 base::Result<RecordInUse> ChooseRecord(const std::optional<std::string>& history,
                                        const std::string& dataDir, DamagedRecord damaged,
                                        std::string& notice);
+
+// Refuses a record file with other names (hard links, OtherNamesProblem): a run that may
+// change it does not start on it. The reason names the file and says why.
+base::Status CheckOneName(const RecordInUse& inUse);
+
+// Removes what a save, an import or an undo cut short by a kill or a crash left of the record
+// file `recordPath`: the temporary files beside it (beside the path and beside the file a link
+// leads to), those of its versions, and those of an earlier release's FILE.previous; and
+// carries FILE.previous over as a version (CarryOverPreviousVersion); the versions beyond the
+// last kKeptVersions that a kill left go. Only a run that holds
+// the record's locks may call it. The reason when FILE.previous cannot be carried over.
+base::Status TidyRecordFiles(const std::string& recordPath);
 
 // The record in use for a run that only reads it (a report, an export, a dry run): the data
 // folder checked first unless a --history file is given, and a damaged DATA_DIR/draws.csv

@@ -1,70 +1,99 @@
 #include "store/RecordUndo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
-#include <cstdio>
-#include <filesystem>
-
-#include "base/AtomicFile.h"
-#include "history/DrawRecord.h"
-#include "store/FileText.h"
-#include "store/RecordWriter.h"
+#include "store/FileIdentity.h"
+#include "store/RecordSizeRule.h"
+#include "store/RecordVersions.h"
 
 namespace {
 
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() !=
-           std::filesystem::file_type::not_found;
-}
-
-// Swaps the names of two files in one step where the file system can; false when it
-// cannot (nothing changed then).
-bool ExchangeFiles(const std::string& a, const std::string& b) {
-    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
-        return false;
-    const std::filesystem::path folder = std::filesystem::path(b).has_parent_path()
-                                             ? std::filesystem::path(b).parent_path()
-                                             : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+UndoResult Failed(std::string reason, bool nothingToPutBack = false) {
+    UndoResult result;
+    result.failure = {nothingToPutBack, std::move(reason)};
+    return result;
 }
 
 }  // namespace
 
-base::Result<std::size_t> PutBackPreviousRecord(const std::string& path) {
-    const std::string previous = PreviousPath(path);
-    if (!Exists(previous))
-        return base::Fail("there is no earlier record to put back: " + previous +
-                          " does not exist");
-    const base::Result<std::string> earlier = ReadFileText(previous);
-    if (!earlier)
-        return base::Fail(earlier.error());
-    const base::Result<history::DrawRecord> parsed = history::ParseDrawRecord(*earlier);
-    if (!parsed)
-        return base::Fail(previous + ": " + parsed.error() + "; it was not put back");
+UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
+    const std::string& path = writer.Path();
+    const RecordVersions versions(path);
+    const base::Result<std::vector<RecordVersion>> listed = versions.List();
+    if (!listed)
+        return Failed(listed.error() + "; nothing was put back");
 
-    std::error_code ec;
-    if (Exists(path) && !std::filesystem::is_symlink(path, ec) && ExchangeFiles(previous, path)) {
-        // One step: the file and its previous version have swapped names.
-    } else {
-        // Where names cannot be swapped (or the record is reached through a link): two
-        // whole-file replacements, the current record kept first, so a kill between them
-        // leaves the record as it was.
-        if (Exists(path)) {
-            const base::Result<std::string> current = ReadFileText(path);
-            if (!current)
-                return base::Fail(current.error() + "; nothing was put back");
-            if (const base::Status kept = base::ReplaceFileContent(previous, *current); !kept)
-                return base::Fail(kept.error() + "; nothing was put back");
-        }
-        if (const base::Status put = base::ReplaceFileContent(path, *earlier); !put)
-            return base::Fail(put.error() + "; nothing was put back");
+    // The record as it is: what a version must differ from to be put back.
+    const base::Result<FileContent> current =
+        ReadFileWithIdentity(path, writer.Links(), kMaximumRecordBytes);
+    if (!current)
+        return Failed("cannot read " + path + ": " + current.error() + "; nothing was put back");
+    if (!(current->identity == writer.Expected())) {
+        return Failed("cannot write " + path +
+                      ": another program changed it since Tallyra loaded it; nothing was put back");
     }
-    return parsed->draws.size();
+    const std::string_view now =
+        current->identity.exists ? std::string_view(current->text) : history::BuiltInRecordText();
+
+    std::optional<std::pair<int, std::string>> chosen;
+    if (number) {
+        const RecordVersion* version = nullptr;
+        for (const RecordVersion& each : *listed) {
+            if (each.number == *number)
+                version = &each;
+        }
+        if (version == nullptr) {
+            return Failed("there is no version " + std::to_string(*number) + " of " + path +
+                          " (tallyra --list-versions lists them); nothing was put back");
+        }
+        base::Result<std::string> text = versions.Read(*version);
+        if (!text)
+            return Failed(text.error() + "; nothing was put back");
+        if (*text == now) {
+            return Failed("Nothing to put back: version " + std::to_string(*number) +
+                              " holds the record as it is",
+                          true);
+        }
+        chosen.emplace(*number, std::move(*text));
+    } else {
+        for (auto each = listed->rbegin(); each != listed->rend() && !chosen; ++each) {
+            if (!each->refused.empty())
+                continue;  // another user's file, a link: never put back
+            base::Result<std::string> text = versions.Read(*each);
+            if (!text)
+                return Failed(text.error() + "; nothing was put back");
+            if (*text != now)
+                chosen.emplace(each->number, std::move(*text));
+        }
+        if (!chosen) {
+            return Failed(
+                listed->empty()
+                    ? "Nothing to put back: " + path + " has no earlier version"
+                    : "Nothing to put back: no version of " + path + " differs from the record",
+                true);
+        }
+    }
+
+    const std::string which = "version " + std::to_string(chosen->first);
+    const base::Result<history::DrawRecord> loads = history::ParseDrawRecord(chosen->second);
+    if (!loads) {
+        return Failed(which + " of " + path + " does not load as a record (" + loads.error() +
+                      "); nothing was put back (tallyra --list-versions lists the others, and "
+                      "--undo-save N puts back version N)");
+    }
+    base::Result<history::DrawRecord> written = writer.WriteText(chosen->second);
+    if (!written) {
+        return Failed(written.error() + "; " + which +
+                      " was not put back, and nothing was changed");
+    }
+    UndoneSave done;
+    done.putBack = chosen->first;
+    done.record = std::move(*written);
+    if (const base::Result<std::vector<RecordVersion>> after = versions.List();
+        after && !after->empty())
+        done.keptAs = after->back().number;
+    UndoResult result;
+    result.done = std::move(done);
+    return result;
 }

@@ -15,6 +15,7 @@
 #include "base/SystemErrorText.h"
 #include "history/DrawRecord.h"
 #include "store/RecordSizeRule.h"
+#include "store/RecordVersions.h"
 
 namespace {
 
@@ -65,14 +66,28 @@ class LockedFile {
             if (::fstat(fd, &opened) == 0 && namedStatus == 0 && opened.st_dev == named.st_dev &&
                 opened.st_ino == named.st_ino) {
                 fd_ = fd;
+                status_ = opened;
                 return base::Ok();
             }
             ::close(fd);
         }
     }
 
+    // Why the file open may not be replaced: it has other names (hard links), or its owner
+    // may not write it. Empty when it may, or when there is no file.
+    std::string Problem() const {
+        if (fd_ < 0)
+            return "";
+        if (const std::string names = OtherNamesProblem(status_.st_nlink); !names.empty())
+            return names;
+        if ((status_.st_mode & S_IWUSR) == 0)
+            return "it is read-only, and Tallyra does not replace a read-only record";
+        return "";
+    }
+
   private:
     int fd_ = -1;
+    struct stat status_ {};
 };
 
 // A file missing because its whole folder is gone is no change of the record but a write that
@@ -110,6 +125,24 @@ base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_
         return base::Fail(cannot + "the record to be written does not read back (" + check.error() +
                           ")");
     }
+    return Replace(text);
+}
+
+base::Result<history::DrawRecord> RecordWriter::WriteText(std::string_view text) {
+    const std::string cannot = "cannot write " + path_ + ": ";
+    // 2. and 1.: what is written loads as a record, within the size rule.
+    base::Result<history::DrawRecord> record = history::ParseDrawRecord(text);
+    if (!record)
+        return base::Fail(cannot + "it would not load (" + record.error() + ")");
+    if (const std::string problem = RecordSizeProblem(record->draws.size()); !problem.empty())
+        return base::Fail(cannot + problem);
+    if (const base::Status replaced = Replace(text); !replaced)
+        return base::Fail(replaced.error());
+    return record;
+}
+
+base::Status RecordWriter::Replace(std::string_view text) {
+    const std::string cannot = "cannot write " + path_ + ": ";
     if (text.size() > kMaximumRecordBytes) {
         return base::Fail(cannot + "the record would be larger than the " +
                           std::to_string(kMaximumRecordBytes / (1024 * 1024)) +
@@ -133,40 +166,31 @@ base::Status RecordWriter::Write(const history::DrawRecord& record, std::string_
         return base::Fail(cannot + ChangedText(expected_, found) +
                           ". Start Tallyra again to work on the record as it is now");
     }
+    // 5. One name, and the owner may write it.
+    if (const std::string problem = current.Problem(); !problem.empty())
+        return base::Fail(cannot + problem);
 
-    // 5. The record being replaced kept as FILE.previous, for --undo-save: the file as it is,
-    //    or the built-in record that the first save of a data folder replaces. The previous
-    //    version is never reached through a link.
-    const std::string previousPath = PreviousPath(path_);
-    const base::Result<FileContent> older =
-        ReadFileWithIdentity(previousPath, LinkRule::Refuse, kMaximumRecordBytes);
-    const bool hadPrevious = older && older->identity.exists;
-    base::ReplaceOptions previousOptions;
-    previousOptions.followLink = false;
+    // 6. The record being replaced kept whole as a version, for --undo-save: the file as it
+    //    is, or the built-in record that the first save of a data folder replaces.
+    const RecordVersions versions(path_);
     const std::string_view replaced =
         found.exists ? std::string_view(onDisk) : history::BuiltInRecordText();
-    if (const base::Status kept = base::ReplaceFileContent(previousPath, replaced, previousOptions);
-        !kept)
-        return base::Fail("cannot keep the record it replaces: " + kept.error());
+    const base::Result<RecordVersions::Kept> kept = versions.Keep(replaced);
+    if (!kept)
+        return base::Fail(cannot + kept.error());
 
-    // 6. The new record in place, and its identity the one expected next time.
+    // 7. The new record in place, and its identity the one expected next time.
     base::ReplaceOptions options;
     options.followLink = links_ == LinkRule::Follow;
     if (base::Status written = base::ReplaceFileContent(path_, text, options); !written) {
-        // The record is as it was; so, as far as it can be, is its previous version (the
-        // record's own failure is the one reported).
-        if (hadPrevious) {
-            (void)base::ReplaceFileContent(previousPath, older->text, previousOptions);
-        } else {
-            std::error_code ec;
-            std::filesystem::remove(previousPath, ec);
-        }
+        // The record is as it was, and so are its versions: the one just kept holds what the
+        // record still holds.
+        if (kept->added)
+            versions.Discard(kept->number);
         return written;
     }
     expected_ = IdentityOf(text);
+    // 8. The oldest versions beyond those kept.
+    versions.Prune();
     return base::Ok();
-}
-
-std::string PreviousPath(const std::string& recordPath) {
-    return recordPath + ".previous";
 }

@@ -245,6 +245,19 @@ expect_err() {
     grep -qF -- "$2" "$WORK/$1.err" || fail "$1: stderr lacks '$2': $(cat "$WORK/$1.err")"
 }
 
+# versions_sums RECORD: the names and checksums of the record file's versions, one a line.
+versions_sums() {
+    (cd "$1.versions" 2>/dev/null && md5sum version-*.csv 2>/dev/null | sort -k2) || true
+}
+
+# expect_exit PID CODE WHAT: the background run PID ends with exit code CODE (a script run
+# whose save failed ends with 1 once its script has run).
+expect_exit() {
+    local code=0
+    wait "$1" || code=$?
+    [ "$code" = "$2" ] || fail "$3: exit code $code, expected $2"
+}
+
 # png_size FILE: prints "WIDTH HEIGHT" from the PNG header.
 png_size() {
     local hex

@@ -105,27 +105,29 @@ expect_line contradicts "Replaced: 1 draw (0 reconstructed, 0 entered, 1 publish
 expect_line contradicts "  draw 625 (Saturday 1997-01-04): published 1 16 19 23 33 46, file 1 2 3 4 5 6"
 
 # A dry run prints the same summary and writes nothing: no data folder for a fresh one, and
-# an existing record and its previous version stay byte for byte.
+# an existing record and its versions stay byte for byte.
 import_into dry "$WORK/us.csv" --data-dir "$WORK/fresh" --dry-run
 expect_code dry 0
 expect_line dry "Replaced: 2 draws (2 reconstructed, 0 entered, 0 published)"
 expect_line dry "Dry run: nothing was written."
 [ ! -e "$WORK/fresh" ] || fail "a dry run made the data folder"
 cp -p "$WORK/us/draws.csv" "$WORK/us.before"
-cp -p "$WORK/us/draws.csv.previous" "$WORK/us.previous.before"
+versions_sums "$WORK/us/draws.csv" >"$WORK/us.versions.before"
 import_into dry2 "$WORK/semicolon.csv" --data-dir "$WORK/us" --dry-run
 expect_code dry2 0
 cmp -s "$WORK/us/draws.csv" "$WORK/us.before" || fail "a dry run changed the record"
-cmp -s "$WORK/us/draws.csv.previous" "$WORK/us.previous.before" || fail "a dry run changed .previous"
+versions_sums "$WORK/us/draws.csv" | cmp -s - "$WORK/us.versions.before" ||
+    fail "a dry run changed the versions"
 
-# Refusals: the line named, exit code 1, the record and its previous version unchanged.
+# Refusals: the line named, exit code 1, the record and its versions unchanged.
 refused() {  # refused NAME EXPECTED_TEXT, the fixture's rows on standard input
     { printf 'Draw Date,Winning Numbers\n'; cat; } >"$WORK/$1.csv"
     import_into "$1" "$WORK/$1.csv" --data-dir "$WORK/us"
     expect_code "$1" 1
     expect_err "$1" "$2"
     cmp -s "$WORK/us/draws.csv" "$WORK/us.before" || fail "$1: the record changed"
-    cmp -s "$WORK/us/draws.csv.previous" "$WORK/us.previous.before" || fail "$1: .previous changed"
+    versions_sums "$WORK/us/draws.csv" | cmp -s - "$WORK/us.versions.before" ||
+        fail "$1: the versions changed"
 }
 printf '1/16/1991,1-2-3-4-5-6\n1/17/1991,1-2-3-4-5-6\n' |
     refused weekday "line 3: Thursday 1991-01-17 is not a draw day"
@@ -160,13 +162,14 @@ record_lines --data-dir "$WORK/tab" | cmp -s - "$WORK/builtin.lines" ||
     fail "undoing a first import does not give the built-in record back"
 run_on none --data-dir "$WORK/nothing" --undo-save
 expect_code none 1
-expect_err none "no earlier record to put back"
+expect_err none "Nothing to put back: $WORK/nothing/draws.csv has no earlier version"
 
-# With --history FILE the import goes into FILE and keeps FILE.previous beside it.
+# With --history FILE the import goes into FILE and keeps the version beside it.
 cp "$WORK/us.before" "$WORK/official.csv"
 import_into history "$WORK/tab.csv" --history "$WORK/official.csv" --data-dir "$WORK/h"
 expect_code history 0
-cmp -s "$WORK/official.csv.previous" "$WORK/us.before" || fail "--history: no FILE.previous"
+cmp -s "$WORK/official.csv.versions/version-1.csv" "$WORK/us.before" ||
+    fail "--history: no version beside FILE"
 [ ! -e "$WORK/h/draws.csv" ] || fail "--history: the data folder's record was written"
 "$TALLYRA" --history "$WORK/official.csv" --data-dir "$WORK/h" --undo-save >/dev/null ||
     fail "--history --undo-save failed"
@@ -241,7 +244,8 @@ dialog
 button 1
 quit
 EOF2
-expect_code dropgap 0
+# A refused import fails the script run, its message shown as in a desktop run.
+expect_code dropgap 1
 expect_line dropgap "gap.csv cannot be imported, and nothing was changed:"
 grep -q "^$WORK/gap.csv: line 2: Wednesday 1997-01-22 leaves a gap" "$WORK/dropgap.out" ||
     fail "drop: the refusal does not name the line: $(cat "$WORK/dropgap.out")"

@@ -42,7 +42,7 @@ python3 -B "$HERE/append_draws.py" "$WORK/own.csv" 2 >"$WORK/appended.log"
 cp "$WORK/own.csv" "$WORK/own.appended"
 send appended "button 1000" state quit
 release appended
-wait "$HELD_PID" || fail "the run with the appended file failed: $(cat "$WORK/appended.err")"
+expect_exit "$HELD_PID" 1 "the run whose save was refused: $(cat "$WORK/appended.err")"
 cmp -s "$WORK/own.csv" "$WORK/own.appended" || fail "the save wrote over the appended draws"
 [ "$(grep -c '^screen_state=13$' "$WORK/appended.out")" = 2 ] ||
     fail "the refused entry did not stay on the screen"

@@ -123,7 +123,7 @@ rm "$WORK/planted/draws.csv"
 ln -s "$WORK/own-file" "$WORK/planted/draws.csv"
 printf 'button 1000\nstate\nquit\n' >&3
 exec 3>&-
-wait "$planted_pid" || fail "the planted-link run failed: $(cat "$WORK/planted.err")"
+expect_exit "$planted_pid" 1 "the planted-link run: $(cat "$WORK/planted.err")"
 same_file "$WORK/own-file" "$WORK/own-file.orig" "a save over a planted link"
 [ -L "$WORK/planted/draws.csv" ] || fail "the planted link was replaced"
 grep -q "was not saved.*$WORK/planted/draws.csv.*symbolic link" "$WORK/planted.err" ||
@@ -258,7 +258,7 @@ run_on limit --history "$WORK/limit.csv" --export-history "$WORK/limit-export.cs
 expect_code limit 0
 [ "$(grep -c '^[0-9]' "$WORK/limit-export.csv")" = 1000000 ] || fail "the 1,000,000-draw record"
 run_on limit_save --history "$WORK/limit.csv" --data-dir "$WORK/d5" --script "$WORK/append.script"
-expect_code limit_save 0
+expect_code limit_save 1
 expect_line limit_save "screen_state=13"
 expect_err limit_save "was not saved, and nothing was changed: cannot write $WORK/limit.csv: it would hold 1,000,001 draws"
 same_file "$WORK/limit.csv" "$WORK/limit.orig" "a save past the size rule"

@@ -251,7 +251,7 @@ mark=$(wc -l <"$WORK/gone.out")
 mv "$WORK/own" "$WORK/own.moved"
 send gone "button 1000" "state"
 release gone
-wait "$pid" || fail "the run with the vanished folder failed"
+expect_exit "$pid" 1 "the run with the vanished folder"
 tail -n +$((mark + 1)) "$WORK/gone.out" >"$WORK/gone_after.out" # the state after the save
 expect_err gone "was not saved"
 expect_err gone "the folder does not exist"

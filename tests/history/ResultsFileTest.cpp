@@ -61,6 +61,16 @@ const std::vector<ShapeCase>& ShapeCases() {
          "1991-01-12,5 17 18 19 22 24\n1991-01-16,12 13 21 32 35 42\n",
          {{5, 0, kDraw1}, {6, 1, kDraw2}},
          {}},
+        {"a numbers column headed Result, ISO 8601 date-times, an extra number",
+         "draw_date,result,extra\n1991-01-12T00:00:00.000,05 17 18 19 22 24,3\n"
+         "1991-01-16 00:00:00,12 13 21 32 35 42,4\n",
+         {{2, 0, kDraw1}, {3, 1, kDraw2}},
+         {"extra"}},
+        {"nine title lines above the header, two-digit years",
+         "t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8\nt9\nDate,Numbers\n1/12/91,5 17 18 19 22 24\n"
+         "16-Jan-91,12 13 21 32 35 42\n",
+         {{11, 0, kDraw1}, {12, 1, kDraw2}},
+         {}},
         {"one column of comma-separated numbers, weekday before a US date, Sept",
          "Draw #,Date,Numbers\n1,\"Sat 1/12/1991\",\"5, 17, 18, 19, 22, 24\"\n"
          "300,\"Wednesday, Sept 30, 1992\",\"1 2 3 4 5 6\"\n",
@@ -88,17 +98,20 @@ TEST(ResultsFile, ReadsEveryShapeFoundInPractice) {
 TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
     const std::string good = "1991-01-12,5,17,18,19,22,24\n";
     const std::string header = "date,n1,n2,n3,n4,n5,n6\n";
+    const std::string kLookedAt =
+        "no header row in lines 1 to 2 (the header row is one of the first 10 lines that are not "
+        "blank or comments); ";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "the file holds no header row and no draws"},
         {header, "the file holds no draws"},
         {"day,n1,n2,n3,n4,n5,n6\n" + good,
-         "line 1: the header row names no date column (such as \"Date\" or \"Draw Date\"); it "
-         "names \"day\", \"n1\", \"n2\", \"n3\", \"n4\", \"n5\", \"n6\""},
+         kLookedAt + "line 1: the header row names no date column (such as \"Date\" or \"Draw "
+                     "Date\"); it names \"day\", \"n1\", \"n2\", \"n3\", \"n4\", \"n5\", \"n6\""},
         {"date,n1,n2,n3,n4,n5,bonus\n" + good,
-         "line 1: the header row names no column for number 6 of six"},
+         kLookedAt + "line 1: the header row names no column for number 6 of six"},
         {"date,bonus\n1991-01-12,5\n",
-         "line 1: the header row names no column of numbers (such as \"Winning Numbers\" or "
-         "\"Ball 1\" to \"Ball 6\"); it names \"date\", \"bonus\""},
+         kLookedAt + "line 1: the header row names no column of numbers (such as \"Winning "
+                     "Numbers\" or \"Ball 1\" to \"Ball 6\"); it names \"date\", \"bonus\""},
         {header + good + "1991-01-17,1,2,3,4,5,6\n",
          "line 3: Thursday 1991-01-17 is not a draw day (the draws are on Saturdays and "
          "Wednesdays)"},
@@ -111,12 +124,47 @@ TEST(ResultsFile, RefusesWhatIsNotADrawNamingTheLine) {
          "line 2: expected six numbers in \"winning numbers\", found 5 (\"1-2-3-4-5\")"},
         {"date,winning numbers\n1991-01-12,\"1-2-3-4-5-6\n",
          "line 2: a quoted field is not closed"},
+        // A quote in the middle of a field: "4"7 is neither 47 nor 4.
+        {header + "1991-01-12,5,17,18,19,22,\"2\"4\n",
+         "line 2: a quote in the middle of a field (\"\"2\"4\"); quote the whole field, or none of "
+         "it"},
+        {header + "1991-01-12,5,17,18,19,22,2\"4\n",
+         "line 2: a quote in the middle of a field (\"2\"\"); quote the whole field, or none of "
+         "it"},
+        // The header row is looked for in the first ten lines, and the message says so.
+        {"t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8\nt9\nt10\nDate,Numbers\n1/12/91,5 17 18 19 22 24\n",
+         "no header row in lines 1 to 10 (the header row is one of the first 10 lines that are not "
+         "blank or comments); line 1: the header row names no date column (such as \"Date\" or "
+         "\"Draw Date\"); it names \"t1\""},
+        // A seventh number column is seven numbers, as in one column; a bonus is not.
+        {"date,n1,n2,n3,n4,n5,n6,n7\n" + good,
+         "line 1: the header row names a number column beyond the sixth (\"n7\"), and a draw has "
+         "six numbers (a bonus or extra number is read only as a column named so, and ignored)"},
+        {"Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Ball 7\n" + good,
+         "line 1: the header row names a number column beyond the sixth (\"Ball 7\"), and a draw "
+         "has six numbers (a bonus or extra number is read only as a column named so, and "
+         "ignored)"},
+        {"date,winning numbers\n1991-01-12,1-2-3-4-5-6-7\n",
+         "line 2: expected six numbers in \"winning numbers\", found 7 (\"1-2-3-4-5-6-7\")"},
+        // An unquoted comma in a date cuts it in two.
+        {"Draw Date,Winning Numbers\nJan 12, 1991,5-17-18-19-22-24\n",
+         "line 2: the date \"Jan 12, 1991\" is cut in two by the comma in it, which separates the "
+         "fields; put the date in double quotes"},
     };
     for (const auto& [text, error] : cases) {
         const base::Result<ResultsFile> result = ReadResultsFile(text);
         EXPECT_FALSE(result) << text;
         EXPECT_EQ(result.error(), error) << text;
     }
+}
+
+TEST(ResultsFile, RowsStartingWithAHashAreNamedNotDroppedSilently) {
+    const base::Result<ResultsFile> result = ReadResultsFile(
+        "# a title\nDate,Numbers\n1991-01-12,5 17 18 19 22 24\n"
+        "#1991-01-16,12 13 21 32 35 42\n# a note\n");
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(result->rows.size(), 1u);
+    EXPECT_EQ(result->commentLines, (std::vector<int>{4, 5}));
 }
 
 }  // namespace

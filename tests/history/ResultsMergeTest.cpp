@@ -45,7 +45,8 @@ TEST(ResultsMerge, ReplacesAppendsAndCountsBySource) {
             Row(7, 4, kOther),                            // replaces a reconstructed draw
             Row(8, 4, Reversed(kOther)),                  // the same draw again
         },
-        {"Bonus"}};
+        {"Bonus"},
+        {}};
     const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
     ASSERT_TRUE(result) << result.error();
     const DrawRecord& merged = result->record;
@@ -84,7 +85,7 @@ TEST(ResultsMerge, ReplacesAppendsAndCountsBySource) {
 }
 
 TEST(ResultsMerge, AFileOfHeldDrawsChangesNothing) {
-    const ResultsFile file{{Row(2, 0, NumberedDraw(1)), Row(3, 209, NumberedDraw(210))}, {}};
+    const ResultsFile file{{Row(2, 0, NumberedDraw(1)), Row(3, 209, NumberedDraw(210))}, {}, {}};
     const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->summary.ChangesRecord());
@@ -95,15 +96,29 @@ TEST(ResultsMerge, AFileOfHeldDrawsChangesNothing) {
     EXPECT_EQ(SummaryLines(result->summary)[3], "Ignored columns: none");
 }
 
+TEST(ResultsMerge, TheSummaryEscapesTheFilesTextAndNamesRowsPassedOver) {
+    const ResultsFile file{{Row(2, 0, NumberedDraw(1))},
+                           {"\x1B]0;owned\x07"
+                            "Bonus",
+                            "Extra"},
+                           {5, 9}};
+    const base::Result<MergedRecord> result = MergeResults(HeldRecord(), file);
+    ASSERT_TRUE(result) << result.error();
+    const std::vector<std::string> lines = SummaryLines(result->summary);
+    EXPECT_EQ(lines[3], "Ignored columns: \\x1B]0;owned\\x07Bonus, Extra");
+    EXPECT_EQ(lines[4],
+              "Passed over: 2 rows starting with # (lines 5, 9), read as comments, not draws");
+}
+
 TEST(ResultsMerge, RefusesConflictingDatesAndGapsNamingTheLines) {
     const std::vector<std::pair<ResultsFile, std::string>> cases = {
-        {{{Row(2, 5, kOther), Row(9, 5, NumberedDraw(6))}, {}},
+        {{{Row(2, 5, kOther), Row(9, 5, NumberedDraw(6))}, {}, {}},
          "lines 2 and 9: two different draws for Wednesday 1991-01-30 (1 2 3 4 5 6 and 7 9 17 25 "
          "33 41)"},
-        {{{Row(4, kHeld + 1, kOther)}, {}},
+        {{{Row(4, kHeld + 1, kOther)}, {}, {}},
          "line 4: Wednesday 1993-01-20 leaves a gap after the record's last draw, draw 210 "
          "(Wednesday 1993-01-13): draw 211 (Saturday 1993-01-16) is missing from the file"},
-        {{{Row(3, kHeld, kOther), Row(2, kHeld + 2, kOther)}, {}},
+        {{{Row(3, kHeld, kOther), Row(2, kHeld + 2, kOther)}, {}, {}},
          "line 2: Saturday 1993-01-23 leaves a gap after the record's last draw, draw 211 "
          "(Saturday 1993-01-16): draw 212 (Wednesday 1993-01-20) is missing from the file"},
     };

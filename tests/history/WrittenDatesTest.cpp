@@ -29,6 +29,15 @@ TEST(WrittenDates, EachFormNamesTheDrawOfItsDay) {
         {"1997-01-04T00:00:00", 624},
         {"Jan 4, 1997 00:00", 624},
         {"1991-01-12", 0},
+        // Two-digit years, 1991 to 2090; ISO 8601 date-times as open-data portals write them.
+        {"1/4/97", 624},
+        {"04-Jan-97", 624},
+        {"Jan 4, 97", 624},
+        {"1/12/91", 0},
+        {"1997-01-04T00:00:00.000", 624},
+        {"1997-01-04 00:00:00", 624},
+        {"1997-01-04T00:00:00Z", 624},
+        {"1997-01-04T00:00:00+01:00", 624},
     };
     for (const auto& [date, index] : dates) {
         const base::Result<int> read = DrawIndexOfWrittenDate(date);
@@ -49,7 +58,8 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
          "\"Wednesday, January 12, 1991\": 1991-01-12 is a Saturday"},
         {"1991-02-30", "\"1991-02-30\"" + form},
         {"13/01/1991", "\"13/01/1991\"" + form},  // month first: there is no month 13
-        {"1/12/91", "\"1/12/91\"" + form},
+        {"1/12/901", "\"1/12/901\"" + form},      // a year of two digits or four
+        {"1991-1-12T", "\"1991-1-12T\"" + form},
         {"1/12/1991 noon", "\"1/12/1991 noon\"" + form},
         {"Smarch 12, 1991", "\"Smarch 12, 1991\"" + form},
         {"Janu 12, 1991", "\"Janu 12, 1991\"" + form},  // a name or its first three letters
@@ -59,6 +69,23 @@ TEST(WrittenDates, RefusesWhatIsNoDrawDaySayingWhy) {
         const base::Result<int> read = DrawIndexOfWrittenDate(date);
         EXPECT_FALSE(read) << date;
         EXPECT_EQ(read.error(), message) << date;
+    }
+}
+
+TEST(WrittenDates, TwoDigitYearsNameTheYearsFrom1991To2090) {
+    for (const auto& [two, four] : {std::pair{"1/12/91", "1/12/1991"},
+                                    {"1/1/00", "1/1/2000"},
+                                    {"1/4/90", "1/4/2090"},
+                                    {"1/5/90", "1/5/2090"}}) {
+        const base::Result<int> shortYear = DrawIndexOfWrittenDate(two);
+        const base::Result<int> longYear = DrawIndexOfWrittenDate(four);
+        EXPECT_EQ(shortYear.ok(), longYear.ok()) << two;
+        if (shortYear && longYear)
+            EXPECT_EQ(*shortYear, *longYear) << two;
+        else
+            EXPECT_EQ(shortYear.error().substr(shortYear.error().find(' ')),
+                      longYear.error().substr(longYear.error().find(' ')))
+                << two;
     }
 }
 

@@ -1,13 +1,19 @@
-// Taking the last save back: the record and FILE.previous change places, so a second undo
-// takes the first back; a previous version that is missing or no record changes nothing.
+// Taking a save back: the newest version that differs from the record is written back as a
+// save is, and the record it replaces becomes the newest version, so the next undo takes the
+// first back; a version named by its number, a record that does not load, nothing to put
+// back, and a version that is not the user's.
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "history/DrawRecord.h"
 #include "store/RecordUndo.h"
+#include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
 #include "store/StoreFixture.h"
 
@@ -16,59 +22,119 @@ namespace {
 using store::testing::NumberedDrawRecord;
 using store::testing::ReadAll;
 using store::testing::TempFolder;
+using store::testing::VersionTexts;
 using store::testing::WriteAll;
 
-std::string Newer() {
-    return history::FormatDrawRecord(NumberedDrawRecord(209), "newer");
-}
-std::string Older() {
-    return history::FormatDrawRecord(NumberedDrawRecord(208), "older");
+std::string RecordOf(int draws) {
+    return history::FormatDrawRecord(NumberedDrawRecord(draws), "draws: " + std::to_string(draws));
 }
 
-TEST(RecordUndoTest, TheRecordAndItsPreviousVersionChangePlacesEachTime) {
-    const std::string newer = Newer(), older = Older();
+RecordWriter WriterOf(const std::string& path) {
+    return RecordWriter(path, LinkRule::Follow, IdentityOf(ReadAll(path)));
+}
+
+TEST(RecordUndoTest, EachUndoPutsBackTheNewestOtherVersionAndKeepsTheRecordItReplaces) {
     TempFolder folder;
     const std::string target = folder / "draws.csv";
     const std::string link = folder / "link.csv";
     std::filesystem::create_symlink(target, link);
-    // Through the file itself the names are swapped; through a link the contents are.
-    for (const std::string& path : {target, link}) {
-        const std::string recordFile = path == link ? target : path;
-        WriteAll(recordFile, newer);
-        WriteAll(PreviousPath(path), older);
+    WriteAll(target, RecordOf(210));
+    const RecordVersions versions(target);
+    ASSERT_TRUE(versions.Keep(RecordOf(208)));
+    ASSERT_TRUE(versions.Keep(RecordOf(209)));
+    // The newest version holds the record itself (a kill after it was kept): passed over.
+    ASSERT_TRUE(versions.Keep(RecordOf(210)));
 
-        const base::Result<std::size_t> first = PutBackPreviousRecord(path);
-        ASSERT_TRUE(first) << path << ": " << first.error();
-        EXPECT_EQ(*first, 208u);
-        EXPECT_EQ(ReadAll(path), older) << path;
-        EXPECT_EQ(ReadAll(PreviousPath(path)), newer) << path;
+    // Through the link, the versions are those of the file it leads to.
+    RecordWriter writer = WriterOf(link);
+    const UndoResult first = UndoSave(writer);
+    ASSERT_TRUE(first.done) << first.failure.reason;
+    EXPECT_EQ(first.done->putBack, 2);
+    EXPECT_EQ(first.done->record.draws.size(), 209u);
+    EXPECT_EQ(ReadAll(target), RecordOf(209));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(link + ".versions"));
 
-        const base::Result<std::size_t> second = PutBackPreviousRecord(path);
-        ASSERT_TRUE(second) << path << ": " << second.error();
-        EXPECT_EQ(*second, 209u);
-        EXPECT_EQ(ReadAll(path), newer) << path;
-        EXPECT_EQ(ReadAll(PreviousPath(path)), older) << path;
-        EXPECT_TRUE(std::filesystem::is_symlink(link));
-        std::filesystem::remove(PreviousPath(path));
-    }
+    // The undo is undone by the next one.
+    const UndoResult second = UndoSave(writer);
+    ASSERT_TRUE(second.done) << second.failure.reason;
+    EXPECT_EQ(second.done->putBack, first.done->keptAs);
+    EXPECT_EQ(ReadAll(target), RecordOf(210));
+
+    // Version 1 by its number; every record that was replaced is still a version.
+    const UndoResult third = UndoSave(writer, 1);
+    ASSERT_TRUE(third.done) << third.failure.reason;
+    EXPECT_EQ(ReadAll(target), RecordOf(208));
+    EXPECT_EQ(VersionTexts(target),
+              (std::vector<std::string>{RecordOf(208), RecordOf(209), RecordOf(210), RecordOf(209),
+                                        RecordOf(210)}));
 }
 
-TEST(RecordUndoTest, AMissingOrDamagedPreviousVersionChangesNothing) {
-    const std::string newer = Newer();
+TEST(RecordUndoTest, NothingToPutBackOrAVersionNotToBeUsedChangesNothing) {
     TempFolder folder;
     const std::string path = folder / "draws.csv";
-    WriteAll(path, newer);
-    const base::Result<std::size_t> missing = PutBackPreviousRecord(path);
-    EXPECT_FALSE(missing);
-    EXPECT_NE(missing.error().find("does not exist"), std::string::npos) << missing.error();
+    WriteAll(path, RecordOf(209));
+    RecordWriter writer = WriterOf(path);
+    const UndoResult none = UndoSave(writer);
+    ASSERT_FALSE(none.done);
+    EXPECT_TRUE(none.failure.nothingToPutBack);
+    EXPECT_NE(none.failure.reason.find("Nothing to put back"), std::string::npos);
 
+    const RecordVersions versions(path);
+    ASSERT_TRUE(versions.Keep(RecordOf(209)));
+    const UndoResult same = UndoSave(writer);
+    ASSERT_FALSE(same.done);
+    EXPECT_TRUE(same.failure.nothingToPutBack) << same.failure.reason;
+    const UndoResult missing = UndoSave(writer, 7);
+    ASSERT_FALSE(missing.done);
+    EXPECT_NE(missing.failure.reason.find("there is no version 7"), std::string::npos);
+
+    // A version that does not load is named, and not put back.
     const std::string damaged = "draw,date,n1,n2,n3,n4,n5,n6\n1,1991-01-12,1,2,3,4,5,5\n";
-    WriteAll(PreviousPath(path), damaged);
-    const base::Result<std::size_t> refused = PutBackPreviousRecord(path);
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error().find("it was not put back"), std::string::npos) << refused.error();
-    EXPECT_EQ(ReadAll(path), newer);
-    EXPECT_EQ(ReadAll(PreviousPath(path)), damaged);
+    ASSERT_TRUE(versions.Keep(damaged));
+    const UndoResult refused = UndoSave(writer);
+    ASSERT_FALSE(refused.done);
+    EXPECT_FALSE(refused.failure.nothingToPutBack);
+    EXPECT_NE(refused.failure.reason.find("version 2 of " + path + " does not load"),
+              std::string::npos)
+        << refused.failure.reason;
+    EXPECT_EQ(ReadAll(path), RecordOf(209));
+    EXPECT_EQ(VersionTexts(path), (std::vector<std::string>{RecordOf(209), damaged}));
+}
+
+TEST(RecordUndoTest, ARecordThatDoesNotLoadIsReplacedAndKept) {
+    TempFolder folder;
+    const std::string path = folder / "draws.csv";
+    const std::string damaged = "draw,date,n1\n1,1991-01-12,1\n";
+    WriteAll(path, damaged);
+    ASSERT_TRUE(RecordVersions(path).Keep(RecordOf(209)));
+    RecordWriter writer = WriterOf(path);
+    const UndoResult undone = UndoSave(writer);
+    ASSERT_TRUE(undone.done) << undone.failure.reason;
+    EXPECT_EQ(ReadAll(path), RecordOf(209));
+    EXPECT_EQ(VersionTexts(path), (std::vector<std::string>{RecordOf(209), damaged}));
+}
+
+TEST(RecordUndoTest, AnotherUsersVersionIsNeverPutBack) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    TempFolder folder;
+    const std::string path = folder / "draws.csv";
+    WriteAll(path, RecordOf(209));
+    const RecordVersions versions(path);
+    ASSERT_TRUE(versions.Keep(RecordOf(208)));
+    ASSERT_TRUE(versions.Keep(RecordOf(210)));
+    ASSERT_EQ(::chown((folder / "draws.csv.versions/version-2.csv").c_str(), 65534, 65534), 0);
+    RecordWriter writer = WriterOf(path);
+    // The newest is another user's: passed over for the one before; by number, refused.
+    const UndoResult named = UndoSave(writer, 2);
+    ASSERT_FALSE(named.done);
+    EXPECT_NE(named.failure.reason.find("is refused: it belongs to"), std::string::npos)
+        << named.failure.reason;
+    const UndoResult undone = UndoSave(writer);
+    ASSERT_TRUE(undone.done) << undone.failure.reason;
+    EXPECT_EQ(undone.done->putBack, 1);
+    EXPECT_EQ(ReadAll(path), RecordOf(208));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The one way a record is written: only over the file as it was loaded (a change another
-// program made meanwhile is refused and kept), within the size rule, the replaced record
-// kept as FILE.previous.
+// program made meanwhile is refused and kept), within the size rule, never over a file with
+// other names or a read-only one, the replaced record kept whole as a version.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +8,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "history/DrawRecord.h"
 #include "store/RecordFiles.h"
 #include "store/RecordSizeRule.h"
+#include "store/RecordVersions.h"
 #include "store/RecordWriter.h"
 #include "store/StoreFixture.h"
 
@@ -20,6 +22,7 @@ namespace {
 using store::testing::NumberedDrawRecord;
 using store::testing::ReadAll;
 using store::testing::TempFolder;
+using store::testing::VersionTexts;
 using store::testing::WriteAll;
 
 constexpr const char* kHeader = "written by a test";
@@ -56,12 +59,59 @@ TEST(RecordWriterTest, WritesTheRecordAndKeepsTheOneItReplaces) {
     const base::Result<LoadedRecord> reloaded = LoadRecord(saved.path);
     ASSERT_TRUE(reloaded) << reloaded.error();
     EXPECT_EQ(reloaded->record.draws, saved.changed.draws);
-    EXPECT_EQ(ReadAll(PreviousPath(saved.path)), saved.loadedText);
+    EXPECT_EQ(VersionTexts(saved.path), std::vector<std::string>{saved.loadedText});
 
-    // The writer now expects what it wrote: a second save goes through.
+    // The writer now expects what it wrote: a second save goes through, and keeps the first
+    // beside the version before it.
+    const std::string first = ReadAll(saved.path);
     saved.changed.draws[1] = saved.changed.draws[2];
     const base::Status again = writer.Write(saved.changed, kHeader);
     EXPECT_TRUE(again) << again.error();
+    EXPECT_EQ(VersionTexts(saved.path), (std::vector<std::string>{saved.loadedText, first}));
+}
+
+TEST(RecordWriterTest, KeepsTheLastVersionsEachInAFileOfItsOwn) {
+    SavedRecord saved;
+    RecordWriter writer = saved.Writer();
+    std::vector<std::string> replaced = {saved.loadedText};
+    const std::size_t saves = kKeptVersions + 5;
+    for (std::size_t i = 0; i < saves; ++i) {
+        history::DrawRecord record = NumberedDrawRecord(static_cast<int>(209 + i));
+        const base::Status written = writer.Write(record, kHeader);
+        ASSERT_TRUE(written) << written.error();
+        if (i + 1 < saves)
+            replaced.push_back(ReadAll(saved.path));
+    }
+    const std::vector<std::string> kept(replaced.end() - kKeptVersions, replaced.end());
+    EXPECT_EQ(VersionTexts(saved.path), kept);
+    // Numbered on: the newest is version 25, the oldest left version 6.
+    EXPECT_TRUE(std::filesystem::exists(saved.folder / "draws.csv.versions/version-25.csv"));
+    EXPECT_TRUE(std::filesystem::exists(saved.folder / "draws.csv.versions/version-6.csv"));
+    EXPECT_FALSE(std::filesystem::exists(saved.folder / "draws.csv.versions/version-5.csv"));
+}
+
+TEST(RecordWriterTest, AFileWithOtherNamesOrReadOnlyIsNeverReplaced) {
+    {
+        SavedRecord saved;
+        std::filesystem::create_hard_link(saved.path, saved.folder / "other-name.csv");
+        const base::Status written = saved.Writer().Write(saved.changed, kHeader);
+        EXPECT_FALSE(written);
+        EXPECT_NE(written.error().find("2 names (hard links)"), std::string::npos)
+            << written.error();
+        EXPECT_EQ(ReadAll(saved.folder / "other-name.csv"), saved.loadedText);
+        EXPECT_EQ(std::filesystem::hard_link_count(saved.path), 2u);
+    }
+    {
+        SavedRecord saved;
+        std::filesystem::permissions(saved.path, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+        const base::Status written = saved.Writer().Write(saved.changed, kHeader);
+        EXPECT_FALSE(written);
+        EXPECT_NE(written.error().find("it is read-only"), std::string::npos) << written.error();
+        EXPECT_EQ(ReadAll(saved.path), saved.loadedText);
+        EXPECT_TRUE(VersionTexts(saved.path).empty());
+    }
 }
 
 // What another program may do to the file between the load and the save.
@@ -89,7 +139,7 @@ TEST_P(RecordWriterChangeTest, WritesOnlyOverTheFileAsItWasLoaded) {
         EXPECT_FALSE(written.error().empty());
         EXPECT_EQ(std::filesystem::exists(saved.path), existed);
         EXPECT_EQ(ReadAll(saved.path), before) << "the other program's change is kept";
-        EXPECT_FALSE(std::filesystem::exists(PreviousPath(saved.path)));
+        EXPECT_TRUE(VersionTexts(saved.path).empty());
     }
 }
 
@@ -141,7 +191,7 @@ TEST(RecordWriterTest, ARecordBeyondTheSizeRuleIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(written);
     EXPECT_NE(written.error().find(RecordSizeRuleText()), std::string::npos) << written.error();
     EXPECT_EQ(ReadAll(saved.path), saved.loadedText);
-    EXPECT_FALSE(std::filesystem::exists(PreviousPath(saved.path)));
+    EXPECT_TRUE(VersionTexts(saved.path).empty());
 }
 
 }  // namespace

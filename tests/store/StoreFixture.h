@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/DrawRecord.h"
@@ -67,6 +68,24 @@ inline std::vector<std::string> FileNames(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The texts of the versions of the record file `recordPath`, oldest first (RecordVersions.h).
+inline std::vector<std::string> VersionTexts(const std::string& recordPath) {
+    std::vector<std::string> texts;
+    const std::filesystem::path folder = recordPath + ".versions";
+    if (!std::filesystem::exists(folder))
+        return texts;
+    std::vector<std::pair<int, std::string>> numbered;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("version-", 0) == 0)
+            numbered.emplace_back(std::stoi(name.substr(8)), ReadAll(entry.path().string()));
+    }
+    std::sort(numbered.begin(), numbered.end());
+    for (auto& [number, text] : numbered)
+        texts.push_back(std::move(text));
+    return texts;
 }
 
 }  // namespace store::testing
