@@ -1,9 +1,9 @@
 # An import killed at any point never leaves a torn record: imports of two files that
 # disagree about one draw take turns, each killed (SIGKILL) on entering one of the calls it
 # makes on the data folder, as a survey of the same import on the same files lists them: each
-# point of an import once, in a random order, before any point twice. After every kill the
-# record loads and is the one from before the import while the kill came before its rename
-# into place, the imported one after it.
+# step of an import once, in a random order, before any twice (kp_pick). After every kill
+# the record loads and is the one from before the import while the kill came before its
+# rename into place, the imported one after it.
 source "$(dirname "$0")/kill_points.bash"
 source "$(dirname "$0")/common.bash" "$1"
 ROUNDS="${TALLYRA_IMPORT_KILLS:-40}"
@@ -29,7 +29,7 @@ import_run() {
 declare -A steps=()
 before=builtin
 written=0
-order=() ordered=0
+declare -A picked=()
 for ((round = 1; round <= ROUNDS; round++)); do
     # The file the record does not hold, so that the import changes it.
     if [ "$before" = a ]; then file=b; else file=a; fi
@@ -40,17 +40,9 @@ for ((round = 1; round <= ROUNDS; round++)); do
         fail "round $round: the import failed ($KP_CODE): $(cat "$WORK/import.err")"
     rm -rf "$DATA"
     [ ! -e "$DATA.start" ] || mv "$DATA.start" "$DATA"
-    kp_points "$WORK/survey.log" "$(kp_quote "$DATA")([/\"<>]|\$)" >"$WORK/points"
-    count=$(wc -l <"$WORK/points")
-    # A new order when one is used up, or for an import of another length (the first one,
-    # which makes the record, has fewer points).
-    if [ "${#order[@]}" = 0 ] || [ "$count" != "$ordered" ]; then
-        mapfile -t order < <(shuf -i 1-"$count")
-        ordered=$count
-    fi
-    index=${order[0]}
-    order=("${order[@]:1}")
-    point=$(sed -n "${index}p" "$WORK/points" | cut -d' ' -f1)
+    kp_point_steps "$WORK/survey.log" "$(kp_quote "$DATA")([/\"<>]|\$)" "$DATA" >"$WORK/points"
+    kp_pick picked "$WORK/points"
+    point=$KP_POINT
     import_run "$WORK/kill.log" "$point" "$file"
     landed=$(kp_landed "$WORK/kill.log" "$point")
     if [ "$KP_CODE" != 137 ] || [ -z "$landed" ]; then
@@ -71,8 +63,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
             "(the record of '$after'): $(cat "$WORK/load.err")"
     before=$after
 done
-echo "$ROUNDS imports killed, at $count points of an import, $written with a new file being" \
-    "written; kills per point:"
+echo "$ROUNDS imports killed, $written with a new file being written; kills per point:"
 kp_report steps
 [ "$written" -gt 0 ] || fail "no kill landed while a new file was being written"
 finish

@@ -101,8 +101,8 @@ STATE_PRINTED='^write\(1<'
 # survey DIR SAVES: writes the next run's script, SAVES draws after those in DIR, to
 # $WORK/kill.script, runs it traced on DIR (log in $WORK/survey.log), and puts DIR back as it
 # was; then lists in $WORK/points the calls of that run on DIR and the files in it, one a line:
-# "SAVE POINT", SAVE the number of states printed before the call (0: the start-up; K: save K;
-# SAVES + 1: the end).
+# "SAVE POINT STEP", SAVE the number of states printed before the call (0: the start-up; K:
+# save K; SAVES + 1: the end), STEP what a kill there stops (kp_steps).
 survey() {
     local dir="$1"
     save_script $((626 + $(saved_in "$dir"))) "$2" >"$WORK/kill.script"
@@ -113,39 +113,43 @@ survey() {
     [ "$KP_CODE" = 0 ] || fail "the survey run failed ($KP_CODE): $(cat "$WORK/survey.err")"
     rm -rf "$dir"
     [ ! -e "$dir.start" ] || mv "$dir.start" "$dir"
+    kp_steps "$WORK/survey.log" "$dir" >"$WORK/steps"
     kp_calls "$WORK/survey.log" | KP_RE="$(kp_quote "$dir")([/\"<>]|\$)" awk '
+        NR == FNR { step[$1 " " $2] = substr($0, length($1 " " $2) + 2); next }
         { call = $0; sub(/^[^ ]+ [^ ]+ /, "", call) }
-        call ~ ENVIRON["KP_RE"] { print states + 0, $2 }
-        call ~ /^write\(1</ { states++ }' >"$WORK/points"
+        call ~ ENVIRON["KP_RE"] { print states + 0, $2, step[$1 " " $2] }
+        call ~ /^write\(1</ { states++ }' "$WORK/steps" - >"$WORK/points"
 }
 
 # kill_runs DIR random RUNS | kill_runs DIR saves: the kill test. Each run continues from the
 # record the last one left in DIR, saves one to four draws from a script file, and is killed
 # (SIGKILL) on entering one of the calls it makes on the data folder and the files in it, as a
 # survey of the same script on the same files lists them: "random", at one chosen at random
-# among all of the run's (start-up, saves, end), RUNS times; "saves", at each point of a save
-# once (as many runs as a save has points, in a random order), in a save chosen at random.
+# among all of the run's (start-up, saves, end), RUNS times; "saves", at each step of a save
+# once (as many runs as four saves in a row have steps, in a random order: kp_pick), in a save
+# chosen at random.
 # After every kill the record loads and is exactly the one the last rename into place left,
 # the record from before or after the save under way, never a mix; every save the run
 # confirmed is in it; and the next start runs on it and removes the cut-short save's new file.
 kill_runs() {
     local dir="$1" scope="$2" runs="${3:-}" run saves save point landed step where
-    local saved seeded renamed confirmed now order=() written=0 elsewhere=0
-    local -A steps=()
+    local saved seeded renamed confirmed now written=0 elsewhere=0
+    local -A steps=() picked=()
     saved=$(saved_in "$dir")
     seeded=$saved
     if [ "$scope" = saves ]; then
-        survey "$dir" 1
-        runs=$(awk '$1 == 1' "$WORK/points" | wc -l)
-        mapfile -t order < <(shuf -i 1-"$runs")
+        survey "$dir" 4
+        runs=$(awk '$1 >= 1 && $1 <= 4 { $1 = $2 = ""; print }' "$WORK/points" | sort -u | wc -l)
     fi
     for ((run = 1; run <= runs; run++)); do
         saves=$((1 + RANDOM % 4))
         survey "$dir" "$saves"
         if [ "$scope" = saves ]; then
             save=$((1 + RANDOM % saves))
-            point=$(awk -v save="$save" '$1 == save { print $2 }' "$WORK/points" |
-                sed -n "${order[run - 1]}p")
+            awk -v save="$save" '$1 == save { sub(/^[^ ]+ /, ""); print }' "$WORK/points" \
+                >"$WORK/save.points"
+            kp_pick picked "$WORK/save.points"
+            point=$KP_POINT
         else
             point=$(shuf -n 1 "$WORK/points" | cut -d' ' -f2)
         fi
