@@ -25,6 +25,10 @@
 #      a step of a file replaced whole (`kp_steps LOG` names every call so, for choosing points
 #      by step), and `kp_done LOG REGEX` counts the calls matching REGEX that were made before
 #      the kill (the saves whose rename was done, say).
+# Choosing and counting: `kp_point_steps LOG REGEX` lists the points with the steps they
+# stop, `kp_pick TABLE FILE` picks among them each step once before any twice (the calls of
+# a run vary with what the last kill left: a save keeps no version of a record kept already),
+# and `kp_tally TABLE STEP` and `kp_report TABLE` count the kills per step for the output.
 # A run already under way, such as a held run waiting for its next script line:
 # `kp_attach LOG PID SYSCALL:N` attaches to its main thread and returns once every call it
 # makes is counted, from 1 on; the kill lands at the Nth from then. `kp_ended LOG` tells
