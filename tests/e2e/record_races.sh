@@ -91,13 +91,13 @@ wait "$HELD_PID" || true
 
 # --- (c) Killed while another program appends: no draw of either lost without a message. ---
 # The last save of each run is killed at one of its points, counted from the moment the run
-# waits with its entry confirmed (strace attaches then): the record's lock taken (flock:1),
-# the previous version written, closed and renamed (fsync:1, rename:1, fsync:2), the record
-# written, closed and renamed (fsync:3, rename:2, fsync:4); or after the save's own answer
-# (none). Each point once before any twice, in a random order. A save refused because the
-# other program changed the file makes no flush or rename: that run is killed after the
-# refusal.
-POINTS=(flock:1 fsync:1 rename:1 fsync:2 fsync:3 rename:2 fsync:4 none)
+# waits with its entry confirmed (strace attaches then): before the record's lock (flock:1),
+# the version of the record it replaces written, closed and renamed into its folder (fsync:1,
+# renameat2:1, fsync:2), the record written, closed and renamed (fsync:3, rename:1, fsync:4);
+# or after the save's own answer (none). Each point once before any twice, in a random order.
+# A save refused because the other program changed the file makes no flush or rename: that
+# run is killed after the refusal. Where a kill landed is read off the trace (kp_step).
+POINTS=(flock:1 fsync:1 renameat2:1 fsync:2 fsync:3 rename:1 fsync:4 none)
 RECORD_RENAMED="^rename\\(\"$(kp_quote "$WORK/.own.csv.new-")[^\"]*\", \"$(kp_quote "$WORK/own.csv")\"\\)"
 mkdir -p "$WORK/dk"
 saved_by_us=0
