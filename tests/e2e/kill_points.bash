@@ -257,17 +257,14 @@ kp_point_steps() {
 # kp_pick TABLE FILE: picks, into KP_POINT, one of the points listed in FILE ("SYSCALL:N STEP"
 # lines, as kp_point_steps prints them) whose step the associative array named TABLE has not
 # marked yet, the step and then the call at random, and marks the step: each step once before
-# any twice, across runs whose calls differ. With every step of FILE marked, TABLE starts over.
+# any twice, across runs whose calls differ. With every step of FILE marked, any of them.
 kp_pick() {
     local -n kp_marked="$1"
     local step
     step=$(cut -d' ' -f2- "$2" | sort -u | while IFS= read -r step; do
         [ -n "${kp_marked[$step]:-}" ] || echo "$step"
     done | shuf -n 1)
-    if [ -z "$step" ]; then
-        kp_marked=()
-        step=$(cut -d' ' -f2- "$2" | sort -u | shuf -n 1)
-    fi
+    [ -n "$step" ] || step=$(cut -d' ' -f2- "$2" | sort -u | shuf -n 1)
     kp_marked[$step]=1
     KP_POINT=$(awk -v step="$step" '{ point = $1; sub(/^[^ ]+ /, "") } $0 == step { print point }' \
         "$2" | shuf -n 1)

@@ -126,8 +126,8 @@ survey() {
 # (SIGKILL) on entering one of the calls it makes on the data folder and the files in it, as a
 # survey of the same script on the same files lists them: "random", at one chosen at random
 # among all of the run's (start-up, saves, end), RUNS times; "saves", at each step of a save
-# once (as many runs as four saves in a row have steps, in a random order: kp_pick), in a save
-# chosen at random.
+# once (as many runs as four saves in a row have steps, in a random order: kp_pick), at one of
+# the run's calls that stop it, in any of its saves.
 # After every kill the record loads and is exactly the one the last rename into place left,
 # the record from before or after the save under way, never a mix; every save the run
 # confirmed is in it; and the next start runs on it and removes the cut-short save's new file.
@@ -145,9 +145,8 @@ kill_runs() {
         saves=$((1 + RANDOM % 4))
         survey "$dir" "$saves"
         if [ "$scope" = saves ]; then
-            save=$((1 + RANDOM % saves))
-            awk -v save="$save" '$1 == save { sub(/^[^ ]+ /, ""); print }' "$WORK/points" \
-                >"$WORK/save.points"
+            awk -v saves="$saves" '$1 >= 1 && $1 <= saves { sub(/^[^ ]+ /, ""); print }' \
+                "$WORK/points" >"$WORK/save.points"
             kp_pick picked "$WORK/save.points"
             point=$KP_POINT
         else
