@@ -225,8 +225,9 @@ std::string KindsFooter() {
            "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips only); default 1.\n"
            "DATE: a draw's date as YYYY-MM-DD, or a draw number (1 is 1991-01-12).\n"
            "Reports and --check-ticket read the record in use (--history FILE, else the\n"
-           "data folder's saved draws, else the built-in record), print to standard output\n"
-           "and take --format text, csv or json.\n"
+           "record file opened in the window's Record menu, else the data folder's saved\n"
+           "draws, else the built-in record), print to standard output and take --format\n"
+           "text, csv or json.\n"
            "\n"
            "A draw record (--history FILE, the data folder's draws.csv) holds\n"
         << RecordSizeRuleText()
@@ -240,8 +241,8 @@ std::string KindsFooter() {
            "the focused button). On the date screens Left/Right move 1 draw, Up/Down 8\n"
            "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws. Escape\n"
            "closes a help dialog. Ctrl+C copies the picture (or the open dialog as it is\n"
-           "seen) and Ctrl+S saves it as a PNG file; Alt+F4 or the close button ends the\n"
-           "program.\n"
+           "seen) and Ctrl+S saves it as a PNG file; Ctrl+P prints the open screen; Alt+F4\n"
+           "or the close button ends the program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out, a script run in which a save or an import\n"
@@ -471,5 +472,11 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
 }
 
 std::string UsageText() {
-    return Parser().app.help();
+    // CLI11 ends each group of options with a blank line and starts the next with one: one
+    // blank line between two parts is enough.
+    std::string text = Parser().app.help();
+    for (std::size_t at = text.find("\n\n\n"); at != std::string::npos;
+         at = text.find("\n\n\n", at))
+        text.erase(at, 1);
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include "app/Fail.h"
 #include "app/RecordSession.h"
+#include "app/UndoWords.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
@@ -47,10 +48,6 @@ std::string RecordInUseText(const CommandLine& options, const RecordInUse& inUse
     if (inUse.loaded.origin == "the built-in record")
         return "the built-in record (saved as " + inUse.savePath + ")";
     return "the data folder's saved record " + inUse.savePath;
-}
-
-std::string DrawsText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
 
 }  // namespace
@@ -106,25 +103,10 @@ int RunUndoSaveCommand(const CommandLine& options, const std::string& dataDir) {
     const UndoResult undone = UndoSave(writer, options.undoVersion);
     if (!undone.done)
         return Fail(undone.failure.reason, base::kExitError);
-    const std::string& path = session.Record().savePath;
-    std::cout << "Put back version " << undone.done->putBack << " of " << path << ": "
-              << DrawsText(undone.done->record.draws.size())
-              << ". The record it replaced is kept as version " << undone.done->keptAs
-              << "; a second tallyra --undo-save puts that back." << std::endl;
+    std::cout << UndoneText(*undone.done, session.Record().savePath, "a second tallyra --undo-save")
+              << std::endl;
     return base::kExitDone;
 }
-
-namespace {
-
-std::string LocalTime(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
-}  // namespace
 
 int RunListVersionsCommand(const CommandLine& options, const std::string& dataDir) {
     // Under the locks, what a run cut short left is tidied first; while another copy holds

@@ -4,10 +4,13 @@
 // data folder and the lock of the record file taken, the record chosen under both (a damaged
 // DATA_DIR/draws.csv set aside), what a run cut short left of the record removed, and the
 // RecordWriter through which every change is written.
-// While a session is open no other copy of Tallyra writes the record. It knows no screen.
+// While a session is open no other copy of Tallyra writes the record. In the window another
+// record may take the place of the one in use (the Record menu): its lock is taken before the
+// old one is let go. It knows no screen.
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
 #include "platform/InstanceLock.h"
 #include "store/RecordFiles.h"
 #include "store/RecordLock.h"
@@ -29,12 +32,35 @@ class RecordSession {
                 std::string& notice, std::string& error,
                 DamagedRecord damaged = DamagedRecord::SetAside);
 
+    // After Open: makes `history` (a record file; nothing: the data folder's record) the
+    // record in use, chosen as a start chooses it, under its own lock, taken before the lock
+    // of the record in use is let go. On any other result than Open, `error` says why and the
+    // record in use stays, with its lock.
+    Result Switch(const std::optional<std::string>& history, std::string& notice,
+                  std::string& error);
+
+    // Reads the record in use again from its file, under the locks held (after an undo put
+    // another record in its place). On failure the reason, and the record as it was.
+    base::Status Reload();
+
     // After Open: the record loaded, and a writer to the file it came from.
     const RecordInUse& Record() const { return *record_; }
     RecordWriter Writer() const;
+    // The record file chosen (a --history file, one opened in the window), or nothing for the
+    // data folder's record; and the data folder.
+    const std::optional<std::string>& History() const { return history_; }
+    const std::string& DataFolder() const { return dataDir_; }
 
   private:
+    // Takes the lock of the record `history` names into `lock` and chooses the record under
+    // it (and the data folder's instance lock).
+    Result Choose(const std::optional<std::string>& history, DamagedRecord damaged,
+                  RecordLock& lock, std::optional<RecordInUse>& chosen, std::string& notice,
+                  std::string& error);
+
     platform::InstanceLock instanceLock_;
     RecordLock recordLock_;
     std::optional<RecordInUse> record_;
+    std::optional<std::string> history_;
+    std::string dataDir_;
 };

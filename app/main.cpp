@@ -18,6 +18,7 @@
 #include "app/ReportCommand.h"
 #include "app/ScriptFile.h"
 #include "app/UserNotice.h"
+#include "app/WindowRecordCommands.h"
 #include "entry/EnterNewData.h"
 #include "platform/Application.h"
 #include "platform/QtMessages.h"
@@ -25,6 +26,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
+#include "resources/Icon.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
@@ -33,6 +35,7 @@
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
 #include "store/RecordFiles.h"
+#include "store/RememberedRecords.h"
 
 namespace {
 
@@ -69,16 +72,32 @@ int main(int argc, char** argv) {
         dataDir = *folder;
     else
         return Fail(folder.error(), base::kExitError);
+    // The record file the run works on: --history FILE, else the one "Open Record..." chose in
+    // the window, which the data folder remembers, else the data folder's record.
+    RememberedRecords remembered;
+    std::string rememberedProblem;
+    if (base::Result<RememberedRecords> read = ReadRememberedRecords(dataDir); read)
+        remembered = std::move(*read);
+    else
+        rememberedProblem = read.error() + "; no record file opened in the window is remembered";
+    CommandLine resolved = options;
+    if (!options.history && remembered.open)
+        resolved.history = remembered.open;
+    const bool windowRun = !(options.report || options.ticket || options.importFile ||
+                             options.undoSave || options.listVersions || options.exportHistory);
+    if (!windowRun && !rememberedProblem.empty())
+        Fail(rememberedProblem, base::kExitDone);
+
     if (options.report || options.ticket)
-        return RunReportCommand(options, dataDir);  // no display, no instance lock
+        return RunReportCommand(resolved, dataDir);  // no display, no instance lock
     if (options.importFile)
-        return RunImportCommand(options, dataDir);  // no display
+        return RunImportCommand(resolved, dataDir);  // no display
     if (options.undoSave)
-        return RunUndoSaveCommand(options, dataDir);
+        return RunUndoSaveCommand(resolved, dataDir);
     if (options.listVersions)
-        return RunListVersionsCommand(options, dataDir);
+        return RunListVersionsCommand(resolved, dataDir);
     if (options.exportHistory) {
-        const base::Result<RecordInUse> inUse = ReadRecordInUse(options.history, dataDir);
+        const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
         if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
@@ -100,6 +119,11 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
         *std::getenv("WAYLAND_DISPLAY") != '\0')
         setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+    // A script's file choosers are Qt's own, with a line edit, which Qt's Wayland input method
+    // crashes drawing where the compositor offers no keyboard (a headless compositor); a script
+    // types nothing through an input method, and plain key composition serves it.
+    if (options.script && std::getenv("QT_IM_MODULE") == nullptr)
+        setenv("QT_IM_MODULE", "compose", 1);
     std::string displayName;
     const DisplayKind display = FindDisplay(displayName);
     if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {
@@ -123,6 +147,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.tallyra.Tallyra");
     // Push buttons and menus in the plain, classic look the screens were drawn for.
     QApplication::setStyle("Windows");
+    // The program's own icon on every window, the message boxes of a failed start included.
+    platform::Application::Instance().SetProgramIcon(
+        {resources::MakeSmallIcon(), resources::MakeIcon()});
     // From here on a person may have started the program from a desktop menu.
     const QString platformName = QGuiApplication::platformName();
     const bool onDesktop =
@@ -136,7 +163,21 @@ int main(int argc, char** argv) {
     QApplication::setFont(platform::SystemFont::WidgetFont());
 
     RecordSession session;
-    switch (session.Open(options.history, dataDir, notice, error)) {
+    RecordSession::Result opened = session.Open(resolved.history, dataDir, notice, error);
+    if (opened == RecordSession::Result::Failed && !options.history && remembered.open) {
+        // The record opened in the window last time no longer loads: it is said so, and the
+        // data folder's record is used (it stays remembered until another is chosen).
+        notice = "The record Tallyra worked on, " + *remembered.open + ", cannot be opened (" +
+                 error +
+                 "). Tallyra starts with the data folder's record; Record > Open Record... "
+                 "opens another, and Record > Use the Data Folder's Record keeps to this one.";
+        error.clear();
+        std::string setAside;
+        opened = session.Open(std::nullopt, dataDir, setAside, error);
+        if (!setAside.empty())
+            notice += "\n" + setAside;
+    }
+    switch (opened) {
         case RecordSession::Result::Open:
             break;
         case RecordSession::Result::HeldByAnother:
@@ -157,6 +198,8 @@ int main(int argc, char** argv) {
     static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
+    if (!rememberedProblem.empty())
+        TellUser(rememberedProblem, scripted);
     if (!notice.empty())
         TellUser(notice, scripted);
 
@@ -165,13 +208,12 @@ int main(int argc, char** argv) {
     entry::RegisterScreens();
     shell::MainWindow* mainWindow =
         shell::StartUp(history::DrawHistory(record.loaded.record.draws));
-    RecordFileStore store(session.Writer(), record.loaded.record.sources,
-                          [scripted](const std::string& message) { TellUser(message, scripted); });
-    store.SetSavedRecordName(SavedRecordName(options.history));
-    shell::SetRecordStore(&store);
+    // Saves, imports and the Record menu go through the session's record.
+    WindowRecordCommands recordCommands(session, std::move(remembered), scripted);
+    recordCommands.Install();
     shell::State().DrawSources = record.loaded.record.sources;
-    shell::State().RecordName = RecordInUseName(record, options.history);
-    mainWindow->ShowRecordInCaption();
+    shell::State().RecordName = RecordInUseName(record, session.History());
+    mainWindow->ShowRecordInUse();
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {
@@ -182,9 +224,9 @@ int main(int argc, char** argv) {
     const int code = platform::Application::Instance().Run();
     if (const int signal = platform::TerminationSignal())
         return base::kExitAfterSignal + signal;
-    // A script whose save or import failed has failed, whatever came after (its message was
-    // given when it failed).
-    if (scripted && code == base::kExitDone && store.Failures() > 0)
+    // A script in which a save, an import or an item of the Record menu failed has failed,
+    // whatever came after (its message was given when it failed).
+    if (scripted && code == base::kExitDone && recordCommands.Failures() > 0)
         return base::kExitError;
     return code;
 }

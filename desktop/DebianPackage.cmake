@@ -8,6 +8,9 @@ set(CPACK_PACKAGE_VENDOR "The Tallyra developers")
 set(CPACK_PACKAGE_CONTACT "The Tallyra developers <tallyra@tallyra.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# strip keeps the compiler's .comment and the .note section, which a package needs no more
+# than the debugging symbols: they go too, as Debian's own packaging tools take them out.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripSections.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -1,18 +1,23 @@
 // Writes the program's icon for the desktop's hicolor icon theme, in the sizes desktops ask
-// for, every size pixel-sharp by whole factors only: 32 and 16 as resources/Icon draws them;
-// 64, 128 and 256 as 2, 4 and 8 times enlargements of the 32; 48 as 3 times the 16. The paper
-// is transparent: only the letters and a one-pixel white edge around them (so they read on a
+// for, each drawn for its size: 32 and 16 pixel by pixel as resources/Icon draws them; 48, 64,
+// 128 and 256 from the icon's outlines (resources/IconOutline), stroked smoothly at that size.
+// The paper is transparent: only the letters and a white edge around them (so they read on a
 // dark panel as on a light one) are opaque. It draws no letter of its own.
 //
 // Usage: tallyra_icons FOLDER  (writes FOLDER/hicolor/NxN/apps/NAME.png)
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/Surface.h"
 #include "platform/SurfaceImage.h"
 #include "resources/Icon.h"
+#include "resources/IconOutline.h"
 #include "resources/Palette.h"
 
 namespace {
@@ -43,8 +48,63 @@ QImage OnTransparentPaper(const Surface& s) {
     return out;
 }
 
-QImage Enlarged(const QImage& image, int factor) {
-    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+// An outline's path (absolute M, L, C and Z, as resources/IconOutline writes them).
+QPainterPath PathOf(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    QPainterPath path;
+    const auto point = [&in] {
+        double x = 0, y = 0;
+        in >> x >> y;
+        return QPointF(x, y);
+    };
+    char command = 0;
+    while (in >> command) {
+        if (command == 'M') {
+            path.moveTo(point());
+        } else if (command == 'L') {
+            path.lineTo(point());
+        } else if (command == 'C') {
+            const QPointF first = point(), second = point(), end = point();
+            path.cubicTo(first, second, end);
+        } else if (command == 'Z') {
+            path.closeSubpath();
+        }
+    }
+    return path;
+}
+
+QColor ColorOf(COLORREF c) {
+    return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
+}
+
+// The icon at `size` x `size` pixels from its outlines: every line's white edge first, so no
+// edge covers the ink of a neighbouring line, then the ink.
+QImage Drawn(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / resources::kOutlineUnits, size / resources::kOutlineUnits);
+    for (const bool ink : {false, true}) {
+        for (const resources::OutlineLine& line : resources::IconOutlineLines()) {
+            const double width = line.stroke + (ink ? 0 : 2 * resources::kOutlineEdge);
+            painter.setPen(QPen(ink ? ColorOf(line.ink) : QColor(Qt::white), width, Qt::SolidLine,
+                                Qt::FlatCap, Qt::RoundJoin));
+            double left = (resources::kOutlineUnits - OutlineTextWidth(line, line.text)) / 2;
+            for (const char letter : line.text) {
+                const resources::OutlineGlyph* glyph = FindOutlineGlyph(line.glyphs, letter);
+                if (glyph == nullptr)
+                    continue;
+                painter.save();
+                painter.translate(left, line.top);
+                painter.drawPath(PathOf(glyph->path));
+                painter.restore();
+                left += glyph->width + resources::kOutlineLetterGap;
+            }
+        }
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 bool Write(const std::filesystem::path& folder, const QImage& icon) {
@@ -70,8 +130,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const QImage icon = OnTransparentPaper(resources::MakeIcon());
     const QImage small = OnTransparentPaper(resources::MakeSmallIcon());
-    const bool written = Write(folder, small) && Write(folder, icon) &&
-                         Write(folder, Enlarged(small, 3)) && Write(folder, Enlarged(icon, 2)) &&
-                         Write(folder, Enlarged(icon, 4)) && Write(folder, Enlarged(icon, 8));
+    bool written = Write(folder, small) && Write(folder, icon);
+    for (const int size : {48, 64, 128, 256})
+        written = written && Write(folder, Drawn(size));
     return written ? 0 : 1;
 }

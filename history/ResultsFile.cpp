@@ -213,7 +213,7 @@ std::string ListOf(const std::vector<std::string>& names) {
                 QuotedExcerpt(std::string_view(name).substr(0, kNameLength));
     }
     if (named > shown)
-        list += " and " + std::to_string(named - shown) + " more";
+        list += " and " + std::to_string(named - shown) + " more columns";
     return list.empty() ? "no names" : list;
 }
 

@@ -136,7 +136,8 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         for (std::size_t i = 0; i < summary.commentLines.size() && i < kMostLines; ++i)
             numbers += (i == 0 ? "" : ", ") + std::to_string(summary.commentLines[i]);
         if (summary.commentLines.size() > kMostLines)
-            numbers += " and " + std::to_string(summary.commentLines.size() - kMostLines) + " more";
+            numbers +=
+                " and " + std::to_string(summary.commentLines.size() - kMostLines) + " others";
         const std::size_t count = summary.commentLines.size();
         lines.push_back("Passed over: " + std::to_string(count) + (count == 1 ? " row" : " rows") +
                         " starting with # (" + (count == 1 ? "line " : "lines ") + numbers +

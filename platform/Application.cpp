@@ -1,13 +1,17 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
 #include "platform/Resources.h"
+#include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
@@ -15,6 +19,13 @@ namespace platform {
 Application& Application::Instance() {
     static Application app;
     return app;
+}
+
+void Application::SetProgramIcon(const std::vector<Surface>& sizes) {
+    QIcon icon;
+    for (const Surface& size : sizes)
+        icon.addPixmap(QPixmap::fromImage(ToQImage(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 void Application::MakeWindow(Window* window) {
@@ -124,6 +135,7 @@ void Application::PostQuit(int code) {
 }
 
 void Application::EndRun(int code) {
+    OpenChooser::Cancel();
     if (class DialogBox* dialog = OpenDialog())
         dialog->reject();
     // The dialog's own loop returns first; the windows go from the main loop.

@@ -20,6 +20,10 @@ class Application {
   public:
     static Application& Instance();
 
+    // The icon every window of the program shows (the desktop picks the size it draws),
+    // message boxes shown before any window exists included.
+    void SetProgramIcon(const std::vector<Surface>& sizes);
+
     // The main window: the program ends when it is destroyed.
     void SetMainWindow(Window* window) { main_ = window; }
     Window* MainWindow() const { return main_; }

@@ -17,6 +17,7 @@
 
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "platform/Printing.h"
 #include "platform/ScreenCopy.h"
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
@@ -88,6 +89,10 @@ Frame::Frame(std::uint32_t style)
     AddShortcut(this, QKeySequence::Save, [this, shown] {
         if (Window* window = shown(); window != nullptr && !window->IsClosed())
             SaveClientAs(*window, this);
+    });
+    AddShortcut(this, QKeySequence::Print, [shown] {
+        if (Window* window = shown(); window != nullptr && !window->IsClosed())
+            PrintWindow(*window);
     });
     // Alt+F4 where no window manager binds it (no window manager at all, a compositor).
     AddShortcut(this, QKeySequence(Qt::ALT | Qt::Key_F4),

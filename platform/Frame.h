@@ -4,7 +4,7 @@
 // main window first, each screen opened over it in place, and closing a screen shows again
 // the page beneath, as it was. The frame's caption is the shown page's; it keeps its fixed
 // size; its close button and Alt+F4 end the run as SIGTERM does. The keys that act on the
-// shown page (F10, Ctrl+C, Ctrl+S) are bound here once.
+// shown page (F10, Ctrl+C, Ctrl+S, Ctrl+P) are bound here once.
 //
 // It knows nothing of the pages' contents or of routing; internal to the platform layer.
 #include <QPointer>

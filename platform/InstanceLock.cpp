@@ -66,7 +66,9 @@ void WriteOwner(int fd) {
     const std::string owner = std::to_string(getpid()) + "\n" + HostName() + "\n";
     const ssize_t written = pwrite(fd, owner.data(), owner.size(), 0);
     if (written == static_cast<ssize_t>(owner.size())) {
-        static_cast<void>(ftruncate(fd, static_cast<off_t>(owner.size())));
+        if (ftruncate(fd, static_cast<off_t>(owner.size())) != 0) {
+            // The names stand first all the same; a longer old content stays after them.
+        }
     }
 }
 

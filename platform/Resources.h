@@ -12,13 +12,17 @@
 
 namespace platform {
 
-// One item of a menu: a command item (id > 0) or a popup with its own items.
+// One item of a menu: a command item (id > 0), a popup with its own items, or a separator
+// line between the items of a popup.
 struct MenuItemResource {
     std::string text;
     int id = 0;                           // command number; 0 for a popup
     std::vector<MenuItemResource> items;  // popup contents
     bool rightAligned = false;            // a top-level popup standing at the right end
     bool grayed = false;                  // initially greyed
+    bool hidden = false;                  // initially not shown (Window::ShowMenuItem)
+    bool separator = false;               // a line, no item
+    std::string keys = {};                // the key the item shows beside it ("Ctrl+P")
 };
 
 struct MenuResource {

@@ -2,11 +2,11 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/FileChooser.h"
 #include "platform/SurfaceImage.h"
 #include "platform/Window.h"
 
@@ -41,13 +41,16 @@ bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogP
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString suggested =
-        QDir(folder).filePath(QString::fromStdString(SuggestedFileName(caption)));
-    const QString path =
-        QFileDialog::getSaveFileName(dialogParent, "Save Screen", suggested, "PNG images (*.png)");
-    if (path.isEmpty())
+    FileChoice choice;
+    choice.purpose = ChooserPurpose::Save;
+    choice.caption = "Save Screen";
+    choice.filter = "PNG images (*.png)";
+    choice.suggested =
+        QDir(folder).filePath(QString::fromStdString(SuggestedFileName(caption))).toStdString();
+    const std::optional<std::string> path = ChooseFile(dialogParent, choice);
+    if (!path)
         return false;
-    if (const base::Status written = WritePng(image, path.toStdString()); !written) {
+    if (const base::Status written = WritePng(image, *path); !written) {
         QMessageBox::warning(
             dialogParent, "Save Screen",
             "The picture was not saved: " + QString::fromStdString(written.error()) + ".");

@@ -26,7 +26,7 @@ struct CommandForm {
     std::string_view needs;  // the message for wrong arguments
 };
 
-constexpr std::array<CommandForm, 12> kCommands{{
+constexpr std::array<CommandForm, 14> kCommands{{
     {"button", ScriptCommandKind::Button, Arguments::OneNumber, "button needs one number"},
     {"menu", ScriptCommandKind::Menu, Arguments::OneNumber, "menu needs one number"},
     {"click", ScriptCommandKind::Click, Arguments::TwoNumbers, "click needs two numbers, X and Y"},
@@ -37,6 +37,8 @@ constexpr std::array<CommandForm, 12> kCommands{{
     {"dialog", ScriptCommandKind::Dialog, Arguments::None, "dialog takes no arguments"},
     {"type", ScriptCommandKind::Type, Arguments::Text, ""},
     {"drop", ScriptCommandKind::Drop, Arguments::Path, "drop needs a file path"},
+    {"choose", ScriptCommandKind::Choose, Arguments::Path, "choose needs a file path, or cancel"},
+    {"print", ScriptCommandKind::Print, Arguments::Path, "print needs a file path"},
     {"sleep", ScriptCommandKind::Sleep, Arguments::Milliseconds,
      "sleep needs a number of milliseconds"},
     {"quit", ScriptCommandKind::Quit, Arguments::None, "quit takes no arguments"},

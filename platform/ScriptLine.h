@@ -23,6 +23,8 @@ enum class ScriptCommandKind {
     Dialog,
     Type,
     Drop,
+    Choose,
+    Print,
     Sleep,
     Quit,
 };
@@ -31,7 +33,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot, screenshot, drop and type: the rest of the line, trimmed
+    std::string path;  // snapshot, screenshot, drop, type, choose, print: the rest of the line
 };
 
 // A longer line is malformed.

@@ -13,6 +13,8 @@
 #include "base/ExitCodes.h"
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/FileChooser.h"
+#include "platform/Printing.h"
 #include "platform/ScriptInput.h"
 #include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
@@ -23,12 +25,17 @@ namespace platform {
 namespace {
 
 constexpr int kCaptionHeight = 18;
+// `choose cancel` cancels the chooser; a file of that name is chosen as ./cancel.
+constexpr const char* kCancelAnswer = "cancel";
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, std::function<StateLines()> state, std::ostream& out,
                            std::ostream& err)
-    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {}
+    : input_(std::make_unique<ScriptInput>(fd)), state_(std::move(state)), out_(out), err_(err) {
+    // A chooser a script can answer: Qt's own, not the desktop's.
+    UseProgramsOwnChoosers(true);
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -109,6 +116,12 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptCommandKind::Drop:
             DropFile(command.path);
             break;
+        case ScriptCommandKind::Choose:
+            AnswerChooser(command.path);
+            break;
+        case ScriptCommandKind::Print:
+            Print(command.path);
+            break;
         case ScriptCommandKind::Type:
             TypeText(command.path);
             break;
@@ -138,9 +151,10 @@ void ScriptRunner::Quit(int code) {
         app.PostQuit(code);
         return;
     }
-    // As closing the main window would: an open dialog goes first.
+    // As closing the main window would: an open chooser or dialog goes first.
     QTimer::singleShot(0, [] {
         Application& app = Application::Instance();
+        OpenChooser::Cancel();
         if (auto* dialog = app.OpenDialog())
             dialog->reject();
         QTimer::singleShot(0, [] {
@@ -156,6 +170,11 @@ void ScriptRunner::Quit(int code) {
 
 bool ScriptRunner::PressButton(int id) {
     Application& app = Application::Instance();
+    // A chooser is modal over everything: only `choose` answers it.
+    if (OpenChooser::IsOpen()) {
+        Refuse("button " + std::to_string(id) + " refused: a file chooser is open");
+        return false;
+    }
     if (auto* dialog = app.OpenDialog()) {
         if (dialog->PressButton(id))
             return true;
@@ -181,8 +200,9 @@ bool ScriptRunner::PressButton(int id) {
 
 bool ScriptRunner::ChooseMenu(int id) {
     Application& app = Application::Instance();
-    if (app.OpenDialog() != nullptr) {
-        Refuse("menu " + std::to_string(id) + " refused: a dialog is open");
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
+        Refuse("menu " + std::to_string(id) + " refused: a dialog is open" +
+               (OpenChooser::IsOpen() ? " (a file chooser)" : ""));
         return false;
     }
     Window* active = app.ActiveWindow();
@@ -206,7 +226,7 @@ bool ScriptRunner::ChooseMenu(int id) {
 bool ScriptRunner::DropFile(const std::string& path) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("drop refused: a dialog is open");
         return false;
     }
@@ -230,10 +250,34 @@ bool ScriptRunner::DropFile(const std::string& path) {
     return true;
 }
 
+bool ScriptRunner::AnswerChooser(const std::string& answer) {
+    const std::optional<std::string> path =
+        answer == kCancelAnswer ? std::nullopt : std::optional<std::string>(answer);
+    if (!OpenChooser::Answer(path)) {
+        Refuse("choose refused: no file chooser is open");
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Print(const std::string& path) {
+    Application& app = Application::Instance();
+    Window* active = app.ActiveWindow();
+    if (active == nullptr) {
+        Refuse("no window is open to print");
+        return false;
+    }
+    if (const base::Status written = WritePdf(*active, path); !written) {
+        Refuse(written.error());
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::Click(int x, int y) {
     Application& app = Application::Instance();
     Window* active = app.ActiveWindow();
-    if (app.OpenDialog() != nullptr) {
+    if (app.OpenDialog() != nullptr || OpenChooser::IsOpen()) {
         Refuse("click refused: a dialog is open");
         return false;
     }
@@ -300,6 +344,7 @@ void ScriptRunner::PrintState() {
         out_ << key << '=' << value << '\n';
     Window* active = app.ActiveWindow();
     out_ << "active_caption=" << (active != nullptr ? active->Title : "") << '\n';
+    out_ << "chooser_caption=" << OpenChooser::Caption() << '\n';
     auto* dialog = app.OpenDialog();
     out_ << "dialog_caption=" << (dialog != nullptr ? dialog->Resource().caption : "") << '\n';
 }

@@ -225,7 +225,10 @@ bool Window::IsMenuItemEnabled(int id) const {
 }
 
 bool Window::HasMenuItem(int id) const {
-    return host_ && !host_->Actions(id).empty();
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isVisible();
 }
 
 std::vector<MenuItemState> Window::MenuItems() const {
@@ -233,10 +236,30 @@ std::vector<MenuItemState> Window::MenuItems() const {
     if (!host_)
         return items;
     for (const auto& [id, action] : host_->MenuOrder()) {
-        items.push_back(
-            {id, action->property("tallyraText").toString().toStdString(), action->isEnabled()});
+        if (action->isVisible()) {
+            items.push_back({id, action->property("tallyraText").toString().toStdString(),
+                             action->isEnabled()});
+        }
     }
     return items;
+}
+
+bool Window::SetMenuItemText(int id, const std::string& text) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        WindowHost::SetItemText(action, text);
+    return !actions.empty();
+}
+
+bool Window::ShowMenuItem(int id, bool shown) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setVisible(shown);
+    return !actions.empty();
 }
 
 }  // namespace platform

@@ -102,6 +102,10 @@ class Window {
     // What the client picture shows, in words, for a screen reader (its name is the caption).
     virtual std::string AccessibleDescription() const { return {}; }
 
+    // The lines a printed page of the window carries under its picture: its caption, and
+    // what else the window says of what it shows.
+    virtual std::vector<std::string> PageCaption() const { return {Title}; }
+
     // Searches this window's tables for the key and runs the handler; false when none.
     bool Dispatch(KeyKind kind, const Message& msg);
 
@@ -119,11 +123,16 @@ class Window {
     void ProcessPendingPaint();
     const Surface& ClientSurface() const { return surface_; }
 
-    // Menu items by command number; an unknown number is ignored (false).
+    // Menu items by command number; an unknown number is ignored (false). A hidden item is
+    // none a person can choose: HasMenuItem and MenuItems leave it out.
     bool EnableMenuItem(int id, int flags);
     bool IsMenuItemEnabled(int id) const;
     bool HasMenuItem(int id) const;
     std::vector<MenuItemState> MenuItems() const;
+    // An item's text (shown as written: '&' marks no key) and whether it is shown, changed
+    // while the window runs (a list of recent files).
+    bool SetMenuItemText(int id, const std::string& text);
+    bool ShowMenuItem(int id, bool shown);
 
     WindowHost* Host() const { return host_.get(); }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -227,6 +228,10 @@ void WindowHost::BuildMenu(const MenuResource& menu) {
     // One bar, so the keyboard walks through every menu; a separator before the first
     // right-aligned popup puts it and the popups after it at the right end.
     menuBar_->setStyle(ClassicStyle());
+    // As wide as the client area from the start: Qt's menu bar gives its height for the width
+    // it has, and laid out narrower it would wrap its menus into rows the frame then takes
+    // its size from (a resize after the frame is placed, which moves it on X11).
+    menuBar_->setFixedWidth(Window::kClientWidth);
     bool rightPart = false;
     for (const MenuItemResource& popup : menu.popups) {
         if (popup.rightAligned && !rightPart) {
@@ -256,7 +261,9 @@ void WindowHost::OpenMenuBar() {
 
 void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& items) {
     for (const MenuItemResource& item : items) {
-        if (item.id > 0) {
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (item.id > 0) {
             AddCommand(menu, item);
         } else {
             AddItems(menu->addMenu(QString::fromStdString(item.text)), item.items);
@@ -265,10 +272,16 @@ void WindowHost::AddItems(QMenu* menu, const std::vector<MenuItemResource>& item
 }
 
 QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
-    QAction* action = menu != nullptr ? menu->addAction(QString::fromStdString(item.text))
-                                      : menuBar_->addAction(QString::fromStdString(item.text));
-    action->setProperty("tallyraText", QString::fromStdString(item.text));
+    QAction* action = menu != nullptr ? menu->addAction(QString()) : menuBar_->addAction(QString());
+    SetItemText(action, item.text);
     action->setEnabled(!item.grayed);
+    action->setVisible(!item.hidden);
+    if (!item.keys.empty()) {
+        // Shown beside the item; the key itself is bound where it acts (the frame), so here it
+        // acts only while the menu is open.
+        action->setShortcut(QKeySequence(QString::fromStdString(item.keys)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     const int id = item.id;
     Window* owner = owner_;
     QObject::connect(action, &QAction::triggered, [owner, id] {
@@ -277,6 +290,13 @@ QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
     });
     order_.emplace_back(id, action);
     return action;
+}
+
+void WindowHost::SetItemText(QAction* action, const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace('&', "&&");
+    action->setText(shown);
+    action->setProperty("tallyraText", QString::fromStdString(text));
 }
 
 std::vector<QAction*> WindowHost::Actions(int id) const {

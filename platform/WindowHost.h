@@ -66,6 +66,8 @@ class WindowHost {
     // F10: highlights the menu bar's first menu and opens it; the arrow keys go on from there.
     void OpenMenuBar();
     std::vector<QAction*> Actions(int id) const;
+    // Shows `text` on a menu item as written ('&' marks no key) and keeps it for menustate.
+    static void SetItemText(QAction* action, const std::string& text);
     const std::vector<std::pair<int, QAction*>>& MenuOrder() const { return order_; }
     // Detaches the widgets from their window object, then deletes them.
     void Destroy();

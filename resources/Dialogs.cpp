@@ -286,6 +286,34 @@ const std::vector<HelpDialog>& HelpDialogs() {
     return dialogs;
 }
 
+// The help of the Record menu, which follows About and Help: laid out as the other help
+// dialogs are.
+HelpDialog RecordMenuHelp() {
+    return HelpDialog{
+        "DIALOG_RECORD",
+        "Record Menu Help",
+        {34, 14, 250, 152},
+        {
+            {"Open Record... works on another draw record file, as tallyra --history FILE "
+             "does: saves and imports go into it, and every later start opens it again, until "
+             "Use the Data Folder's Record is chosen.",
+             {6, 3, 238, 27}},
+            {"Import Results File... merges a lottery's results file into the record in use, "
+             "after showing what it changes, as a results file dropped on this window does.",
+             {6, 33, 238, 27}},
+            {"Export Record... writes the record in use to a file of your choice.",
+             {6, 63, 238, 9}},
+            {"Undo Last Save puts back the record that the last save or import replaced, after "
+             "asking.",
+             {6, 75, 238, 18}},
+            {"Print... (Ctrl+P, on every screen) prints the open screen with its caption and "
+             "the record in use.",
+             {6, 96, 238, 18}},
+            {"The records in use lately stand at the end of the menu.", {6, 117, 238, 9}},
+        },
+        {105, 132}};
+}
+
 DialogControl Control(ControlKind kind, std::string_view text, int id, Box box) {
     return {.kind = kind,
             .text = std::string(text),
@@ -343,6 +371,7 @@ std::vector<DialogResource> AllDialogs() {
     for (const HelpDialog& help : HelpDialogs())
         dialogs.push_back(HelpDialogResource(help));
     dialogs.push_back(AboutDialogResource());
+    dialogs.push_back(HelpDialogResource(RecordMenuHelp()));
     return dialogs;
 }
 

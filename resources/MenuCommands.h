@@ -40,6 +40,19 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
+// The main window's "Record" pop-up, after About and Help: the record in use, its
+// export and the undo of its last save, printing, and the records in use lately, the k-th
+// of them (0 the newest) sending FirstRecentRecord + k. Its help is an item of "Help".
+constexpr int OpenRecord = 2150;
+constexpr int UseDataFolderRecord = 2151;
+constexpr int ImportResultsFile = 2152;
+constexpr int ExportRecord = 2153;
+constexpr int UndoLastSave = 2154;
+constexpr int Print = 2155;
+constexpr int RecordMenuHelp = 2156;
+constexpr int FirstRecentRecord = 2160;  // 2160..2167
+constexpr int LastRecentRecord = 2167;
+
 // "Number to Test": number n sends FirstNumberToTest + n - 1.
 constexpr int FirstNumberToTest = 601;  // 601..647
 constexpr int LastNumberToTest = 647;

@@ -38,6 +38,23 @@ constexpr std::array kMainHelpItems{
     CommandItem{"Random Generator Help", command::RandomGeneratorHelp},
 };
 
+// After the screens' help items, the help of the menu that follows Help.
+constexpr CommandItem kRecordMenuHelpItem{"Record Menu Help", command::RecordMenuHelp};
+
+// "Record", after About and Help: the record in use, then what is done with it, then
+// printing, then the records in use lately (hidden until the program names them).
+constexpr std::array kRecordItems{
+    CommandItem{"Open Record...", command::OpenRecord},
+    CommandItem{"Use the Data Folder's Record", command::UseDataFolderRecord},
+    CommandItem{},
+    CommandItem{"Import Results File...", command::ImportResultsFile},
+    CommandItem{"Export Record...", command::ExportRecord},
+    CommandItem{"Undo Last Save", command::UndoLastSave},
+    CommandItem{},
+    CommandItem{"Print...", command::Print},
+};
+constexpr std::string_view kPrintKeys = "Ctrl+P";
+
 // "Number to Test": one sub-pop-up per row of seven numbers, number n its own command.
 constexpr std::array<std::string_view, 7> kNumberRowCaptions{
     "   1    2    3    4    5    6    7",
@@ -198,10 +215,35 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
     return menu;
 }
 
+MenuItemResource Separator() {
+    MenuItemResource line;
+    line.separator = true;
+    return line;
+}
+
+MenuItemResource RecordPopup() {
+    std::vector<MenuItemResource> items;
+    for (const CommandItem& item : kRecordItems) {
+        items.push_back(item.id == 0 ? Separator() : Command(item));
+        if (item.id == command::Print)
+            items.back().keys = std::string(kPrintKeys);
+    }
+    items.push_back(Separator());
+    for (int id = command::FirstRecentRecord; id <= command::LastRecentRecord; ++id) {
+        items.push_back(Command("", id));
+        items.back().hidden = true;
+    }
+    return Popup("Record", std::move(items));
+}
+
 MenuResource MainMenuResource() {
     MenuResource menu = NamedMenu("menum");
     menu.popups.push_back(Popup("About", {Command(kAboutItem)}));
-    menu.popups.push_back(HelpPopup(Commands(kMainHelpItems)));
+    std::vector<MenuItemResource> help = Commands(kMainHelpItems);
+    help.push_back(Command(kRecordMenuHelpItem));
+    menu.popups.push_back(HelpPopup(std::move(help)));
+    // After About and Help, at the right of the bar as Help is.
+    menu.popups.push_back(RecordPopup());
     return menu;
 }
 

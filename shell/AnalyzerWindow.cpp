@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
+#include "shell/MainWindow.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
@@ -26,6 +27,13 @@ void AnalyzerWindow::GetWindowClass(platform::WindowClass& wc) {
 
 std::string AnalyzerWindow::AccessibleDescription() const {
     return DescribeScreen(state_);
+}
+
+std::vector<std::string> AnalyzerWindow::PageCaption() const {
+    std::vector<std::string> lines{Title};
+    if (const std::string record = RecordInUseText(); !record.empty())
+        lines.push_back("Record in use: " + record);
+    return lines;
 }
 
 void AnalyzerWindow::InvalidateChartArea() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Window.h"
 #include "shell/ScreenIds.h"
@@ -33,6 +34,8 @@ class AnalyzerWindow : public platform::Window {
     const platform::HandlerTable* Handlers() const override;
     // The screen table's description of this window's screen.
     std::string AccessibleDescription() const override;
+    // A printed page's caption: the window's caption, and the record in use.
+    std::vector<std::string> PageCaption() const override;
 
     // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay.
     void InvalidateChartArea();

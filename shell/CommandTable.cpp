@@ -5,6 +5,7 @@
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
 #include "shell/RandomSet.h"
+#include "shell/RecordMenu.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
 #include "shell/SelectionCommands.h"
@@ -61,6 +62,14 @@ const platform::HandlerTable& SharedCommandTable() {
                        ShowHelp),
             OnCommands(command::EnterDataSelectDateHelp, command::EnterNewDataHelp, ShowHelp),
             OnCommands(command::ArchivesSelectDateHelp, command::TrendGraphHelp, ShowHelp),
+            OnCommand(command::OpenRecord, OpenRecordItem),
+            OnCommand(command::UseDataFolderRecord, UseDataFolderRecordItem),
+            OnCommand(command::ImportResultsFile, ImportResultsFileItem),
+            OnCommand(command::ExportRecord, ExportRecordItem),
+            OnCommand(command::UndoLastSave, UndoLastSaveItem),
+            OnCommand(command::Print, PrintItem),
+            OnCommand(command::RecordMenuHelp, ShowHelp),
+            OnCommands(command::FirstRecentRecord, command::LastRecentRecord, RecentRecordItem),
             OnCommand(CM_REDRAW_DATE_PANEL,
                       [](Window& self, const Message&) { Analyzer(self).RedrawDatePanel(); }),
             OnCommand(CM_REDRAW_PATTERN_MAP,

@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 17> kHelpResources{{
+constexpr std::array<std::pair<int, std::string_view>, 18> kHelpResources{{
     {command::FrequencyAnalyzerHelp, "DIALOG_1"},
     {command::RegressionAnalyzerHelp, "DIALOG_2"},
     {command::ConjunctionAnalyzerHelp, "DIALOG_3"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<int, std::string_view>, 17> kHelpResources{{
     {command::SkippingHabitTableHelp, "DIALOG_9"},
     {command::RandomGeneratorHelp, "DIALOG_0"},
     {command::About, "About"},
+    {command::RecordMenuHelp, "DIALOG_RECORD"},
 }};
 
 }  // namespace

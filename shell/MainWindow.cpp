@@ -7,6 +7,7 @@
 #include "shell/DrawingHelpers.h"
 #include "shell/ImportOffer.h"
 #include "shell/RandomSet.h"
+#include "shell/RecordMenu.h"
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
@@ -36,18 +37,23 @@ constexpr std::array<ButtonSpec, 11> kButtons{{
 
 }  // namespace
 
-std::string MainWindowCaption() {
+std::string RecordInUseText() {
     const SharedState& s = State();
     if (s.RecordName.empty())
-        return kCaption;
-    std::string caption = std::string(kCaption) + " - " + s.RecordName;
+        return {};
+    std::string text = s.RecordName;
     const auto reconstructed =
         std::count(s.DrawSources.begin(), s.DrawSources.end(), history::DrawSource::Reconstructed);
     if (reconstructed > 0) {
-        caption += ", " + std::to_string(reconstructed) + " of " +
-                   std::to_string(s.DrawSources.size()) + " draws reconstructed";
+        text += ", " + std::to_string(reconstructed) + " of " +
+                std::to_string(s.DrawSources.size()) + " draws reconstructed";
     }
-    return caption;
+    return text;
+}
+
+std::string MainWindowCaption() {
+    const std::string record = RecordInUseText();
+    return record.empty() ? std::string(kCaption) : std::string(kCaption) + " - " + record;
 }
 
 MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
@@ -67,8 +73,9 @@ MainWindow::MainWindow() : AnalyzerWindow(nullptr, MainWindowCaption()) {
     s.TestedNumber = 1;
 }
 
-void MainWindow::ShowRecordInCaption() {
+void MainWindow::ShowRecordInUse() {
     SetCaption(MainWindowCaption());
+    RefreshRecordMenu(*this);
 }
 
 void ShowSavedRecordInCaption() {
@@ -77,7 +84,7 @@ void ShowSavedRecordInCaption() {
             State().RecordName = std::move(saved);
     }
     if (auto* main = dynamic_cast<MainWindow*>(platform::Application::Instance().MainWindow()))
-        main->ShowRecordInCaption();
+        main->ShowRecordInUse();
 }
 
 bool MainWindow::AcceptsFileDrops() const {

@@ -3,7 +3,8 @@
 // prepares the shared state every screen reads (TwoYearTable, TotalDraws, the first random
 // set, TestedNumber, ScreenState); it opens no screen itself (the command table does). Its
 // caption names the record in use after "Tallyra", with how many of its draws are
-// reconstructed; a results file dropped on it is offered for import.
+// reconstructed; a results file dropped on it is offered for import. Its Record menu is
+// RecordMenu's.
 #include "shell/AnalyzerWindow.h"
 
 namespace shell {
@@ -13,8 +14,9 @@ class MainWindow : public AnalyzerWindow {
     MainWindow();
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
 
-    // Sets the caption from the record in use (SharedState's RecordName and DrawSources).
-    void ShowRecordInCaption();
+    // Sets the caption from the record in use (SharedState's RecordName and DrawSources),
+    // and the Record menu (its recent records).
+    void ShowRecordInUse();
 
     // A results file dropped on the main window is offered for import (ImportOffer).
     // Only while no screen is open, as "Exit Program" acts only then.
@@ -29,5 +31,8 @@ void ShowSavedRecordInCaption();
 // "Tallyra - built-in record, 609 of 625 draws reconstructed", "Tallyra - official.csv";
 // just "Tallyra" when no record is named.
 std::string MainWindowCaption();
+// What the caption says of the record in use: "built-in record, 609 of 625 draws
+// reconstructed", "official.csv"; empty when no record is named.
+std::string RecordInUseText();
 
 }  // namespace shell

@@ -66,6 +66,10 @@ base::Status RecordFileStore::WriteRecord(const history::DrawRecord& record) {
     return written;
 }
 
+PlannedUndo RecordFileStore::PlanUndoLastSave(std::optional<int> number) const {
+    return PlanUndo(writer_, number);
+}
+
 UndoResult RecordFileStore::UndoLastSave(std::optional<int> number) {
     UndoResult undone = UndoSave(writer_, number);
     if (undone.done) {

@@ -33,6 +33,9 @@ class RecordFileStore : public shell::RecordStore {
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
 
+    // The version an undo would put back (RecordUndo.h), nothing written: what the desktop's
+    // undo asks about first.
+    PlannedUndo PlanUndoLastSave(std::optional<int> number = std::nullopt) const;
     // Puts a version of the record back (RecordUndo.h), as --undo-save does; on success the
     // draws' sources follow the record put back, which the caller shows.
     UndoResult UndoLastSave(std::optional<int> number = std::nullopt);

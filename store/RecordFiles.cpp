@@ -210,6 +210,16 @@ base::Status WriteToStandardOutput(std::string_view text) {
     return base::Ok();
 }
 
+// Whether `path` leads to this process's standard output when that is a pipe, a terminal or
+// another stream that is no regular file.
+bool IsStandardOutputStream(const std::string& path) {
+    struct stat out {};
+    struct stat named {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && !S_ISREG(out.st_mode) &&
+           ::stat(path.c_str(), &named) == 0 && named.st_dev == out.st_dev &&
+           named.st_ino == out.st_ino;
+}
+
 }  // namespace
 
 base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
@@ -229,7 +239,13 @@ base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
     const std::string text = history::FormatDrawRecord(loaded.record, header);
     if (path == kStandardOutput)
         return WriteToStandardOutput(text);
-    return base::ReplaceFileContent(path, text);
+    base::Status written = base::ReplaceFileContent(path, text);
+    if (!written && IsStandardOutputStream(path)) {
+        // /dev/stdout (or /dev/fd/1) into a pipe or a terminal: only a file is replaced, but
+        // "-" writes there.
+        return base::Fail(written.error() + " (to write to standard output, give - as FILE)");
+    }
+    return written;
 }
 
 base::Status CheckOneName(const RecordInUse& inUse) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "base/SystemErrorText.h"
 
@@ -24,6 +25,21 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 RecordLock::~RecordLock() {
     Release();
+}
+
+RecordLock::RecordLock(RecordLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      folderFd_(std::exchange(other.folderFd_, -1)),
+      name_(std::move(other.name_)) {}
+
+RecordLock& RecordLock::operator=(RecordLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd_ = std::exchange(other.fd_, -1);
+        folderFd_ = std::exchange(other.folderFd_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
 }
 
 void RecordLock::Release() {

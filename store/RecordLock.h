@@ -26,6 +26,9 @@ class RecordLock {
     ~RecordLock();
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
+    // A lock handed on (to the run that keeps the record): the one it held before is let go.
+    RecordLock(RecordLock&& other) noexcept;
+    RecordLock& operator=(RecordLock&& other) noexcept;
 
     // Takes the lock of the record file `recordPath` (which need not exist yet): whether it
     // was taken, or the reason it could not be.

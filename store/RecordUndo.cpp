@@ -9,15 +9,15 @@
 
 namespace {
 
-UndoResult Failed(std::string reason, bool nothingToPutBack = false) {
-    UndoResult result;
+PlannedUndo Failed(std::string reason, bool nothingToPutBack = false) {
+    PlannedUndo result;
     result.failure = {nothingToPutBack, std::move(reason)};
     return result;
 }
 
 }  // namespace
 
-UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
+PlannedUndo PlanUndo(const RecordWriter& writer, std::optional<int> number) {
     const std::string& path = writer.Path();
     const RecordVersions versions(path);
     const base::Result<std::vector<RecordVersion>> listed = versions.List();
@@ -36,7 +36,7 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
     const std::string_view now =
         current->identity.exists ? std::string_view(current->text) : history::BuiltInRecordText();
 
-    std::optional<std::pair<int, std::string>> chosen;
+    std::optional<std::pair<const RecordVersion*, std::string>> chosen;
     if (number) {
         const RecordVersion* version = nullptr;
         for (const RecordVersion& each : *listed) {
@@ -55,7 +55,7 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
                               " holds the record as it is",
                           true);
         }
-        chosen.emplace(*number, std::move(*text));
+        chosen.emplace(version, std::move(*text));
     } else {
         for (auto each = listed->rbegin(); each != listed->rend() && !chosen; ++each) {
             if (!each->refused.empty())
@@ -64,7 +64,7 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
             if (!text)
                 return Failed(text.error() + "; nothing was put back");
             if (*text != now)
-                chosen.emplace(each->number, std::move(*text));
+                chosen.emplace(&*each, std::move(*text));
         }
         if (!chosen) {
             return Failed(
@@ -75,25 +75,40 @@ UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
         }
     }
 
-    const std::string which = "version " + std::to_string(chosen->first);
-    const base::Result<history::DrawRecord> loads = history::ParseDrawRecord(chosen->second);
+    const std::string which = "version " + std::to_string(chosen->first->number);
+    base::Result<history::DrawRecord> loads = history::ParseDrawRecord(chosen->second);
     if (!loads) {
         return Failed(which + " of " + path + " does not load as a record (" + loads.error() +
                       "); nothing was put back (tallyra --list-versions lists the others, and "
                       "--undo-save N puts back version N)");
     }
-    base::Result<history::DrawRecord> written = writer.WriteText(chosen->second);
+    PlannedUndo result;
+    result.plan = UndoPlan{chosen->first->number, chosen->first->kept, std::move(chosen->second),
+                           std::move(*loads)};
+    return result;
+}
+
+UndoResult UndoSave(RecordWriter& writer, std::optional<int> number) {
+    PlannedUndo planned = PlanUndo(writer, number);
+    UndoResult result;
+    if (!planned.plan) {
+        result.failure = std::move(planned.failure);
+        return result;
+    }
+    const UndoPlan& plan = *planned.plan;
+    const std::string which = "version " + std::to_string(plan.number);
+    base::Result<history::DrawRecord> written = writer.WriteText(plan.text);
     if (!written) {
-        return Failed(written.error() + "; " + which +
-                      " was not put back, and nothing was changed");
+        result.failure.reason =
+            written.error() + "; " + which + " was not put back, and nothing was changed";
+        return result;
     }
     UndoneSave done;
-    done.putBack = chosen->first;
+    done.putBack = plan.number;
     done.record = std::move(*written);
-    if (const base::Result<std::vector<RecordVersion>> after = versions.List();
+    if (const base::Result<std::vector<RecordVersion>> after = RecordVersions(writer.Path()).List();
         after && !after->empty())
         done.keptAs = after->back().number;
-    UndoResult result;
     result.done = std::move(done);
     return result;
 }

@@ -5,6 +5,7 @@
 // undo takes this one back. It works on a record that does not load (the writer only needs the
 // file to be the one the session found). The caller holds the record's locks (RecordSession);
 // it knows no command line and no screen: what it returns is for the caller to put in words.
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,24 @@ struct UndoFailure {
     std::string reason;  // in words, naming the file or the version
 };
 
-// Puts back version `number`, or without one the newest version whose bytes differ from the
-// record file's (the built-in record's text when there is no file). On failure nothing is
-// changed, and the failure says why.
+// The version an undo would put back, read and checked, nothing written: version `number`, or
+// without one the newest version whose bytes differ from the record file's (the built-in
+// record's text when there is no file). What the desktop's undo asks about before it puts it
+// back; on failure the failure says why.
+struct UndoPlan {
+    int number = 0;
+    std::time_t kept{};          // when it was kept
+    std::string text;            // its bytes
+    history::DrawRecord record;  // the record they hold
+};
+struct PlannedUndo {
+    std::optional<UndoPlan> plan;
+    UndoFailure failure;  // when `plan` is empty
+};
+PlannedUndo PlanUndo(const RecordWriter& writer, std::optional<int> number = std::nullopt);
+
+// Puts back the version PlanUndo plans (the same arguments), through the writer. On failure
+// nothing is changed, and the failure says why.
 struct UndoResult {
     std::optional<UndoneSave> done;
     UndoFailure failure;  // when `done` is empty

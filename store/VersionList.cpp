@@ -16,7 +16,7 @@ std::string NumberList(const std::vector<std::size_t>& numbers) {
     for (std::size_t i = 0; i < numbers.size() && i < kMostShown; ++i)
         list += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
     if (numbers.size() > kMostShown)
-        list += " and " + std::to_string(numbers.size() - kMostShown) + " more";
+        list += " and " + std::to_string(numbers.size() - kMostShown) + " others";
     return list;
 }
 

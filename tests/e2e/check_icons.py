@@ -1,7 +1,9 @@
 """Reads the installed icons (8-bit RGBA PNG) and checks that their paper is transparent,
-their ink opaque, and that the 16 px icon is drawn for its size: its letters stand apart,
+their ink opaque, and that each is drawn for its size: the 16 px icon's letters stand apart,
 each with transparent or white paper between it and the next, instead of the 32 px icon's
-letters merged by halving. With --show FOLDER, also writes each icon over a dark panel."""
+letters merged by halving; the larger ones are drawn smoothly at their size (edges partly
+transparent), never a smaller icon enlarged in blocks of pixels. With --show FOLDER, also
+writes each icon over a dark panel."""
 import struct
 import sys
 import zlib
@@ -56,14 +58,31 @@ def ink(px):
     return px[3] == 255 and px[:3] != (255, 255, 255)
 
 
+# The sizes drawn pixel by pixel (opaque or clear); the others are stroked smoothly.
+PIXEL_SIZES = (16, 32)
+
+
+def enlarged_by(rows, factor):
+    """Whether the picture is made of uniform factor x factor blocks: a smaller one enlarged."""
+    size = len(rows)
+    return all(rows[y][x] == rows[y - y % factor][x - x % factor]
+               for y in range(size) for x in range(size))
+
+
 def main():
     folder, problems = sys.argv[1], []
     show = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--show" else None
     for size in (16, 32, 48, 64, 128, 256):
         rows = read_png(f"{folder}/{size}x{size}/apps/org.tallyra.Tallyra.png")
         alphas = {px[3] for row in rows for px in row}
-        if alphas - {0, 255}:
+        if size in PIXEL_SIZES and alphas - {0, 255}:
             problems.append(f"{size}: partly transparent pixels {sorted(alphas - {0, 255})}")
+        if size not in PIXEL_SIZES:
+            if not alphas - {0, 255}:
+                problems.append(f"{size}: no smooth edge: not drawn at its size")
+            blocky = [f for f in (2, 3, 4, 8) if size % f == 0 and enlarged_by(rows, f)]
+            if blocky:
+                problems.append(f"{size}: made of {blocky[0]} x {blocky[0]} blocks: enlarged")
         for x, y in ((0, 0), (size - 1, 0), (0, size - 1), (size - 1, size - 1)):
             if rows[y][x][3] != 0:
                 problems.append(f"{size}: corner ({x}, {y}) is not transparent")

@@ -1,6 +1,8 @@
-# `cpack -G DEB` makes tallyra_VERSION_ARCH.deb: lintian finds no error or warning, its
-# dependencies are computed from the binary, it holds the files `cmake --install` installs,
-# and installed into a scratch root it gives a working tallyra and its desktop entry.
+# `cpack -G DEB` makes tallyra_VERSION_ARCH.deb: lintian finds no error, warning or
+# information tag (the hardening flags, the stripped sections, the spelling), its dependencies
+# are computed from the binary, it holds the files `cmake --install` installs, and installed
+# into a scratch root it gives a working tallyra and its desktop entry. The README's package
+# line works for root without sudo and for a user with it.
 source "$(dirname "$0")/common.bash" "$1"
 BUILD="$(cd "$(dirname "$TALLYRA")" && pwd)"
 for tool in cpack dpkg-deb dpkg; do
@@ -16,9 +18,10 @@ version=$("$TALLYRA" --version | awk '{print $2}')
 deb="$WORK/pkg/tallyra_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { fail "no $deb: $(ls "$WORK/pkg")"; finish; }
 
-# lintian: no error, no warning (information tags are allowed).
-lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+# lintian: no error, no warning, no information tag.
+lintian --display-info --fail-on error,warning,info "$deb" >"$WORK/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$WORK/lintian.log")"
+grep -E '^[EWI]: ' "$WORK/lintian.log" && fail "lintian reports tags: $(grep -E '^[EWI]: ' "$WORK/lintian.log")"
 
 # The dependencies are the binary's libraries, found by dpkg-shlibdeps.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -48,4 +51,31 @@ dpkg --root="$ROOT" -s tallyra 2>/dev/null | grep -qx "Status: install ok instal
     fail "the installed program's report failed: $(cat "$WORK/report.out")"
 grep -qx "Exec=tallyra" "$ROOT/usr/share/applications/org.tallyra.Tallyra.desktop" ||
     fail "no desktop entry starting tallyra"
+
+# The README's package line, run with stand-ins for cpack, apt-get, id and sudo that note how
+# they were called: as root it runs apt-get itself (a root shell may have no sudo), as a user
+# through sudo.
+line=$(grep -E '^    \(cd build && cpack -G DEB\)' "$(dirname "$0")/../../README.md" | sed 's/^    //')
+[ -n "$line" ] || fail "the README has no package line"
+readme_line_as() {  # USER_ID WITH_SUDO: the calls the line made, one a line
+    local bin="$WORK/stand-ins-$1-$2"
+    mkdir -p "$bin" "$WORK/readme/build"
+    for tool in cpack apt-get; do
+        printf '#!/bin/sh\necho "%s $*" >>"%s/calls"\n' "$tool" "$bin" >"$bin/$tool"
+    done
+    printf '#!/bin/sh\necho %s\n' "$1" >"$bin/id"
+    if [ "$2" = yes ]; then
+        printf '#!/bin/sh\necho "sudo $1" >>"%s/calls"\nexec "$@"\n' "$bin" >"$bin/sudo"
+    fi
+    chmod +x "$bin"/*
+    (cd "$WORK/readme" && PATH="$bin" /bin/bash -c "$line") >"$bin/out" 2>&1 ||
+        echo "exit $? $(cat "$bin/out")" >>"$bin/calls"
+    cat "$bin/calls"
+}
+expected_install="apt-get install $(grep -oE '\./build/tallyra_[^ ]*\.deb' <<<"$line")"
+[ "$(readme_line_as 0 no)" = "cpack -G DEB
+$expected_install" ] || fail "the README's package line as root without sudo: $(readme_line_as 0 no)"
+[ "$(readme_line_as 1000 yes)" = "cpack -G DEB
+sudo apt-get
+$expected_install" ] || fail "the README's package line as a user: $(readme_line_as 1000 yes)"
 finish

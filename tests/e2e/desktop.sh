@@ -1,6 +1,7 @@
 # The program on a real X server with a real window manager (Xvfb and openbox): where the one
 # frame stands, which window-manager buttons it gets, every screen opening inside it, the
-# keyboard, copying and saving a screen, Alt+F4, and a start-up failure shown in a message box.
+# keyboard, copying, saving and printing a screen, Alt+F4, and a start-up failure shown in a
+# message box with the program's icon.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for tool in Xvfb openbox xdotool xwininfo xprop xclip; do
@@ -92,6 +93,14 @@ xdotool key ctrl+a && xdotool type --delay 10 "$WORK/saved.png" && xdotool key R
 wait_for "the saved picture" test -s "$WORK/saved.png"
 [ "$(png_size "$WORK/saved.png" 2>/dev/null)" = "638 440" ] || fail "the saved picture is not 638 x 440"
 
+# Ctrl+P opens Qt's print dialog over the frame; Escape closes it, and nothing is printed.
+press "$MAIN" ctrl+p
+wait_for "the print dialog" has_window "Print"
+xprop -id "$(window Print)" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" ||
+    fail "the print dialog is not transient for the frame"
+press "$(window Print)" Escape
+wait_for "the print dialog to close" no_window "Print"
+
 # Every screen opens inside the frame, which takes its caption and keeps its place and size;
 # Exit gives the frame back the caption of what lay beneath.
 caption_is() { [ "$(xdotool getwindowname "$MAIN")" = "$1" ]; }
@@ -139,6 +148,26 @@ printf 'not a record\n' >"$WORK/bad.csv"
 "$TALLYRA" --history "$WORK/bad.csv" --data-dir "$WORK/data" >"$WORK/bad.out" 2>"$WORK/bad.err" &
 BAD=$!
 wait_for "a message box for a bad record" has_window Tallyra
+# It carries the program's icon (16 and 32 pixels), not the window manager's generic one:
+# the 32 px icon's pixels as the installed 32 px icon has them on white paper.
+xprop -id "$(window Tallyra)" -notype 32c _NET_WM_ICON >"$WORK/box-icon.txt" 2>&1 || true
+python3 - "$(dirname "$0")" "$WORK/box-icon.txt" \
+    "$(dirname "$TALLYRA")/desktop/icons/hicolor/32x32/apps/org.tallyra.Tallyra.png" <<'PY' ||
+import sys
+sys.path.insert(0, sys.argv[1])
+from check_icons import read_png
+values = [int(v) for v in open(sys.argv[2]).read().split("=", 1)[1].replace(",", " ").split()]
+icons, at = {}, 0
+while at + 2 <= len(values):
+    w, h = values[at], values[at + 1]
+    icons[(w, h)] = values[at + 2:at + 2 + w * h]
+    at += 2 + w * h
+assert (16, 16) in icons and (32, 32) in icons, sorted(icons)
+expected = [0xFF000000 | (r << 16 | g << 8 | b if a else 0xFFFFFF)
+            for row in read_png(sys.argv[3]) for r, g, b, a in row]
+assert icons[(32, 32)] == expected, "the 32 px icon's pixels differ"
+PY
+    fail "the message box lacks the program's icon: $(head -c 300 "$WORK/box-icon.txt")"
 xdotool windowactivate --sync "$(window Tallyra)" >/dev/null 2>&1 || true
 xdotool key Return || true
 status=0

@@ -56,6 +56,13 @@ expect_err nofolder "cannot write $WORK/absent/x.csv: the folder does not exist"
 expect_code stdout 0
 cmp -s "$WORK/new.csv" "$WORK/stdout.out" || fail "standard output is not the record"
 [ ! -e "$WORK/-" ] || fail "a file named '-' was written"
+# /dev/stdout into a pipe is no file to replace: the refusal points at '-'.
+set +e
+"$TALLYRA" --export-history /dev/stdout 2>"$WORK/devstdout.err" </dev/null | cat >"$WORK/devstdout.out"
+set -e
+grep -qF "it is a FIFO (named pipe); only a regular file is written (to write to standard output, give - as FILE)" \
+    "$WORK/devstdout.err" || fail "/dev/stdout into a pipe: $(cat "$WORK/devstdout.err")"
+[ ! -s "$WORK/devstdout.out" ] || fail "/dev/stdout into a pipe: something was written"
 export_to dashfile "$WORK/-"
 expect_code dashfile 0
 cmp -s "$WORK/new.csv" "$WORK/-" || fail "the file named '-' is not the record"

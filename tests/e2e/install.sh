@@ -26,7 +26,23 @@ else
     fail "no desktop entry $desktop"
 fi
 if [ -f "$metainfo" ]; then
-    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    # Pedantic, offline (the screenshot's address is the repository's own): every tag it gives
+    # is one of those the package's notes justify, the upper-case letter of the ID (the
+    # reverse-DNS name of the program, on its desktop entry, icons and window alike) and the
+    # <developer> tag an AppStream older than 1.0 does not know.
+    out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+        fail "appstreamcli validate: $out"
+    tags=$(grep -E '^[EWIP]: ' <<<"$out" | grep -vE ' (cid-contains-uppercase-letter|unknown-tag developer)( |$)') &&
+        fail "appstreamcli validate --pedantic: $tags"
+    # The screenshot is the repository's picture of the main window, at the size it states.
+    shot=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://raw.githubusercontent.com/tallyra/tallyra/main/\(.*\)</image>.*|\1 \2 \3|p' "$metainfo")
+    read -r shot_w shot_h shot_file <<<"$shot"
+    if [ -n "$shot_file" ] && [ -f "$(dirname "$0")/../../$shot_file" ]; then
+        [ "$(png_size "$(dirname "$0")/../../$shot_file")" = "$shot_w $shot_h" ] ||
+            fail "the screenshot $shot_file is not $shot_w x $shot_h"
+    else
+        fail "the metainfo's screenshot is no picture of the repository: ${shot:-none}"
+    fi
     grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch the desktop entry"
 else

@@ -28,5 +28,7 @@ for kind in "frequency [--period 1..5]" "regression --number N" \
     grep -qxF -- "  $kind" "$WORK/help.out" || fail "--help lacks the kind '$kind'"
 done
 long=$(awk 'length($0) > 80' "$WORK/help.out")
+blanks=$(awk 'prev == "" && $0 == "" && NR > 1 {print NR} {prev = $0}' "$WORK/help.out")
+[ -z "$blanks" ] || fail "--help has two blank lines in a row before line(s) $blanks"
 [ -z "$long" ] || fail "--help lines past 80 columns: $long"
 finish

@@ -107,29 +107,50 @@ TEST_F(ResourcesTest, AddingUnderAKnownNameReplacesTheEntryInPlace) {
     ASSERT_EQ(found->popups.size(), 1u);
     EXPECT_EQ(found->popups[0].text, "Second");
 
+    const std::size_t popups = ResourceRegistry::FindMenu("menum")->popups.size();
     resources::RegisterAll();  // registering again replaces, it does not add a second copy
-    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), 2u);
+    EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), popups);
 }
 
-TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrder) {
+TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRecord) {
     const MenuResource& menu = Menu("menum");
-    ASSERT_EQ(menu.popups.size(), 2u);
+    ASSERT_EQ(menu.popups.size(), 3u);
     const MenuItemResource& about = menu.popups[0];
     EXPECT_EQ(about.text, "About");
     EXPECT_FALSE(about.rightAligned);
     EXPECT_EQ(Ids(about), std::vector<int>{12});
     EXPECT_EQ(Texts(about), std::vector<std::string>{"About Tallyra"});
 
+    // The screens' help items first, in their own order; the Record menu's help after them.
     const MenuItemResource& help = menu.popups[1];
     EXPECT_EQ(help.text, "Help");
     EXPECT_TRUE(help.rightAligned);
-    EXPECT_EQ(Ids(help), (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
-    EXPECT_EQ(Texts(help),
-              (std::vector<std::string>{
-                  "Frequency Analyzer Help", "Regression Analyzer Help",
-                  "Conjunction Analyzer Help", "'OVERDUE' Chart Help", "Frequency Chart Help",
-                  "'Patterns' Help", "Skipping Habit Table Help", "Archives and Trend Graph Help",
-                  "Enter New or Change Old Data Help", "Random Generator Help"}));
+    EXPECT_EQ(Ids(help),
+              (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 2156}));
+    EXPECT_EQ(
+        Texts(help),
+        (std::vector<std::string>{
+            "Frequency Analyzer Help", "Regression Analyzer Help", "Conjunction Analyzer Help",
+            "'OVERDUE' Chart Help", "Frequency Chart Help", "'Patterns' Help",
+            "Skipping Habit Table Help", "Archives and Trend Graph Help",
+            "Enter New or Change Old Data Help", "Random Generator Help", "Record Menu Help"}));
+
+    // Record, after About and Help: its items (0 a separator), then the recent records'
+    // items, hidden until the program names them.
+    const MenuItemResource& record = menu.popups[2];
+    EXPECT_EQ(record.text, "Record");
+    EXPECT_EQ(Ids(record), (std::vector<int>{2150, 2151, 0, 2152, 2153, 2154, 0, 2155, 0, 2160,
+                                             2161, 2162, 2163, 2164, 2165, 2166, 2167}));
+    EXPECT_EQ(record.items[0].text, "Open Record...");
+    EXPECT_EQ(record.items[1].text, "Use the Data Folder's Record");
+    EXPECT_EQ(record.items[3].text, "Import Results File...");
+    EXPECT_EQ(record.items[4].text, "Export Record...");
+    EXPECT_EQ(record.items[5].text, "Undo Last Save");
+    EXPECT_EQ(record.items[7].text, "Print...");
+    EXPECT_EQ(record.items[7].keys, "Ctrl+P");
+    EXPECT_TRUE(record.items[2].separator);
+    for (std::size_t k = 9; k < record.items.size(); ++k)
+        EXPECT_TRUE(record.items[k].hidden) << record.items[k].id;
 }
 
 TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {

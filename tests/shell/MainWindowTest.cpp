@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, TheCaptionNamesTheRecordInUse) {
     for (const Case& c : cases) {
         S().RecordName = c.name;
         S().DrawSources = c.sources;
-        static_cast<shell::MainWindow*>(main_)->ShowRecordInCaption();
+        static_cast<shell::MainWindow*>(main_)->ShowRecordInUse();
         EXPECT_EQ(main_->Title, c.caption);
         EXPECT_EQ(main_->Host()->TopLevel()->windowTitle().toStdString(), c.caption);
     }

@@ -39,6 +39,22 @@ TEST(RecordLockTest, ASecondHolderIsRefusedThroughAnyPathUntilTheFirstLetsGo) {
     EXPECT_EQ(later, RecordLock::Outcome::Acquired) << later.error();
 }
 
+TEST(RecordLockTest, AHandedOnLockHoldsItsRecordAndLetsGoOfTheOneItHeld) {
+    TempFolder folder;
+    const std::string first = folder / "first.csv";
+    const std::string second = folder / "second.csv";
+    RecordLock held;
+    ASSERT_EQ(held.Acquire(first), RecordLock::Outcome::Acquired);
+    {
+        RecordLock taken;
+        ASSERT_EQ(taken.Acquire(second), RecordLock::Outcome::Acquired);
+        held = std::move(taken);  // as the window does when another record is opened
+    }
+    RecordLock other;
+    EXPECT_EQ(other.Acquire(second), RecordLock::Outcome::HeldByAnother);
+    EXPECT_EQ(other.Acquire(first), RecordLock::Outcome::Acquired);
+}
+
 TEST(RecordLockTest, ALockFileNoOneHoldsIsTakenOver) {
     TempFolder folder;
     const std::string record = folder / "draws.csv";

@@ -70,6 +70,28 @@ TEST(RecordUndoTest, EachUndoPutsBackTheNewestOtherVersionAndKeepsTheRecordItRep
                                         RecordOf(210)}));
 }
 
+TEST(RecordUndoTest, ThePlanNamesTheVersionTheUndoPutsBackAndWritesNothing) {
+    TempFolder folder;
+    const std::string path = folder / "draws.csv";
+    WriteAll(path, RecordOf(210));
+    const RecordVersions versions(path);
+    ASSERT_TRUE(versions.Keep(RecordOf(208)));
+    ASSERT_TRUE(versions.Keep(RecordOf(209)));
+    RecordWriter writer = WriterOf(path);
+
+    const PlannedUndo planned = PlanUndo(writer);
+    ASSERT_TRUE(planned.plan) << planned.failure.reason;
+    EXPECT_EQ(planned.plan->number, 2);
+    EXPECT_EQ(planned.plan->record.draws.size(), 209u);
+    EXPECT_EQ(ReadAll(path), RecordOf(210));
+    EXPECT_EQ(VersionTexts(path), (std::vector<std::string>{RecordOf(208), RecordOf(209)}));
+
+    const UndoResult undone = UndoSave(writer, planned.plan->number);
+    ASSERT_TRUE(undone.done) << undone.failure.reason;
+    EXPECT_EQ(undone.done->putBack, planned.plan->number);
+    EXPECT_EQ(ReadAll(path), RecordOf(209));
+}
+
 TEST(RecordUndoTest, NothingToPutBackOrAVersionNotToBeUsedChangesNothing) {
     TempFolder folder;
     const std::string path = folder / "draws.csv";
