@@ -25,7 +25,9 @@ void Check(std::string_view line, bool firstLine) {
     const std::string& path = parsed->path;
     const bool takesPath = parsed->kind == platform::ScriptCommandKind::Snapshot ||
                            parsed->kind == platform::ScriptCommandKind::Screenshot ||
-                           parsed->kind == platform::ScriptCommandKind::Drop;
+                           parsed->kind == platform::ScriptCommandKind::Drop ||
+                           parsed->kind == platform::ScriptCommandKind::Choose ||
+                           parsed->kind == platform::ScriptCommandKind::Print;
     const bool takesText = parsed->kind == platform::ScriptCommandKind::Type;
     if (!takesText && takesPath != !path.empty())
         std::abort();
