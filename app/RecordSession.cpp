@@ -46,6 +46,7 @@ RecordSession::Result RecordSession::Choose(const std::optional<std::string>& hi
         return Result::Failed;
     }
     if (*record == RecordLock::Outcome::HeldByAnother) {
+        holderNote_ = RecordLock::ReadHolderNote(recordPath);
         error = "another copy of Tallyra is using the record " + recordPath;
         return Result::HeldByAnother;
     }
@@ -66,6 +67,11 @@ RecordSession::Result RecordSession::Choose(const std::optional<std::string>& hi
         notice += (notice.empty() ? "" : "\n") + tidy.error();
     chosen = std::move(*read);
     return Result::Open;
+}
+
+void RecordSession::NameWhereToFindThisCopy(const std::string& where) {
+    whereToFindThisCopy_ = where;
+    static_cast<void>(recordLock_.WriteHolderNote(where));
 }
 
 RecordSession::Result RecordSession::Switch(const std::optional<std::string>& history,
@@ -91,6 +97,9 @@ RecordSession::Result RecordSession::Switch(const std::optional<std::string>& hi
             taken != Result::Open)
             return taken;
         recordLock_ = std::move(lock);  // the old record's lock goes
+        // A second start on the new record finds this copy too.
+        if (!whereToFindThisCopy_.empty())
+            static_cast<void>(recordLock_.WriteHolderNote(whereToFindThisCopy_));
     }
     record_ = std::move(chosen);
     history_ = history;

@@ -51,6 +51,14 @@ class RecordSession {
     const std::optional<std::string>& History() const { return history_; }
     const std::string& DataFolder() const { return dataDir_; }
 
+    // After Open: says, in the record's lock file, where a second copy on the record finds
+    // this one (its socket), whatever data folder that copy comes through.
+    void NameWhereToFindThisCopy(const std::string& where);
+    // After Open gave HeldByAnother: where the copy holding what was refused can be found:
+    // what the holder of the record named, empty when the data folder was refused (or the
+    // holder named nothing).
+    const std::string& WhereTheHolderIs() const { return holderNote_; }
+
   private:
     // Takes the lock of the record `history` names into `lock` and chooses the record under
     // it (and the data folder's instance lock).
@@ -63,4 +71,6 @@ class RecordSession {
     std::optional<RecordInUse> record_;
     std::optional<std::string> history_;
     std::string dataDir_;
+    std::string holderNote_;           // what the holder of a refused record named
+    std::string whereToFindThisCopy_;  // what this copy names in its record's lock file
 };

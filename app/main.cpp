@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
@@ -38,6 +39,10 @@
 #include "store/RememberedRecords.h"
 
 namespace {
+
+std::string NeedsDesktopMessage(const std::string& why) {
+    return "Tallyra needs a desktop session (" + why + "); use --script FILE for headless use";
+}
 
 // A failure at start-up in a desktop session: also in a message box, since a person who
 // started the program from a menu sees no standard error.
@@ -113,34 +118,36 @@ int main(int argc, char** argv) {
             return Fail(opened.error(), base::kExitUsage);
         scriptFd = *opened;
     }
-    // In a Wayland session the program runs on Wayland itself, not through the X server a
-    // session may offer beside it (Qt alone would take X on some desktops); X where Qt has no
-    // Wayland platform.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
-        *std::getenv("WAYLAND_DISPLAY") != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
     // A script's file choosers are Qt's own, with a line edit, which Qt's Wayland input method
     // crashes drawing where the compositor offers no keyboard (a headless compositor); a script
     // types nothing through an input method, and plain key composition serves it.
     if (options.script && std::getenv("QT_IM_MODULE") == nullptr)
         setenv("QT_IM_MODULE", "compose", 1);
-    std::string displayName;
-    const DisplayKind display = FindDisplay(displayName);
-    if (display == DisplayKind::Missing || display == DisplayKind::Unreachable) {
-        if (!options.script) {
-            return Fail(display == DisplayKind::Missing
-                            ? "Tallyra needs a desktop session (no display was found); "
-                              "use --script FILE for headless use"
-                            : "Tallyra needs a desktop session (the display " + displayName +
-                                  " cannot be opened); use --script FILE for headless use",
-                        base::kExitError);
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The desktop to show the window on, tried quietly before Qt is told to use it (Qt would
+    // abort on one that cannot start). A script runs headless where there is none.
+    const DesktopDisplay display = FindDisplay();
+    switch (display.kind) {
+        case DesktopDisplay::Kind::Found:
+            setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
+            break;
+        case DesktopDisplay::Kind::Chosen:
+            break;
+        case DesktopDisplay::Kind::Missing:
+            if (!options.script)
+                return Fail(NeedsDesktopMessage(display.why), base::kExitError);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            break;
     }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     platform::InstallQtMessageFilter();
+    // Should Qt's platform fail to start all the same, the run ends with the program's own
+    // message, not Qt's abort.
+    platform::EndRunOnPlatformFailure([](const std::string& qtMessage) {
+        Fail(NeedsDesktopMessage("Qt could not start its platform: " + qtMessage),
+             base::kExitError);
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyra");
     // The installed desktop entry, so the desktop shows the program's own name and icon.
@@ -182,9 +189,13 @@ int main(int argc, char** argv) {
             break;
         case RecordSession::Result::HeldByAnother:
             // Another copy runs: end at once; on the desktop after bringing that copy to the
-            // front, but a script's caller must learn that the script never ran.
+            // front (found through the data folder, or where the record's holder said), but a
+            // script's caller must learn that the script never ran.
             if (!options.script) {
-                platform::RunningCopy::AskToComeToFront(dataDir);
+                const std::string holder = session.WhereTheHolderIs();
+                platform::RunningCopy::AskToComeToFront(
+                    holder.empty() ? platform::RunningCopy::SocketPathOf(dataDir) : holder,
+                    platform::RunningCopy::LaunchToken());
                 return base::kExitDone;
             }
             return Fail(error + "; the script was not run", base::kExitAlreadyRunning);
@@ -192,16 +203,14 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::EndRunOnTerminationSignals();
-    // A second start on this data folder brings this copy to the front (without the socket
-    // the program runs on, and a second start then ends silently, so its reason is not told).
+    // A second start on this data folder, or on this record through another one, brings this
+    // copy to the front (without the socket the program runs on, and a second start then ends
+    // silently, so its reason is not told).
     platform::RunningCopy runningCopy;
-    static_cast<void>(runningCopy.Listen(dataDir, platform::BringProgramToFront));
+    if (runningCopy.Listen(dataDir, platform::BringProgramToFront))
+        session.NameWhereToFindThisCopy(platform::RunningCopy::SocketPathOf(dataDir));
     const RecordInUse& record = session.Record();
     const bool scripted = options.script.has_value();
-    if (!rememberedProblem.empty())
-        TellUser(rememberedProblem, scripted);
-    if (!notice.empty())
-        TellUser(notice, scripted);
 
     resources::RegisterAll();
     analyses::RegisterScreens();
@@ -214,6 +223,12 @@ int main(int argc, char** argv) {
     shell::State().DrawSources = record.loaded.record.sources;
     shell::State().RecordName = RecordInUseName(record, session.History());
     mainWindow->ShowRecordInUse();
+    // What became of the record at start is told once the window is up, in a message box
+    // inside it.
+    for (const std::string& told : {rememberedProblem, notice}) {
+        if (!told.empty())
+            QTimer::singleShot(0, [told, scripted] { TellUser(told, scripted); });
+    }
 
     std::unique_ptr<platform::ScriptRunner> runner;
     if (options.script) {

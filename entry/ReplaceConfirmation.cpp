@@ -11,11 +11,10 @@ using platform::DialogControl;
 
 constexpr const char* kCaption = "Replace a Published Draw";
 
-// Positions in dialog units: four lines of text over two buttons.
-struct Box {
-    int x, y, width, height;
-};
-constexpr Box kDialog{30, 40, 250, 92};
+// Positions in dialog units: four lines of text over two buttons; the dialog stands centred
+// over the grid.
+constexpr int kDialogWidth = 250;
+constexpr int kDialogHeight = 92;
 constexpr int kTextLeft = 8;
 constexpr int kTextWidth = 234;
 constexpr int kLineHeight = 10;
@@ -62,10 +61,9 @@ platform::DialogResource ReplacePublishedDialog(int drawNumber, const std::strin
     platform::DialogResource dialog;
     dialog.name = "ReplacePublishedDraw";
     dialog.caption = kCaption;
-    dialog.x = kDialog.x;
-    dialog.y = kDialog.y;
-    dialog.width = kDialog.width;
-    dialog.height = kDialog.height;
+    dialog.centred = true;
+    dialog.width = kDialogWidth;
+    dialog.height = kDialogHeight;
     dialog.controls = {
         Line(0, "Draw " + std::to_string(drawNumber) + " of " + dateText + " is a published draw."),
         Line(1, "Published numbers: " + NumbersText(published)),

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -110,12 +111,19 @@ int Application::DialogBox(Window* parent, std::string_view resourceName) {
 
 int Application::DialogBox(Window* parent, const DialogResource& resource,
                            std::map<int, std::string>* editTexts) {
-    class DialogBox dialog(parent, resource);
-    dialogs_.push_back(&dialog);
-    const int result = dialog.exec();
-    dialogs_.pop_back();
+    // Made on the heap and watched: in the frame it is the frame's child, and whatever ends
+    // the run while it is open must not leave the frame to delete what the stack would.
+    auto* const made = new class DialogBox(parent, resource);
+    QPointer<class DialogBox> dialog = made;
+    dialogs_.push_back(made);
+    const int result = dialog->exec();
+    std::erase(dialogs_, made);
+    if (dialog == nullptr)
+        return 0;
     if (editTexts != nullptr)
-        *editTexts = dialog.EditTexts();
+        *editTexts = dialog->EditTexts();
+    dialog->ReturnKeyboard();
+    delete dialog;
     return result;
 }
 
@@ -136,8 +144,9 @@ void Application::PostQuit(int code) {
 
 void Application::EndRun(int code) {
     OpenChooser::Cancel();
-    if (class DialogBox* dialog = OpenDialog())
-        dialog->reject();
+    // Every open dialog closes, the topmost first; each one's own loop returns in turn.
+    for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
+        (*it)->reject();
     // The dialog's own loop returns first; the windows go from the main loop.
     QTimer::singleShot(0, [this, code] {
         PostQuit(code);

@@ -1,6 +1,11 @@
 #include "platform/DialogBox.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +14,8 @@
 #include <sstream>
 
 #include "platform/ClassicStyle.h"
+#include "platform/DialogDecoration.h"
+#include "platform/Frame.h"
 #include "platform/Gdi.h"
 #include "platform/ScreenCopy.h"
 #include "platform/SurfaceImage.h"
@@ -89,6 +96,41 @@ std::string TextOf(const QWidget* widget) {
     return {};
 }
 
+// Over the whole frame, under an open dialog: takes every click and turn of the wheel, so
+// that nothing beneath the dialog can be reached; it draws nothing.
+class Shield : public QWidget {
+  public:
+    explicit Shield(QWidget* frame) : QWidget(frame) {
+        setGeometry(frame->rect());
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                event->accept();
+                return true;
+            default:
+                return QWidget::event(event);
+        }
+    }
+};
+
+bool IsAltAlone(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+}
+
+QWidget* FrameOf(const Window* owner) {
+    return owner != nullptr && owner->Host() != nullptr ? owner->Host()->TopLevel() : nullptr;
+}
+
 }  // namespace
 
 Rect DialogUnitsToPixels(int x, int y, int width, int height) {
@@ -106,11 +148,20 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
     std::string line;
     while (words >> word) {
         const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && SystemFont::TextWidth(candidate) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
+        if (SystemFont::TextWidth(candidate) <= width) {
             line = candidate;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        line.clear();
+        // A word wider than the line (a long path) is cut where it reaches the line's end.
+        for (const char c : word) {
+            if (!line.empty() && SystemFont::TextWidth(line + c) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += c;
         }
     }
     if (!line.empty())
@@ -155,16 +206,35 @@ Surface RenderDialogClient(const DialogResource& resource) {
     return surface;
 }
 
-DialogBox::DialogBox(Window* parent, const DialogResource& resource)
-    : QDialog(parent != nullptr && parent->Host() != nullptr ? parent->Host()->TopLevel() : nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+DialogBox::DialogBox(Window* owner, const DialogResource& resource)
+    : QDialog(FrameOf(owner), FrameOf(owner) != nullptr
+                                  ? Qt::WindowFlags(Qt::SubWindow)
+                                  : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       resource_(resource),
-      client_(ToQImage(RenderDialogClient(resource))) {
+      inFrame_(FrameOf(owner) != nullptr) {
+    const QImage client = ToQImage(RenderDialogClient(resource));
+    const QPoint origin =
+        inFrame_ ? QPoint(DialogDecoration::ClientOrigin().x, DialogDecoration::ClientOrigin().y)
+                 : QPoint(0, 0);
+    if (inFrame_) {
+        face_ =
+            ToQImage(DialogDecoration::Render(resource.caption, client.width(), client.height()));
+        QPainter(&face_).drawImage(origin, client);
+    } else {
+        face_ = client;
+    }
     setWindowTitle(QString::fromStdString(resource.caption));
+    // A screen reader reads the painted texts too: the dialog's description.
+    setAccessibleName(QString::fromStdString(resource.caption));
+    QStringList painted;
+    for (const DialogControl& control : resource.controls) {
+        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText)
+            painted << QString::fromStdString(control.text);
+    }
+    setAccessibleDescription(painted.join('\n'));
     setModal(true);
-    setFixedSize(client_.width(), client_.height());
-    QWidget* firstEdit = nullptr;
+    setFixedSize(face_.size());
     for (const DialogControl& control : resource.controls) {
         const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
         QWidget* widget = nullptr;
@@ -177,27 +247,25 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
                 break;
             case ControlKind::EditText:
                 widget = MakeEditText(control, this);
-                if (firstEdit == nullptr)
-                    firstEdit = widget;
+                if (firstKeyboard_ == nullptr || qobject_cast<QPushButton*>(firstKeyboard_))
+                    firstKeyboard_ = widget;
                 break;
             default:
                 break;
         }
         if (widget != nullptr)
-            widget->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            widget->setGeometry(origin.x() + r.left, origin.y() + r.top, r.right - r.left,
+                                r.bottom - r.top);
         widgets_.push_back(widget);
     }
-    // The keyboard starts in the first edit box, else on the default button.
-    if (firstEdit != nullptr)
-        firstEdit->setFocus(Qt::OtherFocusReason);
-    // The dialog stands at its position in dialog units from the parent's client area.
-    if (parent != nullptr && parent->Host() != nullptr) {
-        const Rect at = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
-        const QPoint origin = parent->Host()->Client()->mapToGlobal(QPoint(0, 0));
-        move(origin + QPoint(at.left, at.top));
+    if (inFrame_) {
+        PlaceInFrame(owner);
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { FollowKeyboard(now); });
+        return;
     }
-    // Ctrl+C and Ctrl+S copy or save the dialog itself: the window beneath takes no keys
-    // while it is open.
+    // A window of its own: Ctrl+C and Ctrl+S copy or save the dialog itself (in the frame,
+    // the frame's keys do).
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, [this] { Copy(); });
@@ -207,17 +275,166 @@ DialogBox::DialogBox(Window* parent, const DialogResource& resource)
             [this] { SaveImageAs(Grab(), resource_.caption, this); });
 }
 
+DialogBox::~DialogBox() {
+    delete shield_;
+}
+
+// The client area stands at the resource's position from the owner's client area, as the
+// period's dialog manager placed it (its caption bar and border around it), or centred over
+// the owner's client area when the resource asks so; either way inside the frame.
+void DialogBox::PlaceInFrame(Window* owner) {
+    QWidget* frame = parentWidget();
+    ownerClient_ = owner->Host()->Client();
+    const QPoint client = ownerClient_->mapTo(frame, QPoint(0, 0));
+    QPoint at;
+    if (resource_.centred) {
+        at = client +
+             QPoint((Window::kClientWidth - width()) / 2, (Window::kClientHeight - height()) / 2);
+    } else {
+        const Rect units = DialogUnitsToPixels(resource_.x, resource_.y, 0, 0);
+        at = client + QPoint(units.left - DialogDecoration::ClientOrigin().x,
+                             units.top - DialogDecoration::ClientOrigin().y);
+    }
+    at.setX(std::clamp(at.x(), 0, std::max(0, frame->width() - width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, frame->height() - height())));
+    move(at);
+    keyboardBefore_ = QApplication::focusWidget();
+    shield_ = new Shield(frame);
+}
+
 QPushButton* DialogBox::AddButton(const DialogControl& control) {
     auto* button = new QPushButton(QString::fromStdString(control.text), this);
     button->setProperty("tallyraButtonId", control.id);
     const int id = control.id;
     button->setDefault(id == resource_.defaultButton);
-    if (id == resource_.defaultButton)
-        button->setFocus(Qt::OtherFocusReason);
+    if (id == resource_.defaultButton && firstKeyboard_ == nullptr)
+        firstKeyboard_ = button;
     // The default button's frame drawn over its whole rectangle.
     button->setStyle(ClassicStyle());
     connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
     return button;
+}
+
+void DialogBox::showEvent(QShowEvent* event) {
+    if (inFrame_) {
+        shield_->show();
+        shield_->raise();
+        raise();
+    }
+    QDialog::showEvent(event);
+    // The keyboard starts in the first edit box, else on the default button.
+    if (firstKeyboard_ != nullptr)
+        firstKeyboard_->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogBox::FollowKeyboard(QWidget* now) {
+    if (now == nullptr || !isAncestorOf(now))
+        return;
+    auto* focused = qobject_cast<QPushButton*>(now);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        const bool main = button->property("tallyraButtonId").toInt() == resource_.defaultButton;
+        button->setDefault(focused != nullptr ? button == focused : main);
+    }
+}
+
+void DialogBox::ReturnKeyboard() {
+    if (!inFrame_)
+        return;
+    if (shield_ != nullptr)
+        shield_->hide();
+    if (keyboardBefore_ != nullptr && keyboardBefore_->isVisible() &&
+        !isAncestorOf(keyboardBefore_)) {
+        keyboardBefore_->setFocus(Qt::OtherFocusReason);
+    } else if (auto* frame = dynamic_cast<Frame*>(parentWidget())) {
+        frame->FocusTopPage();
+    }
+}
+
+bool DialogBox::focusNextPrevChild(bool next) {
+    if (!inFrame_)
+        return QDialog::focusNextPrevChild(next);
+    // Tab and Shift+Tab go round the dialog's own controls, in their order, and never on to
+    // the page beneath.
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : widgets_) {
+        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled())
+            stops.push_back(widget);
+    }
+    if (stops.empty())
+        return true;
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    const std::size_t count = stops.size();
+    std::size_t index = 0;
+    if (at != stops.end()) {
+        const auto here = static_cast<std::size_t>(at - stops.begin());
+        index = next ? (here + 1) % count : (here + count - 1) % count;
+    }
+    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool DialogBox::event(QEvent* event) {
+    // Alt alone would reach the menu bar beneath through the frame: the dialog keeps it.
+    if (inFrame_ &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+         event->type() == QEvent::KeyRelease) &&
+        IsAltAlone(event)) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void DialogBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, face_);
+}
+
+// In the frame the caption bar does what the desktop's would: dragged, it moves the dialog
+// (within the frame); the system-menu box opens the system menu, whose Close closes it.
+void DialogBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const Rect menuBox = DialogDecoration::SystemMenuBox();
+    const Rect bar = DialogDecoration::CaptionBar(width());
+    if (!inFrame_ || event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+    } else if (menuBox.Contains(p.x(), p.y())) {
+        OpenSystemMenu();
+    } else if (bar.Contains(p.x(), p.y())) {
+        dragging_ = true;
+        dragOffset_ = p;
+    }
+}
+
+void DialogBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    const QWidget* frame = parentWidget();
+    QPoint at = mapToParent(event->position().toPoint()) - dragOffset_;
+    at.setX(std::clamp(at.x(), 0, std::max(0, frame->width() - width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, frame->height() - height())));
+    move(at);
+}
+
+void DialogBox::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void DialogBox::OpenSystemMenu() {
+    QMenu menu(this);
+    menu.addAction("Close\tAlt+F4", this, [this] { reject(); });
+    const Rect box = DialogDecoration::SystemMenuBox();
+    menu.exec(mapToGlobal(QPoint(box.left, box.bottom)));
+}
+
+Rect DialogBox::PlaceInClient() const {
+    if (!inFrame_ || ownerClient_ == nullptr)
+        return {};
+    const QPoint at = ownerClient_->mapFrom(parentWidget(), pos());
+    return {at.x(), at.y(), at.x() + width(), at.y() + height()};
 }
 
 std::map<int, std::string> DialogBox::EditTexts() const {
@@ -280,11 +497,6 @@ void DialogBox::Copy() {
 
 QImage DialogBox::Grab() const {
     return const_cast<DialogBox*>(this)->grab().toImage();
-}
-
-void DialogBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, client_);
 }
 
 }  // namespace platform

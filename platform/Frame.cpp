@@ -1,5 +1,6 @@
 #include "platform/Frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/DialogBox.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/ScreenCopy.h"
@@ -78,25 +80,76 @@ Frame::Frame(std::uint32_t style)
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSizeConstraint(QLayout::SetFixedSize);
     const auto shown = [] { return Application::Instance().ActiveWindow(); };
-    AddShortcut(this, Qt::Key_F10, [shown] {
-        if (Window* window = shown(); window != nullptr && window->Host() != nullptr)
+    const auto dialog = [] { return Application::Instance().OpenDialog(); };
+    // While a dialog is open the keys act on it: F10 opens no menu beneath it, Ctrl+C and
+    // Ctrl+S copy or save the dialog as it is seen.
+    AddShortcut(this, Qt::Key_F10, [shown, dialog] {
+        if (Window* window = shown();
+            dialog() == nullptr && window != nullptr && window->Host() != nullptr)
             window->Host()->OpenMenuBar();
     });
-    AddShortcut(this, QKeySequence::Copy, [shown] {
-        if (Window* window = shown(); window != nullptr && !window->IsClosed())
+    AddShortcut(this, QKeySequence::Copy, [shown, dialog] {
+        if (DialogBox* open = dialog()) {
+            open->Copy();
+        } else if (Window* window = shown(); window != nullptr && !window->IsClosed()) {
             CopyClientToClipboard(*window);
+        }
     });
-    AddShortcut(this, QKeySequence::Save, [this, shown] {
-        if (Window* window = shown(); window != nullptr && !window->IsClosed())
+    AddShortcut(this, QKeySequence::Save, [this, shown, dialog] {
+        if (DialogBox* open = dialog()) {
+            SaveImageAs(open->Grab(), open->Resource().caption, this);
+        } else if (Window* window = shown(); window != nullptr && !window->IsClosed()) {
             SaveClientAs(*window, this);
+        }
     });
-    AddShortcut(this, QKeySequence::Print, [shown] {
-        if (Window* window = shown(); window != nullptr && !window->IsClosed())
+    // Ctrl+P prints the shown page; nothing while a dialog is open over it.
+    AddShortcut(this, QKeySequence::Print, [shown, dialog] {
+        if (Window* window = shown();
+            dialog() == nullptr && window != nullptr && !window->IsClosed())
             PrintWindow(*window);
     });
-    // Alt+F4 where no window manager binds it (no window manager at all, a compositor).
+    // Alt+F4 where no window manager binds it (no window manager at all, a compositor); an
+    // open dialog closes first.
     AddShortcut(this, QKeySequence(Qt::ALT | Qt::Key_F4),
                 [] { Application::Instance().EndRun(0); });
+    // A window of the program's own over the frame (a file chooser) gives the keyboard back
+    // to the frame when it closes, also where no window manager would.
+    qApp->installEventFilter(this);
+}
+
+bool Frame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip &&
+            type != Qt::SplashScreen) {
+            QTimer::singleShot(0, this, [this] { TakeKeyboard(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Frame::BindsKey(const QKeySequence& keys) const {
+    for (const QShortcut* shortcut : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+        if (shortcut->key() == keys)
+            return true;
+    }
+    return false;
+}
+
+void Frame::TakeKeyboard() {
+    if (isVisible() && !isMinimized() && QApplication::activeWindow() == nullptr &&
+        QApplication::activeModalWidget() == nullptr)
+        activateWindow();
+}
+
+void Frame::FocusTopPage() {
+    if (pages_.empty())
+        return;
+    QWidget* focus = pages_.back().focus;
+    if (focus == nullptr || !focus->isVisible())
+        focus = FirstFocus(pages_.back().widget, pages_.back().owner);
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void Frame::AddPage(QWidget* page, Window* owner) {
@@ -154,14 +207,16 @@ Window* Frame::FileTaker() const {
 }
 
 void Frame::dragEnterEvent(QDragEnterEvent* event) {
-    if (FileTaker() != nullptr && DroppedFile(event->mimeData()))
+    // Nothing is taken while a dialog is open: it is modal.
+    if (Application::Instance().OpenDialog() == nullptr && FileTaker() != nullptr &&
+        DroppedFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void Frame::dropEvent(QDropEvent* event) {
     const std::optional<std::string> path = DroppedFile(event->mimeData());
     Window* taker = FileTaker();
-    if (taker == nullptr || !path)
+    if (taker == nullptr || !path || Application::Instance().OpenDialog() != nullptr)
         return;
     event->acceptProposedAction();
     // After the drop has ended, so that the window may open a modal dialog.

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +16,7 @@
 #include "base/AtomicFile.h"
 #include "platform/Application.h"
 #include "platform/FileChooser.h"
+#include "platform/MessageBox.h"
 #include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
 #include "platform/Window.h"
@@ -128,9 +128,9 @@ bool PrintWindow(const Window& window) {
     if (result != QDialog::Accepted)
         return false;
 
-    const auto tell = [parent](const std::string& why) {
-        QMessageBox::warning(parent, kDialogCaption,
-                             "The screen was not printed: " + QString::fromStdString(why) + ".");
+    // In a message box inside the frame, as every message of a run.
+    const auto tell = [](const std::string& why) {
+        MessageBox(nullptr, "The screen was not printed: " + why + ".", kDialogCaption);
         return false;
     };
     // A PDF file is written whole or not at all, as every file the program writes.

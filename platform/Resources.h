@@ -55,8 +55,10 @@ struct DialogControl {
 struct DialogResource {
     std::string name;
     std::string caption;
-    int x = 0, y = 0, width = 0, height = 0;  // dialog units
-    std::string fontName;                     // empty: the system font
+    // Dialog units: the client area's place from the owner's client area, and its size.
+    int x = 0, y = 0, width = 0, height = 0;
+    bool centred = false;  // stands centred over the owner's client area, not at x, y
+    std::string fontName;  // empty: the system font
     int fontPointSize = 0;
     std::vector<DialogControl> controls;  // in creation order
     int defaultButton = 1;                // the push button Return presses when it opens

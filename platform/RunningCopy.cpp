@@ -6,46 +6,99 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "base/SystemErrorText.h"
 #include "platform/Application.h"
-#include "platform/DialogBox.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char kRequest[] = "front\n";
-constexpr std::size_t kRequestSize = sizeof kRequest - 1;
+constexpr std::string_view kRequest = "front";
+constexpr char kEnd = '\n';
+constexpr std::size_t kLongestRequest = kRequest.size() + 1 + RunningCopy::kLongestToken + 1;
 constexpr int kRetryMs = 50;
 constexpr mode_t kUserOnly = S_IRUSR | S_IWUSR;
 
-std::string SocketPath(const std::string& dataDir) {
-    return QDir(QString::fromStdString(dataDir))
-        .absoluteFilePath(RunningCopy::kFileName)
-        .toStdString();
+// A socket's address: its path, or, for a path too long for an address, the path through a
+// descriptor of its folder (/proc/self/fd/N/NAME), held open while the address is in use.
+class SocketAddress {
+  public:
+    explicit SocketAddress(const std::string& path) {
+        address_.sun_family = AF_UNIX;
+        std::string usable = path;
+        if (usable.size() >= sizeof address_.sun_path) {
+            const std::size_t slash = path.rfind('/');
+            const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+            folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder_ < 0)
+                return;
+            usable = "/proc/self/fd/" + std::to_string(folder_) + "/" + path.substr(slash + 1);
+            if (usable.size() >= sizeof address_.sun_path)
+                return;
+        }
+        std::memcpy(address_.sun_path, usable.c_str(), usable.size() + 1);
+        valid_ = true;
+    }
+    ~SocketAddress() {
+        if (folder_ >= 0)
+            ::close(folder_);
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool Valid() const { return valid_; }
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    socklen_t Size() const { return sizeof address_; }
+
+  private:
+    sockaddr_un address_{};
+    int folder_ = -1;
+    bool valid_ = false;
+};
+
+// A token as passed on: printable ASCII without blanks, at most kLongestToken characters;
+// anything else is no token.
+bool IsToken(std::string_view token) {
+    if (token.empty() || token.size() > RunningCopy::kLongestToken)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
 
-// The address of the socket at `path`; false when the path is too long for one.
-bool AddressOf(const std::string& path, sockaddr_un& address) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+// The token of a whole request ("front" or "front TOKEN"); false for any other.
+bool ReadRequest(std::string_view request, std::string& token) {
+    if (request == kRequest) {
+        token.clear();
+        return true;
+    }
+    if (!request.starts_with(kRequest) || request.size() < kRequest.size() + 2 ||
+        request[kRequest.size()] != ' ')
         return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const std::string_view given = request.substr(kRequest.size() + 1);
+    if (!IsToken(given))
+        return false;
+    token = std::string(given);
     return true;
 }
 
-const sockaddr* AsAddress(const sockaddr_un& address) {
-    return reinterpret_cast<const sockaddr*>(&address);
+// Whether `path` is a socket of this user's: the only kind a request goes to.
+bool IsOwnSocket(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 void Raise(QWidget* top) {
@@ -77,22 +130,32 @@ RunningCopy::~RunningCopy() {
     }
 }
 
-base::Status RunningCopy::Listen(const std::string& dataDir, std::function<void()> bringToFront) {
+std::string RunningCopy::SocketPathOf(const std::string& dataDir) {
+    return QDir(QString::fromStdString(dataDir)).absoluteFilePath(kFileName).toStdString();
+}
+
+std::string RunningCopy::LaunchToken() {
+    const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    return token != nullptr && IsToken(token) ? std::string(token) : std::string();
+}
+
+base::Status RunningCopy::Listen(const std::string& dataDir,
+                                 std::function<void(const std::string&)> bringToFront) {
     bringToFront_ = std::move(bringToFront);
-    const std::string path = SocketPath(dataDir);
+    const std::string path = SocketPathOf(dataDir);
     const auto fail = [&](const std::string& why) {
         return base::Fail("cannot listen on " + path + ": " + why);
     };
-    sockaddr_un address;
-    if (!AddressOf(path, address))
-        return fail("the path is too long for a socket");
+    const SocketAddress address(path);
+    if (!address.Valid())
+        return fail("its folder cannot be reached");
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return fail(base::SystemErrorText(errno));
     ::unlink(path.c_str());  // left by a copy that ended; we hold the lock
     // On Linux a socket's mode before it is bound becomes its file's, so the file is open to
     // the user alone from the moment it appears.
-    if (::fchmod(fd, kUserOnly) != 0 || ::bind(fd, AsAddress(address), sizeof address) != 0 ||
+    if (::fchmod(fd, kUserOnly) != 0 || ::bind(fd, address.Get(), address.Size()) != 0 ||
         ::listen(fd, SOMAXCONN) != 0) {
         const int why = errno;
         ::close(fd);
@@ -127,8 +190,8 @@ void RunningCopy::ReadPeer(int fd) {
     if (found == peers_.end())
         return;
     Peer& peer = *found->second;
-    char bytes[kRequestSize];
-    const ssize_t got = ::read(fd, bytes, kRequestSize - peer.received.size());
+    char bytes[kLongestRequest];
+    const ssize_t got = ::read(fd, bytes, kLongestRequest - peer.received.size());
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (got <= 0) {
@@ -136,12 +199,17 @@ void RunningCopy::ReadPeer(int fd) {
         return;
     }
     peer.received.append(bytes, static_cast<std::size_t>(got));
-    if (peer.received.size() < kRequestSize)
+    const std::size_t end = peer.received.find(kEnd);
+    if (end == std::string::npos) {
+        if (peer.received.size() >= kLongestRequest)
+            ClosePeer(fd);  // too long to be a request
         return;
-    const bool asked = peer.received == std::string_view(kRequest, kRequestSize);
+    }
+    std::string token;
+    const bool asked = ReadRequest(std::string_view(peer.received).substr(0, end), token);
     ClosePeer(fd);  // one request a connection: the asking copy waits for the hang-up
     if (asked && bringToFront_)
-        bringToFront_();
+        bringToFront_(token);
 }
 
 void RunningCopy::ClosePeer(int fd) {
@@ -156,31 +224,38 @@ void RunningCopy::ClosePeer(int fd) {
     ::close(fd);
 }
 
-bool RunningCopy::AskToComeToFront(const std::string& dataDir, int deadlineMs) {
-    sockaddr_un address;
-    if (!AddressOf(SocketPath(dataDir), address))
+bool RunningCopy::AskToComeToFront(const std::string& socketPath, const std::string& token,
+                                   int deadlineMs) {
+    const SocketAddress address(socketPath);
+    if (!address.Valid())
         return false;
+    const std::string request =
+        std::string(kRequest) + (IsToken(token) ? " " + token : std::string()) + kEnd;
     const timeval timeout{deadlineMs / 1000, (deadlineMs % 1000) * 1000};
     // The running copy may have taken the lock a moment before it listens.
     QElapsedTimer waited;
     waited.start();
     int fd = -1;
     for (;;) {
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        if (::connect(fd, AsAddress(address), sizeof address) == 0)
-            break;
-        ::close(fd);
+        // Only a socket of this user's is asked (the path may come from a file beside a
+        // record others can write to).
+        if (IsOwnSocket(socketPath)) {
+            fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                return false;
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            if (::connect(fd, address.Get(), address.Size()) == 0)
+                break;
+            ::close(fd);
+        }
         if (waited.elapsed() >= deadlineMs)
             return false;
         QThread::msleep(kRetryMs);
     }
     std::size_t sent = 0;
-    while (sent < kRequestSize) {
-        const ssize_t put = ::send(fd, kRequest + sent, kRequestSize - sent, MSG_NOSIGNAL);
+    while (sent < request.size()) {
+        const ssize_t put = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
@@ -189,33 +264,28 @@ bool RunningCopy::AskToComeToFront(const std::string& dataDir, int deadlineMs) {
     }
     // The running copy hangs up once it has the request.
     char ignored;
-    while (sent == kRequestSize) {
+    while (sent == request.size()) {
         const ssize_t got = ::read(fd, &ignored, 1);
         if (got == 0 || (got < 0 && errno != EINTR))
             break;
     }
     ::close(fd);
-    return sent == kRequestSize;
+    return sent == request.size();
 }
 
-void BringProgramToFront() {
+void BringProgramToFront(const std::string& token) {
     Application& app = Application::Instance();
     Window* main = app.MainWindow();
     if (main == nullptr || main->Host() == nullptr)
         return;
-    Raise(main->Host()->TopLevel());
-    QWidget* topmost = main->Host()->TopLevel();
-    for (Window* window : app.OpenWindows()) {
-        if (window->Host() != nullptr && window != main) {
-            Raise(window->Host()->TopLevel());
-            topmost = window->Host()->TopLevel();
-        }
-    }
-    if (QWidget* dialog = app.OpenDialog()) {
-        Raise(dialog);
-        topmost = dialog;
-    }
-    topmost->activateWindow();
+    // Dialogs and screens stand inside the one frame.
+    QWidget* frame = main->Host()->TopLevel();
+    Raise(frame);
+    // Wayland's leave to come forward: Qt's platform takes it from the environment when
+    // asked to activate the window.
+    if (!token.empty() && QGuiApplication::platformName().startsWith("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    frame->activateWindow();
 }
 
 }  // namespace platform

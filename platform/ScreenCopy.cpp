@@ -3,10 +3,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include "platform/FileChooser.h"
+#include "platform/MessageBox.h"
 #include "platform/SurfaceImage.h"
 #include "platform/Window.h"
 
@@ -51,9 +51,7 @@ bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogP
     if (!path)
         return false;
     if (const base::Status written = WritePng(image, *path); !written) {
-        QMessageBox::warning(
-            dialogParent, "Save Screen",
-            "The picture was not saved: " + QString::fromStdString(written.error()) + ".");
+        MessageBox(nullptr, "The picture was not saved: " + written.error() + ".", "Save Screen");
         return false;
     }
     return true;

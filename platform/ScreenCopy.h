@@ -20,8 +20,8 @@ void CopyImageToClipboard(const QImage& image);
 // replaced, and ".png".
 std::string SuggestedFileName(std::string_view caption);
 
-// Asks for a file name (modal over `dialogParent`) and writes the picture there; a failed
-// write is reported in a message box. False when nothing was written.
+// Asks for a file name (the desktop's file chooser, modal over `dialogParent`) and writes the
+// picture there; a failed write is reported in a message box. False when nothing was written.
 bool SaveClientAs(const Window& window, QWidget* dialogParent);
 // The same for any picture, its file name suggested from `caption`.
 bool SaveImageAs(const QImage& image, std::string_view caption, QWidget* dialogParent);

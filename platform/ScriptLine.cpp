@@ -26,7 +26,7 @@ struct CommandForm {
     std::string_view needs;  // the message for wrong arguments
 };
 
-constexpr std::array<CommandForm, 14> kCommands{{
+constexpr std::array<CommandForm, 15> kCommands{{
     {"button", ScriptCommandKind::Button, Arguments::OneNumber, "button needs one number"},
     {"menu", ScriptCommandKind::Menu, Arguments::OneNumber, "menu needs one number"},
     {"click", ScriptCommandKind::Click, Arguments::TwoNumbers, "click needs two numbers, X and Y"},
@@ -36,6 +36,7 @@ constexpr std::array<CommandForm, 14> kCommands{{
     {"menustate", ScriptCommandKind::MenuState, Arguments::None, "menustate takes no arguments"},
     {"dialog", ScriptCommandKind::Dialog, Arguments::None, "dialog takes no arguments"},
     {"type", ScriptCommandKind::Type, Arguments::Text, ""},
+    {"key", ScriptCommandKind::Key, Arguments::Path, "key needs a key, such as Escape or Alt+F4"},
     {"drop", ScriptCommandKind::Drop, Arguments::Path, "drop needs a file path"},
     {"choose", ScriptCommandKind::Choose, Arguments::Path, "choose needs a file path, or cancel"},
     {"print", ScriptCommandKind::Print, Arguments::Path, "print needs a file path"},

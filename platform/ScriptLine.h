@@ -22,6 +22,7 @@ enum class ScriptCommandKind {
     MenuState,
     Dialog,
     Type,
+    Key,
     Drop,
     Choose,
     Print,
@@ -33,7 +34,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Blank;
     int first = 0;     // the button or menu id, the click's x, the sleep's milliseconds
     int second = 0;    // the click's y
-    std::string path;  // snapshot, screenshot, drop, type, choose, print: the rest of the line
+    std::string path;  // snapshot, screenshot, drop, type, key, choose, print: the rest of the line
 };
 
 // A longer line is malformed.

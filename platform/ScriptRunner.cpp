@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -16,6 +15,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Printing.h"
 #include "platform/ScriptInput.h"
+#include "platform/ScriptKeys.h"
 #include "platform/ScriptLine.h"
 #include "platform/SurfaceImage.h"
 #include "platform/WindowHost.h"
@@ -24,7 +24,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kCaptionHeight = 18;
 // `choose cancel` cancels the chooser; a file of that name is chosen as ./cancel.
 constexpr const char* kCancelAnswer = "cancel";
 
@@ -124,6 +123,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case ScriptCommandKind::Type:
             TypeText(command.path);
+            break;
+        case ScriptCommandKind::Key:
+            PressKey(command.path);
             break;
         case ScriptCommandKind::Quit:
             Quit(base::kExitDone);
@@ -315,22 +317,8 @@ bool ScriptRunner::Screenshot(const std::string& path) {
         Refuse("no window is open to take a screenshot of");
         return false;
     }
-    QWidget* top = active->Host()->TopLevel();
-    QImage image = top->grab().toImage();
-    if (auto* dialog = app.OpenDialog()) {
-        // The dialog stands over the window where the person sees it, under its caption bar
-        // (drawn here when the platform has no window manager to draw it).
-        QPainter painter(&image);
-        const QPoint at = dialog->geometry().topLeft() - top->geometry().topLeft();
-        const QImage content = dialog->Grab();
-        if (dialog->geometry().top() - dialog->frameGeometry().top() < kCaptionHeight) {
-            const QRect bar(at.x(), at.y() - kCaptionHeight, content.width(), kCaptionHeight);
-            painter.fillRect(bar, QColor(0x00, 0x00, 0x80));
-            painter.setPen(Qt::white);
-            painter.drawText(bar, Qt::AlignCenter, dialog->windowTitle());
-        }
-        painter.drawImage(at, content);
-    }
+    // The frame as it is seen: an open dialog is drawn inside it.
+    const QImage image = active->Host()->TopLevel()->grab().toImage();
     if (const base::Status written = WritePng(image, path); !written) {
         Refuse(written.error());
         return false;
@@ -346,6 +334,13 @@ void ScriptRunner::PrintState() {
     out_ << "active_caption=" << (active != nullptr ? active->Title : "") << '\n';
     out_ << "chooser_caption=" << OpenChooser::Caption() << '\n';
     auto* dialog = app.OpenDialog();
+    // Where the dialog stands over the window's client area, border and caption included.
+    std::string place;
+    if (const Rect r = dialog != nullptr ? dialog->PlaceInClient() : Rect{}; !r.IsEmpty()) {
+        place = std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                std::to_string(r.right) + "," + std::to_string(r.bottom);
+    }
+    out_ << "dialog_rect=" << place << '\n';
     out_ << "dialog_caption=" << (dialog != nullptr ? dialog->Resource().caption : "") << '\n';
 }
 
@@ -367,6 +362,24 @@ void ScriptRunner::PrintDialog() {
     out_ << dialog->Resource().caption << '\n';
     for (const std::string& text : dialog->ShownTexts())
         out_ << text << '\n';
+}
+
+bool ScriptRunner::PressKey(const std::string& keys) {
+    Window* active = Application::Instance().ActiveWindow();
+    if (active == nullptr || active->Host() == nullptr) {
+        Refuse("key refused: no window is open");
+        return false;
+    }
+    // A chooser is modal over the frame: only `choose` answers it.
+    if (OpenChooser::IsOpen()) {
+        Refuse("key refused: a file chooser is open");
+        return false;
+    }
+    if (!PressScriptKeys(active->Host()->TopLevel(), keys)) {
+        Refuse("key refused: '" + ScriptExcerpt(keys) + "' names no key");
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::TypeText(const std::string& text) {

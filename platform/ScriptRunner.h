@@ -1,9 +1,10 @@
 #pragma once
 // Drives the running program from a script, one command per line, through the same dispatch
 // as a person's mouse and menu: button, menu, click, snapshot, screenshot, state, menustate,
-// dialog, type (text into the open dialog's edit box), drop (a file dropped on the active
-// window), choose (answers the open file chooser or print dialog: a path, or cancel), print
-// (the active window's printed page as PDF), sleep, quit. Each line runs once the previous
+// dialog, type (text into the open dialog's edit box), key (a key pressed where the window
+// has the keyboard), drop (a file dropped on the active window), choose (answers the open
+// file chooser or print dialog: a path, or cancel), print (the active window's printed page
+// as PDF), sleep, quit. Each line runs once the previous
 // one's paints and commands have settled; ScriptLine reads each line. A malformed line stops the
 // run with a message naming the line (exit code 2); so does a command that cannot be carried out,
 // such as a button no open window has (exit code 1). Messages quote outside text as a short escaped
@@ -48,6 +49,7 @@ class ScriptRunner {
     void PrintMenuState();
     void PrintDialog();
     bool TypeText(const std::string& text);
+    bool PressKey(const std::string& keys);
     bool DropFile(const std::string& path);
     bool AnswerChooser(const std::string& answer);
     bool Print(const std::string& path);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -203,6 +204,8 @@ void WindowHost::Show() {
     frame_->layout()->activate();
     frame_->move(owner_->Attr.x, owner_->Attr.y);
     frame_->show();
+    // With no window manager nothing would give the new window the keyboard.
+    frame_->activateWindow();
 }
 
 WindowHost::~WindowHost() {
@@ -276,18 +279,28 @@ QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
     SetItemText(action, item.text);
     action->setEnabled(!item.grayed);
     action->setVisible(!item.hidden);
-    if (!item.keys.empty()) {
-        // Shown beside the item; the key itself is bound where it acts (the frame), so here it
-        // acts only while the menu is open.
-        action->setShortcut(QKeySequence(QString::fromStdString(item.keys)));
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
     const int id = item.id;
     Window* owner = owner_;
     QObject::connect(action, &QAction::triggered, [owner, id] {
         if (!owner->IsClosed())
             Application::Instance().SendCommand(owner, id);
     });
+    if (!item.keys.empty()) {
+        // Shown beside the item, acting there only while the menu is open. A key the frame
+        // binds for every page (Ctrl+P) is the frame's; any other chooses the item while its
+        // page has the keyboard, as long as the item is enabled and no dialog is open.
+        const QKeySequence keys(QString::fromStdString(item.keys));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        if (!frame_->BindsKey(keys)) {
+            auto* shortcut = new QShortcut(keys, page_);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, [action] {
+                if (action->isEnabled() && Application::Instance().OpenDialog() == nullptr)
+                    action->trigger();
+            });
+        }
+    }
     order_.emplace_back(id, action);
     return action;
 }

@@ -40,6 +40,9 @@ constexpr int LastGoBack = 304;
 constexpr int FirstGoForward = 401;  // 401..404
 constexpr int LastGoForward = 404;
 
+// The date-selection screens' "Date" pop-up, after the specified menus: "Go to Date..."
+// (Ctrl+G), a draw chosen by its date or number.
+constexpr int GoToDate = 2100;
 // The main window's "Record" pop-up, after About and Help: the record in use, its
 // export and the undo of its last save, printing, and the records in use lately, the k-th
 // of them (0 the newest) sending FirstRecentRecord + k. Its help is an item of "Help".

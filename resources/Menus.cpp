@@ -91,7 +91,13 @@ struct ScreenMenu {
     std::string_view name;
     SharedPopups shared = SharedPopups::None;
     CommandItem help;
+    bool dateChoice = false;  // a date-selection screen: "Date" after the specified menus
 };
+
+// "Date", after the specified menus of the date-selection screens: a draw by its date or
+// number.
+constexpr CommandItem kGoToDateItem{"Go to Date...", command::GoToDate};
+constexpr std::string_view kGoToDateKeys = "Ctrl+G";
 
 constexpr std::array kScreenMenus{
     ScreenMenu{
@@ -105,14 +111,17 @@ constexpr std::array kScreenMenus{
     ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", command::OverdueChartHelp}},
     ScreenMenu{"menu5",
                SharedPopups::GoBackAndForward,
-               {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp}},
+               {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp},
+               true},
     ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", command::PatternsHelp}},
     ScreenMenu{"menu7",
                SharedPopups::None,
-               {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp}},
+               {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp},
+               true},
     ScreenMenu{"menu8",
                SharedPopups::GoBackAndForward,
-               {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp}},
+               {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp},
+               true},
     ScreenMenu{"menu9",
                SharedPopups::NumberAndPeriod,
                {"Skipping Habit Table Help", command::SkippingHabitTableHelp}},
@@ -212,6 +221,11 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
             break;
     }
     menu.popups.push_back(HelpPopup({Command(screen.help)}));
+    if (screen.dateChoice) {
+        MenuItemResource goToDate = Command(kGoToDateItem);
+        goToDate.keys = std::string(kGoToDateKeys);
+        menu.popups.push_back(Popup("Date", {goToDate}));
+    }
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "shell/AnalyzerWindow.h"
+#include "shell/GoToDate.h"
 #include "shell/HelpCommands.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
@@ -56,6 +57,7 @@ const platform::HandlerTable& SharedCommandTable() {
             OnCommands(command::FirstTimePeriod, command::LastTimePeriod, SelectPeriodMenu),
             OnCommands(command::FirstGoBack, command::LastGoBack, MoveCursorMenu),
             OnCommands(command::FirstGoForward, command::LastGoForward, MoveCursorMenu),
+            OnCommand(command::GoToDate, GoToDate),
             OnCommand(command::About, ShowHelp),
             OnCommands(command::FirstMainHelp, command::LastMainHelp, ShowHelp),
             OnCommands(command::FrequencyChartSelectDateHelp, command::FrequencyChartScreenHelp,

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "history/DrawCalendar.h"
+#include "history/WrittenDates.h"
 #include "shell/Colors.h"
+#include "shell/CommandTable.h"
+#include "shell/DrawChoice.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -66,6 +69,23 @@ Prompt PromptFor(int state) {
     }
 }
 
+// The calendar's grid: seven columns 40 wide from x 20, six week rows 36 high under the
+// weekday heads, from y 86.
+constexpr int kGridLeft = 20;
+constexpr int kColumnWidth = 40;
+constexpr int kWeekTop = 86;
+constexpr int kRowHeight = 36;
+constexpr int kWeeks = 6;
+
+void ClickOnCalendar(Window&, const Message& msg) {
+    if (!IsDateSelectionState(State().ScreenState))
+        return;
+    const int drawIndex = CalendarDrawAt(msg.x, msg.y, State().DrawCursor);
+    const ChoosableDraws draws = ChoosableDrawsNow();
+    if (drawIndex >= draws.first && drawIndex <= draws.last)
+        ChooseDraw(drawIndex);
+}
+
 // Adds one blank on each side while the text is shorter than `length`.
 std::string Centred(std::string text, std::size_t length) {
     while (text.size() < length)
@@ -90,6 +110,28 @@ DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, in
         s.CursorLimit = s.History.TotalDraws;
         s.DrawCursor = state == screen::FrequencyChartSelectDate ? s.CursorLimit - 1 : 0;
     }
+}
+
+const HandlerTable* DateSelectionScreen::Handlers() const {
+    static const HandlerTable table(&SharedCommandTable(),
+                                    {OnMessage(WM_LBUTTONDOWN, ClickOnCalendar)});
+    return &table;
+}
+
+int CalendarDrawAt(int x, int y, int chosenDrawIndex) {
+    if (x < kGridLeft || x >= kGridLeft + 7 * kColumnWidth || y < kWeekTop ||
+        y >= kWeekTop + kWeeks * kRowHeight)
+        return -1;
+    const int k = (x - kGridLeft) / kColumnWidth;
+    const int w = (y - kWeekTop) / kRowHeight + 1;
+    const history::DrawDate shown = history::DateOfDraw(chosenDrawIndex);
+    // The day in the cell, as the month grid numbers it.
+    const int day = 7 * w + k - history::FirstWeekdayOfMonth(shown.month, shown.year) - 5;
+    if (day < 1 || day > history::MonthLength[static_cast<std::size_t>(shown.month)])
+        return -1;
+    const base::Result<int> drawIndex =
+        history::DrawIndexOfWrittenDate(history::IsoDate({"", day, shown.month, shown.year}));
+    return drawIndex ? *drawIndex : -1;
 }
 
 void DateSelectionScreen::Paint(HDC dc, bool, const Rect&) {

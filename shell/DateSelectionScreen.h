@@ -5,7 +5,8 @@
 // leaves SelectedDateText and SelectedDrawCountText for the second-level screens. While the
 // chosen draw is a reconstructed one (not the official record), the caption says so after
 // the screen's own caption, and a tooltip over the date panel names the draw's source; the
-// client area is the same for every source.
+// client area is the same for every source. A click on a day of the month calendar that holds
+// a draw the screen chooses makes that draw the chosen one.
 #include "shell/AnalyzerWindow.h"
 
 namespace shell {
@@ -15,6 +16,8 @@ class DateSelectionScreen : public AnalyzerWindow {
     // `state` is 5, 7 or 8.
     DateSelectionScreen(platform::Window* parent, std::string caption, int state);
 
+    // The shared table, after the calendar's click.
+    const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
     void RedrawDatePanel() override;
     // Over the date and the six numbers: which draw it is and where it comes from.
@@ -27,6 +30,11 @@ class DateSelectionScreen : public AnalyzerWindow {
 // "Draw 617, Saturday December  7, 1996: reconstructed, not the official record": what the
 // date panel's tooltip says of a draw (also of the next, not yet held one).
 std::string ToolTipOfDraw(int drawIndex);
+
+// The DrawIndex of the draw on the day of the shown month under client point (x, y) of the
+// calendar, when that day is a draw day (a Saturday or a Wednesday from the first draw on);
+// -1 elsewhere. The month shown is the chosen draw's.
+int CalendarDrawAt(int x, int y, int chosenDrawIndex);
 
 // What the caption of a date-selection screen adds while a reconstructed draw is chosen.
 inline constexpr const char* kReconstructedDrawMark = " - reconstructed draw";

@@ -1,9 +1,9 @@
 #pragma once
-// The program's message box: a caption, lines of text (each wrapped at blanks to the box's
-// width) and push buttons in a row at the bottom right, one of them the default (the one
-// Return presses as the box opens). It is a dialog made at run time, run modally over its
-// owner as the program's other dialogs are, so a script reads it (`dialog`) and answers it
-// (`button ID`) as a person does. It says what it is told; it knows no file.
+// The program's message box (the platform's, platform/MessageBox.h) with the shell's buttons:
+// a caption, paragraphs of text and push buttons, one of them the default (the one Return
+// presses as the box opens). It is a dialog made at run time, run modally over its owner as
+// the program's other dialogs are, so a script reads it (`dialog`) and answers it (`button
+// ID`) as a person does. It says what it is told; it knows no file.
 #include <string>
 #include <vector>
 

@@ -72,6 +72,32 @@ std::string RecordLock::LockPathFor(const std::string& recordPath) {
     return (folder / ("." + file.filename().string() + ".lock")).string();
 }
 
+bool RecordLock::WriteHolderNote(const std::string& note) {
+    if (fd_ < 0 || note.size() > kLongestNote)
+        return false;
+    // Written first and cut to its length after, as the instance lock names its holder.
+    const ssize_t written = ::pwrite(fd_, note.data(), note.size(), 0);
+    return written == static_cast<ssize_t>(note.size()) &&
+           ::ftruncate(fd_, static_cast<off_t>(note.size())) == 0;
+}
+
+std::string RecordLock::ReadHolderNote(const std::string& recordPath) {
+    const int fd =
+        ::open(LockPathFor(recordPath).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    std::string note;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::size_t>(st.st_size) <= kLongestNote) {
+        note.resize(static_cast<std::size_t>(st.st_size));
+        const ssize_t got = ::pread(fd, note.data(), note.size(), 0);
+        note.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    ::close(fd);
+    return note;
+}
+
 base::Result<RecordLock::Outcome> RecordLock::Acquire(const std::string& recordPath) {
     Release();
     const std::string path = LockPathFor(recordPath);

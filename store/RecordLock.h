@@ -7,7 +7,10 @@
 // ".NAME.lock" in the record's folder (the folder of the file a link leads to), locked with
 // flock. The operating system drops the lock when the process ends, however it ends, so a
 // lock file no live process holds is simply taken over; a run that ends removes its own, even
-// from a folder moved meanwhile. It knows nothing of the record.
+// from a folder moved meanwhile. The holder may write a short note in the file (where a second
+// start finds the running copy), which a copy refused the lock reads. It knows nothing of the
+// record.
+#include <cstddef>
 #include <string>
 
 #include "base/Result.h"
@@ -36,6 +39,14 @@ class RecordLock {
 
     // The lock file of `recordPath`.
     static std::string LockPathFor(const std::string& recordPath);
+
+    // While the lock is held: puts `note` (at most kLongestNote bytes) in the lock file, in
+    // place of what it held; false when it cannot.
+    bool WriteHolderNote(const std::string& note);
+    // The note the holder of `recordPath`'s lock wrote; empty for none (or an unreadable, too
+    // long or foreign file).
+    static std::string ReadHolderNote(const std::string& recordPath);
+    static constexpr std::size_t kLongestNote = 4096;
 
   private:
     void Release();

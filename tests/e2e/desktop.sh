@@ -1,7 +1,8 @@
 # The program on a real X server with a real window manager (Xvfb and openbox): where the one
 # frame stands, which window-manager buttons it gets, every screen opening inside it, the
-# keyboard, copying, saving and printing a screen, Alt+F4, and a start-up failure shown in a
-# message box with the program's icon.
+# keyboard, dialogs inside the frame, copying, saving and printing a screen, Alt+F4, the
+# close button with a dialog open, and a start-up failure shown in a message box with the
+# program's icon.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for tool in Xvfb openbox xdotool xwininfo xprop xclip; do
@@ -64,16 +65,24 @@ wait_for "screen state 2" state_is app "screen_state=2"
 [ "$(window "Regression Analyzer")" = "$MAIN" ] || fail "the Regression Analyzer opened a window of its own"
 one_window || fail "more than one program window: $(program_windows)"
 
-# F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog, Escape
-# closes it.
+# F10, then the arrow keys, reach the right-aligned Help; Return opens its dialog inside the
+# frame (no window of its own), Escape closes it.
 press "$MAIN" F10 Right Down Return
-wait_for "the Regression help" has_window "Regression Analyses Help"
-DIALOG=$(window "Regression Analyses Help")
-xprop -id "$DIALOG" _NET_WM_STATE | grep -q MODAL || fail "the help dialog is not modal"
-xprop -id "$DIALOG" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" ||
-    fail "the help dialog is not transient for the frame"
-press "$DIALOG" Escape
-wait_for "the help dialog to close" no_window "Regression Analyses Help"
+wait_for "the Regression help" state_is app "dialog_caption=Regression Analyses Help"
+one_window || fail "the help dialog opened a window of its own: $(program_windows)"
+# Ctrl+C copies the dialog as it is seen.
+press "$MAIN" ctrl+c
+dialog_copied() {
+    xclip -selection clipboard -t image/png -o >"$WORK/dialog.png" 2>"$WORK/xclip.err" &&
+        [ "$(png_size "$WORK/dialog.png" 2>/dev/null)" = "$(dialog_size)" ]
+}
+dialog_size() {
+    tac "$WORK/app.out" | grep -m1 '^dialog_rect=' | cut -d= -f2 |
+        awk -F, '{print $3 - $1, $4 - $2}'
+}
+wait_for "the help dialog's picture on the clipboard" dialog_copied
+press "$MAIN" Escape
+wait_for "the help dialog to close" state_is app "dialog_caption="
 
 # Ctrl+C puts the client picture on the clipboard as an image.
 press "$MAIN" ctrl+c
@@ -129,9 +138,11 @@ done
 send app "button 1000"
 wait_for "the Frequency Analyzer" caption_is "Frequency Analyzer"
 press "$MAIN" alt Down Return
-wait_for "the Frequency help" has_window "Frequency Analyses Help"
-press "$(window "Frequency Analyses Help")" Return
-wait_for "Return to close the help dialog" no_window "Frequency Analyses Help"
+wait_for "the Frequency help" state_is app "dialog_caption=Frequency Analyses Help"
+# Alt in the dialog opens no menu beneath it; Return closes it.
+press "$MAIN" alt Return
+wait_for "Return to close the help dialog" state_is app "dialog_caption="
+state_is app "screen_state=1" || fail "a key in the help dialog reached the screen beneath"
 
 # Alt+F4 (the window manager's close) on a second-level screen ends the program cleanly.
 send app "button 1013" "button 1004" "button 1020"
@@ -142,6 +153,23 @@ wait "$APP" || status=$?
 release app
 [ "$status" = 0 ] || fail "Alt+F4 ended the program with $status: $(cat "$WORK/app.err")"
 [ ! -e "$WORK/data/tallyra.lock" ] || fail "Alt+F4 left the instance lock behind"
+
+# The frame's close button with a dialog open (About): the dialog closes, then the run ends.
+start_held app --data-dir "$WORK/data"
+APP=$HELD_PID
+wait_for "the main window again" has_window "$MAIN_CAPTION" || finish
+MAIN=$(window "$MAIN_CAPTION")
+send app "menu 12"
+wait_for "About" state_is app "dialog_caption=About "
+read -r x y w h <<<"$(geometry "$MAIN")"
+read -r fl fr ft fb <<<"$(frame "$MAIN")"
+# openbox's close button: the last in the caption, at its right end.
+xdotool mousemove $((x + w + fr - 11)) $((y - ft / 2)) click 1 || fail "clicking the close button"
+status=0
+wait "$APP" || status=$?
+release app
+[ "$status" = 0 ] || fail "the close button ended the program with $status: $(cat "$WORK/app.err")"
+[ ! -e "$WORK/data/tallyra.lock" ] || fail "the close button left the instance lock behind"
 
 # A start-up failure in a desktop session is shown in a message box as well.
 printf 'not a record\n' >"$WORK/bad.csv"

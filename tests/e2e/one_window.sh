@@ -1,17 +1,26 @@
 # One window on every desktop: under weston (headless, Wayland), under Xvfb with openbox and
 # under Xvfb with no window manager, each of the 13 screens opens inside the one frame (the
 # whole screen captured holds exactly one program window, whose client pixels are the
-# snapshot's), and a help dialog stands over the frame as a second window. On Wayland the
-# program runs natively (an xdg toplevel of its own app id, with no X display at all). At
-# scale 2 (weston's output scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2
-# block.
+# snapshot's), and so do the dialogs: a help dialog, About, the Replace question and the
+# import summary each stand inside the frame's pixels at their place, with still one program
+# window, and take the keyboard at once (Escape or Return closes each as soon as it shows: a
+# real key on X, where the frame has the keyboard from the start even with no window
+# manager). Alt+F4 with a dialog open ends the run. On Wayland the program runs natively (an
+# xdg toplevel of its own app id, with no X display at all). At scale 2 (weston's output
+# scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2 block.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+# The file chooser's settings and recent files go into the test's own home.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
+mkdir -p "$HOME"
 PYTHON=/usr/bin/python3  # Debian's, with numpy and PIL
 PIXELS="$(dirname "$0")/screen_pixels.py"
 for tool in Xvfb openbox xdotool xwininfo xprop weston weston-screenshooter weston-debug; do
     command -v "$tool" >/dev/null || { fail "$tool is missing (tools/install-deps installs it)"; finish; }
 done
+# A results file with one new draw, dropped on the main window.
+RESULTS="$WORK/results.csv"
+printf 'Draw Date,Winning Numbers\n01/08/1997,3-14-15-29-38-44\n' >"$RESULTS"
 "$PYTHON" -c 'import numpy, PIL' 2>/dev/null ||
     { fail "Debian's python3-numpy and python3-pil are missing (tools/install-deps installs them)"; finish; }
 
@@ -104,23 +113,84 @@ in_frame() {
     [ "$count" = 1 ] || fail "$DESKTOP: $caption: $count program windows, expected 1"
 }
 
-# dialog_over CAPTION: a help dialog opened over the Regression Analyzer is the second
-# program window, and it covers part of the frame's client pixels while the rest still show.
-dialog_over() {
-    send "$APP_NAME" "menu 110"
-    two() { [ "$("windows_$KIND")" = 2 ]; }
-    until_ok "the help dialog's window" two || true
-    covers() {
-        local rect shot
-        rect=$("rect_$KIND" "$1") && [ -n "$rect" ] || return 1
+# press_key KEY: KEY (xdotool's name) pressed as the desktop's keyboard would: on X a real
+# key to whatever has the keyboard, with nothing activated first; on weston, whose headless
+# backend has no keyboard, the script's key inside the program.
+press_key() {
+    if [ "$KIND" = x11 ]; then
+        xdotool key "$1" || fail "$DESKTOP: xdotool key $1"
+    else
+        send "$APP_NAME" "key $2"
+    fi
+}
+
+# dialog_in_frame CAPTION X11_KEY QT_KEY: the dialog CAPTION is open over the screen whose
+# client area lies at CLIENT_AT: one program window still, the frame's pixels (the dialog's
+# among them) on the screen with the dialog where the program puts it; the key closes it at
+# once.
+dialog_in_frame() {
+    local caption="$1"
+    until_ok "the dialog $caption" state_is "$APP_NAME" "dialog_caption=$caption" || return 0
+    local count
+    count=$("windows_$KIND")
+    [ "$count" = 1 ] || fail "$DESKTOP: $caption: $count program windows, expected 1"
+    local rect
+    rect=$(tac "$WORK/$APP_NAME.out" | grep -m1 '^dialog_rect=' | cut -d= -f2 | tr , ' ')
+    [ -n "$rect" ] || fail "$DESKTOP: $caption: no place for the dialog"
+    shown() {
+        rm -f "$D/frame.png"
+        send "$APP_NAME" "screenshot $D/frame.png"
+        until_ok "the screenshot of $caption" test -s "$D/frame.png" || return 1
+        local shot
         shot=$("capture_$KIND") || return 1
         # shellcheck disable=SC2086
-        "$PYTHON" "$PIXELS" covered "$shot" "$D/frame.png" $CLIENT_AT $rect
+        "$PYTHON" "$PIXELS" dialog "$shot" "$D/frame.png" $CLIENT_AT $rect
     }
-    [ -n "${CLIENT_AT:-}" ] && until_ok "the help dialog over the frame" covers "$1" || true
-    send "$APP_NAME" "button 1"
-    one() { [ "$("windows_$KIND")" = 1 ]; }
-    until_ok "the help dialog to close" one || true
+    [ -n "${CLIENT_AT:-}" ] && [ -n "$rect" ] && until_ok "$caption inside the frame" shown
+    press_key "$2" "$3"
+    until_ok "$3 to close $caption" state_is "$APP_NAME" "dialog_caption=" || true
+}
+
+# The dialogs, each opened from the main window: the lines that open it, its caption, the
+# key that closes it (xdotool's name and Qt's), the lines that lead back to the main window.
+check_dialogs() {
+    send "$APP_NAME" "button 1001"
+    in_frame "Regression Analyzer"
+    send "$APP_NAME" "menu 110"
+    dialog_in_frame "Regression Analyses Help" Escape Escape
+    send "$APP_NAME" "button 1013"
+    in_frame "$MAIN_CAPTION"
+    send "$APP_NAME" "menu 12"
+    dialog_in_frame "About " Return Return
+    # Draw 625, published, given other numbers: the question before the save.
+    send "$APP_NAME" "button 1006" "button 1020" "$(click_number 1)" "$(click_number 2)"
+    in_frame "Enter New Data"
+    send "$APP_NAME" "button 1000"
+    dialog_in_frame "Replace a Published Draw" Escape Escape
+    send "$APP_NAME" "button 1017" "button 1013"
+    in_frame "$MAIN_CAPTION"
+    send "$APP_NAME" "drop $RESULTS"
+    dialog_in_frame "Import Results" Return Return
+    if [ "$KIND" = x11 ]; then check_file_chooser; fi
+}
+
+# On X the desktop's file chooser (Ctrl+S) has the keyboard, and the frame has it again once
+# the chooser has closed: Return then presses the main window's focused button.
+check_file_chooser() {
+    press_key ctrl+s
+    chooser() { xdotool search --all --onlyvisible --pid "$APP" --name "^Save Screen\$" >/dev/null 2>&1; }
+    until_ok "the file chooser" chooser || return 0
+    has_keyboard() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+    until_ok "the file chooser to have the keyboard" has_keyboard "Save Screen" || return 0
+    xdotool type --delay 10 "$D/saved.png" && xdotool key Return || fail "$DESKTOP: typing a file name"
+    until_ok "the saved picture" test -s "$D/saved.png" || return 0
+    until_ok "the file chooser to close" eval "! chooser"
+    until_ok "the frame to have the keyboard again" has_keyboard "$MAIN_CAPTION" || return 0
+    press_key Return
+    a_screen() { ! state_is "$APP_NAME" "screen_state=0"; }
+    until_ok "Return on the main window after the chooser" a_screen
+    send "$APP_NAME" "button 1013"
+    until_ok "the main window" state_is "$APP_NAME" "screen_state=0"
 }
 
 run_desktop() {  # run_desktop NAME KIND SCALE
@@ -139,6 +209,7 @@ run_desktop() {  # run_desktop NAME KIND SCALE
     APP=$HELD_PID
 
     in_frame "$MAIN_CAPTION"
+    if [ "$SCALE" = 1 ]; then check_dialogs; fi
     if [ "$KIND" = weston ]; then
         scene | grep -qF "PID $APP, surface ID" ||
             fail "weston: the program has no surface"
@@ -149,8 +220,6 @@ run_desktop() {  # run_desktop NAME KIND SCALE
         local button=${SCREENS[i]} caption=${SCREENS[i + 1]} second=${SCREENS[i + 2]}
         send "$APP_NAME" "button $button"
         in_frame "$caption"
-        # (A dialog's place is told in the compositor's units, not the capture's pixels.)
-        if [ "$button" = 1001 ] && [ "$SCALE" = 1 ]; then dialog_over "Regression Analyses Help"; fi
         if [ -n "$second" ]; then
             send "$APP_NAME" "button 1020"
             in_frame "$second"
@@ -161,10 +230,19 @@ run_desktop() {  # run_desktop NAME KIND SCALE
         until_ok "the main window after $caption" \
             state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
     done
-    send "$APP_NAME" "quit"
-    release "$APP_NAME"
     local status=0
-    wait "$APP" || status=$?
+    if [ "$SCALE" = 1 ]; then
+        # Alt+F4 with a dialog open: the dialog closes, then the run ends.
+        send "$APP_NAME" "menu 12"
+        until_ok "About before Alt+F4" state_is "$APP_NAME" "dialog_caption=About " || true
+        press_key alt+F4 Alt+F4
+        wait "$APP" || status=$?
+        release "$APP_NAME"
+    else
+        send "$APP_NAME" "quit"
+        release "$APP_NAME"
+        wait "$APP" || status=$?
+    fi
     [ "$status" = 0 ] || fail "$DESKTOP: the program ended with $status: $(cat "$D/app.err")"
     # The display server goes before the next one starts.
     local i

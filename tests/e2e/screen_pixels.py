@@ -9,12 +9,12 @@
       client area shows each of the snapshot's pixels as a SCALE x SCALE block of its colour
       wherever no push button lies over it (at least three fifths of the area); else exits
       1 with the reason.
-  screen_pixels.py covered CAPTURE SCREENSHOT X Y LEFT TOP RIGHT BOTTOM
-      With the client area of the frame SCREENSHOT at X Y in the capture and a window over
-      the rectangle LEFT TOP RIGHT BOTTOM (screen pixels, right and bottom excluded): exits
-      0 when the frame's client pixels outside the rectangle stand in the capture (but for
-      at most one in a hundred: a focus frame may go) and some of those under it do not (the
-      window covers them), else 1 with the reason.
+  screen_pixels.py dialog CAPTURE SCREENSHOT X Y LEFT TOP RIGHT BOTTOM
+      With the client area of the frame at X Y in the capture and a dialog open in it over
+      the rectangle LEFT TOP RIGHT BOTTOM of the client area (right and bottom excluded):
+      exits 0 when the frame SCREENSHOT, dialog and all, stands in the capture exactly there,
+      and the rectangle holds the dialog's frame (a black outline, the navy border and
+      caption bar), else 1 with the reason.
 
 CAPTURE is a PNG (weston-screenshooter) or the XWD file of Xvfb's -fbdir screen.
 """
@@ -83,26 +83,26 @@ def main(argv):
             return 1
         print(x, y)
         return 0
-    if len(argv) == 9 and argv[0] == "covered":
+    if len(argv) == 9 and argv[0] == "dialog":
         capture, frame = read(argv[1]), read(argv[2])
-        snapshot = frame[frame.shape[0] - 440 :]  # the client area under the menu bar
         x, y, left, top, right, bottom = map(int, argv[3:])
-        h, w = snapshot.shape[:2]
-        seen = capture[y : y + h, x : x + w]
-        under = numpy.zeros((h, w), bool)
-        under[max(0, top - y) : max(0, bottom - y), max(0, left - x) : max(0, right - x)] = True
-        if not under.any():
-            print("the window does not lie over the picture", file=sys.stderr)
+        h, w = frame.shape[:2]
+        top_of_frame = y - (h - 440)  # the menu bar above the client area
+        seen = capture[top_of_frame : top_of_frame + h, x : x + w]
+        if seen.shape != frame.shape or not numpy.array_equal(seen, frame):
+            places = find(capture, frame)
+            print(f"the frame with its dialog is not at {x},{top_of_frame} but at {places[:3]}",
+                  file=sys.stderr)
             return 1
-        same = (seen == snapshot).all(axis=2)
-        # The focused button's dotted frame may go as the dialog takes the keyboard.
-        changed = int((~same[~under]).sum())
-        if changed > same[~under].size // 100:
-            print(f"{changed} pixels outside the window changed", file=sys.stderr)
-            return 1
-        if same[under].all():
-            print("the picture shows through where the window should be", file=sys.stderr)
-            return 1
+        dy = h - 440  # client coordinates to the frame's rows
+        black, navy = (0, 0, 0), (0, 0, 0x80)
+        probes = [((left, top), black), ((right - 1, bottom - 1), black),
+                  ((left + 2, bottom - 3), navy), ((right - 8, top + 8), navy)]
+        for (px, py), colour in probes:
+            if tuple(int(v) for v in frame[py + dy, px]) != colour:
+                print(f"no dialog frame at {px},{py}: {frame[py + dy, px]}, expected {colour}",
+                      file=sys.stderr)
+                return 1
         return 0
     print(__doc__, file=sys.stderr)
     return 2

@@ -1,6 +1,8 @@
-# A second start from the desktop on the same data folder brings the running copy to the
-# front (restored from an icon, raised and active) and ends with exit code 0; a second
-# script run still ends with exit code 3. On a real X server with openbox.
+# A second start from the desktop brings the running copy to the front (restored from an
+# icon, raised and active) and ends with exit code 0, whichever way it comes: on the same
+# data folder, on the same record file through another data folder, through a link to the
+# record or to the data folder. A second script run still ends with exit code 3. On a real X
+# server with openbox.
 source "$(dirname "$0")/common.bash" "$1"
 for tool in Xvfb openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { fail "$tool is missing (tools/install-deps installs it)"; finish; }
@@ -9,8 +11,11 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 start_x openbox
 
-# The first copy, kept running by a script the test holds open.
-start_held app --data-dir "$WORK/data"
+# The first copy, kept running by a script the test holds open, on a record file of its own.
+"$TALLYRA" --data-dir "$WORK/empty" --export-history "$WORK/record.csv"
+ln -s "$WORK/record.csv" "$WORK/record-link.csv"
+ln -s "$WORK/data" "$WORK/data-link"
+start_held app --data-dir "$WORK/data" --history "$WORK/record.csv"
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 has_window() { [ -n "$(window "$1")" ]; }
 active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$1")\$"; }
@@ -19,18 +24,32 @@ not_viewable() { ! viewable "$1"; }
 
 wait_for "the main window" has_window "Tallyra - .*" || finish
 MAIN=$(window "Tallyra - .*")
-xdotool windowminimize "$MAIN"
-wait_for "the main window to become an icon" not_viewable "$MAIN" || finish
 
-# The second start: from the desktop (no script), on the same data folder.
-set +e
-"$TALLYRA" --data-dir "$WORK/data" >"$WORK/second.out" 2>"$WORK/second.err"
-echo $? >"$WORK/second.code"
-set -e
-expect_code second 0
-[ ! -s "$WORK/second.err" ] || fail "the second start said: $(cat "$WORK/second.err")"
-wait_for "the first copy's main window to be restored" viewable "$MAIN"
-wait_for "the first copy's main window to be active" active_is "$MAIN"
+# second_start NAME ARGS...: with the first copy's window an icon, a desktop start with ARGS
+# ends at once, silently, and brings the first copy's window back, active.
+second_start() {
+    local name="$1"
+    shift
+    xdotool windowminimize "$MAIN"
+    wait_for "$name: the main window to become an icon" not_viewable "$MAIN" || return 0
+    set +e
+    "$TALLYRA" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
+    echo $? >"$WORK/$name.code"
+    set -e
+    expect_code "$name" 0
+    [ ! -s "$WORK/$name.err" ] || fail "$name: the second start said: $(cat "$WORK/$name.err")"
+    wait_for "$name: the first copy's main window to be restored" viewable "$MAIN"
+    wait_for "$name: the first copy's main window to be active" active_is "$MAIN"
+}
+second_start same-folder --data-dir "$WORK/data"
+second_start folder-link --data-dir "$WORK/data-link"
+second_start other-folder --data-dir "$WORK/other" --history "$WORK/record.csv"
+second_start record-link --data-dir "$WORK/third" --history "$WORK/record-link.csv"
+# A record opened in the window ("Open Record...") is found the same way.
+cp "$WORK/record.csv" "$WORK/opened.csv"
+send app "menu 2150" "choose $WORK/opened.csv"
+wait_for "the opened record in use" state_is app "active_caption=Tallyra - opened.csv, 609 of 625 draws reconstructed"
+second_start opened-record --data-dir "$WORK/fourth" --history "$WORK/opened.csv"
 
 # A second script run is refused as before.
 set +e

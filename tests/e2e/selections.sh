@@ -61,4 +61,35 @@ expect_line entry "draw_cursor=625"
 [ "$(grep -c '^entry_row=209$' "$WORK/entry.out")" = 2 ] || fail "row 209 is not the end"
 expect_line entry "entry_row=208"
 expect_line entry "draw_cursor=624"
+# Any draw in two steps, on a record of 100,000 draws, where the Page keys' 100 draws a step
+# are no way to reach 1995: Ctrl+G and a date or a draw number typed, a click on a day of the
+# month calendar; what names no draw is said in the dialog, which stays open.
+python3 -B "$(dirname "$0")/make_record.py" 100000 >"$WORK/large.csv"
+run_on large --history "$WORK/large.csv" --data-dir "$WORK/large-data" --script - <<'EOF2'
+button 1007
+key Ctrl+G
+type 1995-07-29
+key Return
+state
+click 160 140
+state
+key Ctrl+G
+type 99999
+key Return
+state
+menu 2100
+type 1995-07-30
+button 1
+dialog
+button 2
+state
+EOF2
+expect_code large 0
+expect_line large "draw_cursor=474"
+# July 1995 is shown: its first Wednesday, the 5th, stands in week row 2 under "Wed".
+expect_line large "selected_date_text=Wednesday July  5, 1995"
+expect_line large "draw_cursor=467"
+expect_line large "draw_cursor=99998"
+expect_line large "Sunday 1995-07-30 is not a draw day (the draws are on Saturdays and Wednesdays)."
+[ "$(grep -c '^draw_cursor=99998$' "$WORK/large.out")" = 2 ] || fail "large: the dialog moved the draw"
 finish

@@ -7,21 +7,27 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
 #include "platform/DialogBox.h"
+#include "platform/DialogDecoration.h"
 #include "platform/HandlerTable.h"
+#include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/ScreenCopy.h"
 #include "platform/SystemFont.h"
@@ -251,34 +257,6 @@ TEST_F(DialogLayoutTest, TheDefaultButtonIsDrawnOverItsWholeRectangle) {
     }
 }
 
-TEST_F(DialogLayoutTest, CtrlCAndCtrlSCopyAndSaveAnOpenDialogAsSeen) {
-    DialogBox dialog(nullptr, *ResourceRegistry::FindDialog("DIALOG_1"));
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60'000));
-    const QImage seen = dialog.Grab();
-
-    QApplication::clipboard()->clear();
-    QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              seen.convertToFormat(QImage::Format_RGB32));
-
-    // Ctrl+S asks for a file name; the file dialog is answered as a person would.
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("dialog.png");
-    QTimer::singleShot(0, [&] {
-        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(files, nullptr) << "Ctrl+S opened no file dialog";
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-    });
-    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
-    const QImage saved(path);
-    ASSERT_FALSE(saved.isNull()) << "nothing saved at " << path.toStdString();
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
-              seen.convertToFormat(QImage::Format_RGB32));
-}
-
 // A dialog with an edit box and a read-only text, as "Go to Date..." and the chance dialogs
 // have them.
 DialogResource TextBoxesDialog() {
@@ -346,6 +324,258 @@ TEST_F(DialogLayoutTest, AReadOnlyTextIsSelectedAndCopiedButNotChangedAndIsRead)
     EXPECT_TRUE(read->state().readOnly);
     EXPECT_EQ(read->text(QAccessible::Value), report);
     EXPECT_EQ(read->text(QAccessible::Name), "Text Boxes");
+}
+
+// Dialogs over a window: layers inside the one frame.
+class InFrameDialogTest : public DesktopBehaviourTest {
+  protected:
+    void SetUp() override {
+        DesktopBehaviourTest::SetUp();
+        resources::RegisterAll();
+        main_ = Open(nullptr, kMainStyle);
+        frame_ = main_->Host()->TopLevel();
+    }
+    // Runs the dialog over the main window; `inside` runs once it is open and closes it.
+    int WithDialog(const DialogResource& resource, const std::function<void(DialogBox&)>& inside,
+                   std::map<int, std::string>* typed = nullptr) {
+        QTimer::singleShot(0, [&] {
+            DialogBox* dialog = Application::Instance().OpenDialog();
+            ASSERT_NE(dialog, nullptr);
+            inside(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return Application::Instance().DialogBox(main_, resource, typed);
+    }
+    static QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+    TestWindow* main_ = nullptr;
+    QWidget* frame_ = nullptr;
+};
+
+TEST_F(InFrameDialogTest, ADialogIsDrawnInsideTheFrameAtItsPlaceWithItsOwnPixels) {
+    for (const char* name : {"DIALOG_1", "DIALOG_7b", "About"}) {
+        SCOPED_TRACE(name);
+        const DialogResource& resource = *ResourceRegistry::FindDialog(name);
+        // The dialog's own pixels: as a window of its own draws its inside.
+        DialogBox alone(nullptr, resource);
+        alone.show();
+        alone.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&alone, 60'000));
+        const QImage inside = Rgb(alone.Grab());
+        alone.hide();
+        frame_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_, 60'000));
+        WithDialog(resource, [&](DialogBox& dialog) {
+            EXPECT_EQ(VisibleTopLevels(), std::vector<QWidget*>{frame_});
+            EXPECT_TRUE(dialog.InFrame());
+            EXPECT_FALSE(dialog.isWindow());
+            // A screen reader finds it by its caption and reads its painted texts.
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&dialog);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->role(), QAccessible::Dialog);
+            EXPECT_EQ(read->text(QAccessible::Name).toStdString(), resource.caption);
+            for (const DialogControl& control : resource.controls) {
+                if (control.kind == ControlKind::StaticText ||
+                    control.kind == ControlKind::CenteredText) {
+                    EXPECT_TRUE(read->text(QAccessible::Description)
+                                    .contains(QString::fromStdString(control.text)))
+                        << control.text;
+                }
+            }
+            // Its client area at the resource's place from the window's client area.
+            const Rect place = DialogUnitsToPixels(resource.x, resource.y, 0, 0);
+            const QPoint client = main_->Host()->Client()->mapTo(frame_, QPoint(0, 0)) +
+                                  QPoint(place.left, place.top);
+            const QImage seen = Rgb(frame_->grab().toImage());
+            EXPECT_EQ(seen.copy(QRect(client, inside.size())), inside);
+            const Rect r = dialog.PlaceInClient();
+            EXPECT_EQ(QPoint(r.left, r.top) + QPoint(DialogDecoration::ClientOrigin().x,
+                                                     DialogDecoration::ClientOrigin().y),
+                      QPoint(place.left, place.top));
+            // Ctrl+C copies it as it is seen, caption bar and border included.
+            QApplication::clipboard()->clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(Rgb(QApplication::clipboard()->image()),
+                      seen.copy(QRect(dialog.pos(), dialog.size())));
+        });
+    }
+}
+
+TEST_F(InFrameDialogTest, ADialogHasTheKeyboardAtOnceAndKeepsItAndTheMouseFromThePage) {
+    auto* pageButton = main_->Host()->Client()->findChild<QPushButton*>();
+    pageButton->setFocus();
+    QMenuBar* bar = frame_->findChild<QMenuBar*>();
+    const int result = WithDialog(*ResourceRegistry::FindDialog("DIALOG_1"), [&](DialogBox& d) {
+        auto* ok = d.findChild<QPushButton*>();
+        EXPECT_EQ(QApplication::focusWidget(), ok) << "the keyboard is not on OK";
+        // Tab goes round the dialog's own controls; Alt and F10 open no menu beneath it.
+        QTest::keyClick(ok, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Alt);
+        QTest::keyClick(ok, Qt::Key_F10);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        // A click on the page's button beneath does nothing.
+        const QPoint at = pageButton->mapTo(frame_, pageButton->rect().center());
+        QTest::mouseClick(frame_->childAt(at), Qt::LeftButton, {},
+                          frame_->childAt(at)->mapFrom(frame_, at));
+        EXPECT_TRUE(pressed.empty());
+        QTest::keyClick(ok, Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Application::Instance().OpenDialog(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), pageButton) << "the keyboard is back where it was";
+    QTest::keyClick(pageButton, Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<int>{5});
+}
+
+TEST_F(InFrameDialogTest, TheDefaultButtonFollowsTheKeyboardAndReturnPressesIt) {
+    std::map<int, std::string> typed;
+    const int result = WithDialog(
+        TextBoxesDialog(),
+        [&](DialogBox& dialog) {
+            const auto buttons = dialog.findChildren<QPushButton*>();
+            ASSERT_EQ(buttons.size(), 2);
+            QPushButton* ok = buttons[0];
+            QPushButton* cancel = buttons[1];
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            EXPECT_TRUE(ok->isDefault());
+            QTest::keyClicks(QApplication::focusWidget(), "480");
+            for (int i = 0; i < 3; ++i)  // the read-only text, OK, Cancel
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), cancel);
+            EXPECT_TRUE(cancel->isDefault());
+            EXPECT_FALSE(ok->isDefault());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // round to the box
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            EXPECT_TRUE(ok->isDefault());
+            EXPECT_FALSE(cancel->isDefault());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        &typed);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(typed.at(100), "480");
+}
+
+TEST_F(InFrameDialogTest, CtrlSSavesTheDialogAsSeenAndEndingTheRunClosesItFirst) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("dialog.png");
+    QImage seen;
+    WithDialog(*ResourceRegistry::FindDialog("DIALOG_1"), [&](DialogBox& dialog) {
+        seen = Rgb(dialog.Grab());
+        // The file dialog is the desktop's own window, answered as a person would.
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr) << "Ctrl+S opened no file dialog";
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Application::Instance().OpenDialog(), &dialog) << "the dialog stays open";
+        Application::Instance().EndRun(0);
+    });
+    EXPECT_EQ(Application::Instance().OpenDialog(), nullptr);
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << "nothing saved at " << path.toStdString();
+    EXPECT_EQ(Rgb(saved), seen);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main_->IsClosed()) << "the run did not end after the dialog";
+}
+
+TEST_F(InFrameDialogTest, AMessageBoxFitsItsTextAndAnswersWithItsButtons) {
+    const std::string path = "/home/someone/" + std::string(200, 'x') + "/draws.csv";
+    for (const std::string& text :
+         {std::string("The save failed: the disk is full."), "cannot write " + path,
+          std::string("First paragraph.\n\nAfter a blank line.")}) {
+        const DialogResource box = MessageBoxDialog(text, "Tallyra", MB_OK);
+        EXPECT_TRUE(box.centred);
+        const Rect client = DialogUnitsToPixels(0, 0, box.width, box.height);
+        std::string shown;
+        for (const DialogControl& control : box.controls) {
+            if (control.kind != ControlKind::StaticText)
+                continue;
+            const Rect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
+            const std::vector<std::string> lines = WrapText(control.text, r.right - r.left);
+            EXPECT_LE(static_cast<int>(lines.size()) * SystemFont::kCellHeight, r.bottom - r.top);
+            for (const std::string& line : lines)
+                EXPECT_LE(SystemFont::TextWidth(line), r.right - r.left) << line;
+            EXPECT_LE(r.right, client.right) << control.text;
+            shown += control.text;
+        }
+        std::string unbroken = text;
+        std::erase(unbroken, '\n');
+        std::erase(unbroken, ' ');
+        std::erase(shown, ' ');
+        EXPECT_EQ(shown, unbroken) << "no character of the text is lost";
+    }
+    // A text longer than the frame scrolls in a read-only text.
+    std::string many;
+    for (int i = 1; i <= 40; ++i)
+        many += "Line " + std::to_string(i) + "\n";
+    const DialogResource scrolled = MessageBoxDialog(many, "Tallyra", MB_OK);
+    const auto text =
+        std::find_if(scrolled.controls.begin(), scrolled.controls.end(),
+                     [](const DialogControl& c) { return c.kind == ControlKind::ReadOnlyText; });
+    ASSERT_NE(text, scrolled.controls.end());
+    EXPECT_EQ(text->text, many);
+    EXPECT_LT(DialogUnitsToPixels(0, 0, 0, scrolled.height).bottom, Window::kClientHeight);
+
+    struct Case {
+        std::uint32_t style;
+        Qt::Key key;
+        int answer;
+        std::vector<std::string> buttons;
+    };
+    for (const Case& c : {
+             Case{MB_OK, Qt::Key_Escape, IDOK, {"OK"}},
+             Case{MB_OKCANCEL, Qt::Key_Escape, IDCANCEL, {"OK", "Cancel"}},
+             Case{MB_YESNO, Qt::Key_Escape, IDNO, {"Yes", "No"}},
+             Case{MB_YESNO, Qt::Key_Return, IDYES, {"Yes", "No"}},
+             Case{MB_YESNO | MB_DEFBUTTON2, Qt::Key_Return, IDNO, {"Yes", "No"}},
+             Case{MB_YESNOCANCEL, Qt::Key_Return, IDYES, {"Yes", "No", "Cancel"}},
+         }) {
+        std::vector<std::string> buttons;
+        QTimer::singleShot(0, [&] {
+            DialogBox* dialog = Application::Instance().OpenDialog();
+            ASSERT_NE(dialog, nullptr);
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                buttons.push_back(button->text().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+        });
+        EXPECT_EQ(MessageBox(nullptr, "Undo the last save?", "Tallyra", c.style), c.answer);
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST_F(InFrameDialogTest, ItsCaptionBarMovesItWithinTheFrameAndItsSystemMenuBoxClosesIt) {
+    const int result = WithDialog(*ResourceRegistry::FindDialog("DIALOG_1"), [&](DialogBox& d) {
+        const QPoint start = d.pos();
+        const QPoint grip(DialogDecoration::SystemMenuBox().right + 40, 8);
+        QTest::mousePress(&d, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&d, grip + QPoint(-30, 25));
+        QTest::mouseRelease(&d, Qt::LeftButton, {}, grip + QPoint(-30, 25));
+        EXPECT_EQ(d.pos(), start + QPoint(-30, 25));
+        // Never beyond the frame's edges.
+        const QPoint at = d.mapFrom(frame_, QPoint(0, 0));
+        QTest::mousePress(&d, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&d, grip + QPoint(-2000, -2000));
+        QTest::mouseRelease(&d, Qt::LeftButton, {}, grip + QPoint(-2000, -2000));
+        EXPECT_EQ(d.pos(), QPoint(0, 0)) << at.x();
+        // The system menu's Close.
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no system menu";
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions()[0]->text(), "Close\tAlt+F4");
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        const Rect box = DialogDecoration::SystemMenuBox();
+        QTest::mousePress(&d, Qt::LeftButton, {}, QPoint(box.left + 4, box.top + 4));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -153,6 +153,8 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRe
         EXPECT_TRUE(record.items[k].hidden) << record.items[k].id;
 }
 
+// The specified popups end in the screen's own right-aligned Help; the date-selection screens
+// add "Date" after them.
 TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
     struct Row {
         const char* menu;
@@ -165,11 +167,14 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         {"menu2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110},
         {"menu3", {"Help"}, "Conjunction Analyzer Help", 111},
         {"menu4", {"Help"}, "'OVERDUE' Chart Help", 112},
-        {"menu5", {"Go Back", "Go Forward", "Help"}, "Frequency Chart - Select Date Help", 1131},
+        {"menu5",
+         {"Go Back", "Go Forward", "Help", "Date"},
+         "Frequency Chart - Select Date Help",
+         1131},
         {"menu6", {"Help"}, "Patterns Help", 114},
-        {"menu7", {"Help"}, "Entering New or Changing Old Data Help", 1151},
+        {"menu7", {"Help", "Date"}, "Entering New or Changing Old Data Help", 1151},
         {"menu8",
-         {"Go Back", "Go Forward", "Help"},
+         {"Go Back", "Go Forward", "Help", "Date"},
          "Archives and Trend Graph - Select Date Help",
          1161},
         {"menu9", {"Number to Test", "Time Period", "Help"}, "Skipping Habit Table Help", 117},
@@ -184,14 +189,23 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         std::vector<std::string> captions;
         for (const MenuItemResource& popup : menu.popups) {
             captions.push_back(popup.text);
-            EXPECT_EQ(popup.rightAligned, &popup == &menu.popups.back()) << popup.text;
+            EXPECT_EQ(popup.rightAligned, popup.text == "Help") << popup.text;
             EXPECT_FALSE(popup.grayed);
         }
         EXPECT_EQ(captions, row.popups);
-        ASSERT_FALSE(menu.popups.empty());
-        ASSERT_EQ(menu.popups.back().items.size(), 1u);
-        EXPECT_EQ(menu.popups.back().items[0].text, row.helpText);
-        EXPECT_EQ(menu.popups.back().items[0].id, row.helpId);
+        const auto help = std::find_if(menu.popups.begin(), menu.popups.end(),
+                                       [](const MenuItemResource& p) { return p.text == "Help"; });
+        ASSERT_NE(help, menu.popups.end());
+        ASSERT_EQ(help->items.size(), 1u);
+        EXPECT_EQ(help->items[0].text, row.helpText);
+        EXPECT_EQ(help->items[0].id, row.helpId);
+        if (help + 1 != menu.popups.end()) {
+            const MenuItemResource& date = menu.popups.back();
+            ASSERT_EQ(date.items.size(), 1u);
+            EXPECT_EQ(date.items[0].text, "Go to Date...");
+            EXPECT_EQ(date.items[0].id, 2100);
+            EXPECT_EQ(date.items[0].keys, "Ctrl+G");
+        }
     }
 }
 

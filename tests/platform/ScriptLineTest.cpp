@@ -42,6 +42,7 @@ TEST(ScriptLine, ReadsCommandsWhateverTheWhiteSpace) {
              Case{"type  1995-07-29 ", ScriptCommandKind::Type, 0, 0, "1995-07-29"},
              Case{"type Jul 29, 1995", ScriptCommandKind::Type, 0, 0, "Jul 29, 1995"},
              Case{"type", ScriptCommandKind::Type, 0, 0, ""},
+             Case{"key Alt+F4", ScriptCommandKind::Key, 0, 0, "Alt+F4"},
              Case{" \v\f\r\t# only a comment", ScriptCommandKind::Blank, 0, 0, ""},
              Case{"", ScriptCommandKind::Blank, 0, 0, ""},
          }) {
@@ -68,6 +69,7 @@ TEST(ScriptLine, NamesWhatIsWrongQuotingAShortEscapedExcerpt) {
     for (const Case& c : {
              Case{"button 99999999999", "button needs one number"},
              Case{"drop", "drop needs a file path"},
+             Case{"key", "key needs a key, such as Escape or Alt+F4"},
              Case{"choose", "choose needs a file path, or cancel"},
              Case{"print ", "print needs a file path"},
              Case{"button 12x", "button needs one number"},

@@ -207,7 +207,20 @@ TEST(WrapText, BreaksAtBlanksWithinTheWidth) {
     EXPECT_EQ(lines[0] + " " + lines[1], text);
     for (const std::string& line : lines)
         EXPECT_LE(SystemFont::TextWidth(line), full - 1);
-    EXPECT_EQ(WrapText("Unbreakable", 5), std::vector<std::string>{"Unbreakable"});
+    // A word wider than the line is cut at the line's end; nothing of it is lost.
+    const std::string path = "cannot write /home/someone/" + std::string(80, 'x') + "/draws.csv";
+    const int width = SystemFont::TextWidth("cannot write /home/someone/xxx");
+    std::string joined;
+    for (const std::string& line : WrapText(path, width)) {
+        EXPECT_LE(SystemFont::TextWidth(line), width) << line;
+        joined += line;
+    }
+    std::erase(joined, ' ');
+    std::string unbroken = path;
+    std::erase(unbroken, ' ');
+    EXPECT_EQ(joined, unbroken);
+    // A line too narrow for one character still takes one.
+    EXPECT_EQ(WrapText("ab", 1), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(InstanceLockTest, ASecondLockOnTheSameFolderIsRefused) {

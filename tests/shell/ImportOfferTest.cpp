@@ -57,8 +57,10 @@ class ImportOfferTest : public ShellFixture {
         std::vector<std::string> texts;
         QTimer::singleShot(0, [&] {
             if (auto* dialog = App().OpenDialog()) {
-                for (const auto& control : dialog->Resource().controls)
-                    texts.push_back(control.text);
+                for (const auto& control : dialog->Resource().controls) {
+                    if (control.kind != platform::ControlKind::Icon)  // the program's icon
+                        texts.push_back(control.text);
+                }
                 answer(*dialog);
             }
         });

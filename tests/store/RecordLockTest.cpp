@@ -26,10 +26,16 @@ TEST(RecordLockTest, ASecondHolderIsRefusedThroughAnyPathUntilTheFirstLetsGo) {
     ASSERT_EQ(taken, RecordLock::Outcome::Acquired) << taken.error();
     EXPECT_TRUE(std::filesystem::exists(RecordLock::LockPathFor(record)));
 
+    // The holder's note (where a second copy finds it) is read through any path too; a
+    // shorter note takes a longer one's place whole.
+    ASSERT_TRUE(first->WriteHolderNote("/home/someone/.local/share/Tallyra/tallyra.socket"));
+    ASSERT_TRUE(first->WriteHolderNote("/data/tallyra.socket"));
     for (const std::string& path : {record, link, folder.Path() + "/./draws.csv"}) {
         RecordLock second;
         EXPECT_EQ(second.Acquire(path), RecordLock::Outcome::HeldByAnother) << path;
+        EXPECT_EQ(RecordLock::ReadHolderNote(path), "/data/tallyra.socket") << path;
     }
+    EXPECT_FALSE(first->WriteHolderNote(std::string(RecordLock::kLongestNote + 1, 'n')));
 
     first.reset();
     EXPECT_FALSE(std::filesystem::exists(RecordLock::LockPathFor(record)))
