@@ -141,6 +141,8 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawHeader(dc, f);
     DrawValueScale(dc, f.ticks, f.lowest, kScale);  // in purple, as the header left it
     DrawNumberBars(dc, f.bars, kBars);
+    if (ShowsFairRange())
+        DrawFairRange(dc, figures::ConjunctionFairRows(f));
 }
 
 }  // namespace analyses

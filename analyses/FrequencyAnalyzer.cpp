@@ -56,6 +56,8 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetTextColor(dc, color::Navy);
     DrawValueScale(dc, f.ticks, f.lowest, kScale);
     DrawNumberBars(dc, f.bars, kBars);
+    if (ShowsFairRange())
+        DrawFairRange(dc, figures::FrequencyFairRows(f));
 }
 
 }  // namespace analyses

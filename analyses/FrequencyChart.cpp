@@ -70,6 +70,8 @@ void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetTextColor(dc, color::Purple);
     DrawValueScale(dc, f.ticks, f.lowest, kScale);
     DrawNumberBars(dc, f.bars, kBars);
+    if (ShowsFairRange())
+        DrawFairRange(dc, figures::ChartFairRows(f));
 }
 
 }  // namespace analyses

@@ -76,3 +76,20 @@ void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars,
 }
 
 }  // namespace analyses
+
+namespace analyses {
+
+namespace {
+constexpr int kFairRangeLeft = 42;  // right of the value axis
+constexpr int kFairRangeRight = 631;
+}  // namespace
+
+void DrawFairRange(platform::HDC dc, const figures::RangeRows& rows) {
+    const shell::ScopedPen pen(dc, platform::PS_SOLID, 1, shell::color::Orange);
+    for (const int y : {rows.top, rows.bottom}) {
+        platform::MoveTo(dc, kFairRangeLeft, y);
+        platform::LineTo(dc, kFairRangeRight, y);
+    }
+}
+
+}  // namespace analyses

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/ChartFigures.h"
+#include "figures/FairRange.h"
 #include "platform/Gdi.h"
 
 namespace analyses {
@@ -58,5 +59,8 @@ void DrawNumberLabels(platform::HDC dc, const NumberLabelColors& colors);
 // The shown bars, 47 down to 1: from the base row (355) up to the bar's top, width 3, then its
 // dotted magenta guide when it has one.
 void DrawNumberBars(platform::HDC dc, const figures::NumberBars& bars, const NumberBarStyle& style);
+// "Show Fair Range": the band's two lines over the bars, from the value axis to the last
+// column, in orange (a colour no bar, guide or axis of the charts has), 1 pixel wide.
+void DrawFairRange(platform::HDC dc, const figures::RangeRows& rows);
 
 }  // namespace analyses

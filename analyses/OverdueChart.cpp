@@ -61,6 +61,8 @@ void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawValueAxis(dc);
     DrawRatingAxisLabels(dc);
     DrawNumberBars(dc, f.bars, kBars);
+    if (ShowsFairRange())
+        DrawFairRange(dc, figures::OverdueFairRows(f));
 }
 
 }  // namespace analyses

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "history/Draw.h"
+#include "history/DrawRecord.h"
 #include "store/RecordSizeRule.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,17 @@ using reports::ReportKindInfo;
 
 constexpr int kTicketNumbers = history::kNumbersPerDraw;
 constexpr int kHighestPeriod = 6;
+
+// A seed: a whole number 0..2^64 - 1 written with digits only, or nothing.
+std::optional<std::uint64_t> Seed(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || rest != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // A whole number written with digits only (no sign, no blanks), or nothing.
 std::optional<int> WholeNumber(std::string_view text) {
@@ -167,9 +179,10 @@ std::string Describe(const CLI::ParseError& error) {
 // The values CLI11 fills in, before they are checked together.
 struct Values {
     std::string script, dataDir, history, exportHistory, importFile, report, to, from, ticket,
-        format, undoVersion;
+        format, undoVersion, fairRecord;
     int number = 0;
     int period = 0;
+    int draws = 0;
 };
 
 struct Parser {
@@ -192,6 +205,8 @@ struct Parser {
     CLI::Option* from = nullptr;
     CLI::Option* ticket = nullptr;
     CLI::Option* format = nullptr;
+    CLI::Option* fairRecord = nullptr;
+    CLI::Option* draws = nullptr;
 
     Parser();
 };
@@ -229,6 +244,10 @@ std::string KindsFooter() {
            "draws, else the built-in record), print to standard output and take --format\n"
            "text, csv or json.\n"
            "\n"
+           "--fair-record SEED makes a fair record from SEED (the same on every machine) and\n"
+           "uses it in place of the record in use, for a report, an export or a script run;\n"
+           "nothing of it is saved. --draws N gives its length (208 and more).\n"
+           "\n"
            "A draw record (--history FILE, the data folder's draws.csv) holds\n"
         << RecordSizeRuleText()
         << "; a larger one is not loaded, and a save that\n"
@@ -240,9 +259,10 @@ std::string KindsFooter() {
            "numbers and Return, Enter or Space picks the marked one (elsewhere they press\n"
            "the focused button). On the date screens Left/Right move 1 draw, Up/Down 8\n"
            "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws, Ctrl+G to\n"
-           "a typed date or draw number. Escape closes a dialog. Ctrl+C copies the picture\n"
-           "(or the open dialog as it is seen) and Ctrl+S saves it as a PNG file; Ctrl+P\n"
-           "prints the open screen; Alt+F4 or the close button ends the program.\n"
+           "a typed date or draw number. Escape closes a dialog. Ctrl+B is \"Is This\n"
+           "Beyond Chance?\" on the analysis screens. Ctrl+C copies the picture (or the\n"
+           "open dialog as it is seen) and Ctrl+S saves it as a PNG file; Ctrl+P prints\n"
+           "the open screen; Alt+F4 or the close button ends the program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out, a script run in which a save or an import\n"
@@ -291,6 +311,21 @@ Parser::Parser() {
             ->check(WholeNumberIn(1, 999'999'999, "a version number"));
     listVersions =
         app.add_flag("--list-versions")->description("list the record's kept versions and exit");
+    fairRecord = app.add_option("--fair-record", values.fairRecord,
+                                "use a simulated fair record from SEED instead")
+                     ->type_name("SEED")
+                     ->check(CLI::Validator(
+                         [](std::string& value) -> std::string {
+                             return Seed(value)
+                                        ? ""
+                                        : "'" + value + "' is not a seed (a whole number 0.." +
+                                              std::to_string(UINT64_MAX) + ")";
+                         },
+                         "", "seed"));
+    draws = app.add_option("--draws", values.draws, "with --fair-record: how many draws it holds")
+                ->type_name("N")
+                ->check(WholeNumberIn(history::kMinimumRecordDraws,
+                                      static_cast<int>(kMaximumRecordDraws), "a number of draws"));
 
     const std::string reports = "Reports";
     report = app.add_option("--report", values.report, "print a report (kinds below) and exit")
@@ -424,12 +459,20 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
             continue;
         for (const CLI::Option* other :
              {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.undoSave,
-              parser.importFile, parser.listVersions}) {
+              parser.importFile, parser.listVersions, parser.fairRecord}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());
             }
         }
+    }
+    if (Given(parser.draws) && !Given(parser.fairRecord)) {
+        return base::Fail("--draws is used only with --fair-record");
+    }
+    if (Given(parser.fairRecord)) {
+        options.fairRecordSeed = Seed(values.fairRecord);
+        if (Given(parser.draws))
+            options.fairRecordDraws = values.draws;
     }
     const bool reportGiven = Given(parser.report);
     const bool ticketGiven = Given(parser.ticket);

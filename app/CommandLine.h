@@ -1,11 +1,12 @@
 #pragma once
 // The command line: the program's options (--script, --data-dir, --history,
-// --export-history, --import with --dry-run, --undo-save [N], --list-versions), the reports
-// (--report KIND with its own options, --check-ticket) and
+// --export-history, --import with --dry-run, --undo-save [N], --list-versions, --fair-record
+// with --draws), the reports (--report KIND with its own options, --check-ticket) and
 // --help / --version. Parsing and checking only: main() and RunReportCommand act on it.
 // A value is checked as far as the command line alone allows; what needs the record (a
 // date that must be a draw's) is checked where the record is at hand.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct CommandLine {
     std::optional<reports::ReportRequest> report;
     std::optional<std::array<int, 6>> ticket;  // six distinct numbers 1..47, as given
     reports::OutputFormat format = reports::OutputFormat::Text;
+    // --fair-record SEED [--draws N]: a simulated fair record in place of the record in use
+    // (for --report, --check-ticket, --export-history and --script); N draws, else as many as
+    // the record in use holds.
+    std::optional<std::uint64_t> fairRecordSeed;
+    std::optional<int> fairRecordDraws;
 };
 
 // The options `args` give, or what is wrong with them.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Fail.h"
+#include "app/FairRecordOption.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
@@ -15,13 +16,20 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
     if (!inUse)
         return Fail(inUse.error(), base::kExitError);
     const LoadedRecord* loaded = &inUse->loaded;
+    LoadedRecord simulated;
+    if (options.fairRecordSeed) {
+        simulated = SimulatedFairRecord(*options.fairRecordSeed,
+                                        FairRecordDraws(*loaded, options.fairRecordDraws));
+        loaded = &simulated;
+    }
     reports::Report report;
     if (options.ticket) {
-        report = reports::CheckTicket(loaded->record.draws, *options.ticket, loaded->origin);
+        report = reports::CheckTicket(loaded->record.draws, *options.ticket,
+                                      {loaded->origin, loaded->record.sources});
     } else {
         const history::DrawHistory stores(loaded->record.draws);
         base::Result<reports::Report> built =
-            reports::BuildReport(*options.report, stores, loaded->origin);
+            reports::BuildReport(*options.report, stores, {loaded->origin, loaded->record.sources});
         if (!built) {
             return Fail(built.error(), base::kExitUsage);
         }

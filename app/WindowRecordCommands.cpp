@@ -42,12 +42,14 @@ shell::RecordInUseShown WindowRecordCommands::Adopt() {
         session_.Writer(), record.loaded.record.sources,
         [scripted](const std::string& message) { TellUser(message, scripted); });
     store->SetSavedRecordName(SavedRecordName(session_.History()));
+    store->SetSavedRecordOrigin(record.savePath);
     // The shell's store changes before the old one goes.
     shell::SetRecordStore(store.get());
     if (store_ != nullptr)
         retiredStoreFailures_ += store_->Failures();
     store_ = std::move(store);
-    return {record.loaded.record, RecordInUseName(record, session_.History())};
+    return {record.loaded.record, RecordInUseName(record, session_.History()),
+            record.loaded.origin};
 }
 
 void WindowRecordCommands::Remember(RememberedRecords remembered) {
@@ -134,6 +136,7 @@ base::Result<shell::SaveUndone> WindowRecordCommands::UndoLastSave(int version) 
     const UndoResult undone = store_->UndoLastSave(version);
     if (!undone.done)
         return base::Fail(Failed(undone.failure.reason));
-    return shell::SaveUndone{{undone.done->record, store_->SavedRecordName()},
-                             UndoneText(*undone.done, session_.Record().savePath, kUndoAgain)};
+    return shell::SaveUndone{
+        {undone.done->record, store_->SavedRecordName(), session_.Record().savePath},
+        UndoneText(*undone.done, session_.Record().savePath, kUndoAgain)};
 }

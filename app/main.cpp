@@ -11,9 +11,11 @@
 #include <iostream>
 
 #include "analyses/AnalysisScreens.h"
+#include "app/ChanceText.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Fail.h"
+#include "app/FairRecordOption.h"
 #include "app/ImportCommand.h"
 #include "app/RecordSession.h"
 #include "app/ReportCommand.h"
@@ -32,6 +34,7 @@
 #include "shell/RecordStore.h"
 #include "shell/ScriptState.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 #include "shell/StartUp.h"
 #include "store/DataFolder.h"
 #include "store/RecordFileStore.h"
@@ -105,9 +108,13 @@ int main(int argc, char** argv) {
         const base::Result<RecordInUse> inUse = ReadRecordInUse(resolved.history, dataDir);
         if (!inUse)
             return Fail(inUse.error(), base::kExitError);
-        if (const base::Status exported = ExportRecord(inUse->loaded, *options.exportHistory);
-            !exported)
-            return Fail(exported.error(), base::kExitError);
+        const LoadedRecord exported =
+            options.fairRecordSeed
+                ? SimulatedFairRecord(*options.fairRecordSeed,
+                                      FairRecordDraws(inUse->loaded, options.fairRecordDraws))
+                : inUse->loaded;
+        if (const base::Status written = ExportRecord(exported, *options.exportHistory); !written)
+            return Fail(written.error(), base::kExitError);
         return base::kExitDone;
     }
 
@@ -222,7 +229,15 @@ int main(int argc, char** argv) {
     recordCommands.Install();
     shell::State().DrawSources = record.loaded.record.sources;
     shell::State().RecordName = RecordInUseName(record, session.History());
+    shell::State().ReportName = record.loaded.origin;
     mainWindow->ShowRecordInUse();
+    InstallChanceText();
+    // --fair-record SEED: the run starts on the simulated fair record, its item checked.
+    if (options.fairRecordSeed) {
+        shell::SetSimulatedSeed(*options.fairRecordSeed);
+        shell::UseSimulatedRecord(*options.fairRecordSeed,
+                                  FairRecordDraws(record.loaded, options.fairRecordDraws));
+    }
     // What became of the record at start is told once the window is up, in a message box
     // inside it.
     for (const std::string& told : {rememberedProblem, notice}) {

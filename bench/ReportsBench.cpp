@@ -131,6 +131,7 @@ REPORT(frequency, ReportKind::Frequency, 0, 1, "");
 REPORT(regression, ReportKind::Regression, 1, 0, "");
 REPORT(conjunction, ReportKind::Conjunction, 1, 1, "");
 REPORT(overdue, ReportKind::Overdue, 0, 0, "");
+REPORT(patterns, ReportKind::Patterns, 1, 0, "");
 REPORT(skips, ReportKind::Skips, 1, 6, "");
 REPORT(chart, ReportKind::Chart, 0, 0, "300");
 REPORT(trend, ReportKind::Trend, 1, 0, "1");

@@ -16,6 +16,7 @@
 #include "shell/ScreenNavigation.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 #include "shell/TextFormat.h"
 
 namespace entry {
@@ -190,6 +191,11 @@ void EnterNewData::Save() {
         return;
     }
 
+    // The simulated fair record is never the user's: nothing of it is saved.
+    if (shell::SimulatedRecordInUse()) {
+        shell::TellSimulatedRecordRefusal(*this, "No draw can be saved");
+        return;
+    }
     if (shell::RecordStore* store = shell::CurrentRecordStore()) {
         if (!append && store->SourceOf(drawNumber) == history::DrawSource::Published &&
             !ConfirmReplacePublished(*this, drawNumber, s.SelectedDateText, held, numbers))

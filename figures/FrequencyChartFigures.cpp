@@ -37,6 +37,8 @@ FrequencyChartFigures ArchiveFrequencyFigures(const history::DrawHistory& histor
     // a bar of the same count land on the same row.
     const std::int64_t num = leastFactor ? 1 : kBarSpan;
     const std::int64_t den = leastFactor ? 10 : spread;
+    f.factorNum = num;
+    f.factorDen = den;
     std::int64_t offset = 0;
     int value = f.lowest;
     for (std::int64_t k = 1; offset * den + num < kTickWalkEnd * den; ++k) {

@@ -18,6 +18,7 @@
 //   The running sum and the products are evaluated exactly (the factor as a fraction), so a
 //   value that lands on a whole pixel is never moved by rounding and the tick of the highest
 //   count stands on the highest bar's top.
+#include <cstdint>
 #include <vector>
 
 #include "figures/ChartFigures.h"
@@ -31,6 +32,9 @@ struct FrequencyChartFigures {
     int highest = 1;
     int lowest = 0;
     double factor = 0.1;
+    // The factor exactly, factorNum / factorDen (331 / spread, or 1 / 10 at the least factor).
+    std::int64_t factorNum = 1;
+    std::int64_t factorDen = 10;
     int labelStep = 1;
     std::vector<ScaleTick> ticks;
     NumberBars bars{};

@@ -397,6 +397,8 @@ base::Failure RejectedLine(std::int64_t line, const std::string& what) {
     return base::Fail("line " + std::to_string(line) + ": " + what);
 }
 
+}  // namespace
+
 std::string_view SourceWord(DrawSource source) {
     switch (source) {
         case DrawSource::Published:
@@ -412,8 +414,6 @@ std::string_view SourceWord(DrawSource source) {
     }
     return {};
 }
-
-}  // namespace
 
 base::Result<DrawRecord> ParseDrawRecord(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {

@@ -39,6 +39,9 @@ struct DrawRecord {
     std::vector<DrawSource> sources;  // one per draw; Unknown where the file has no source
 };
 
+// The word the record format gives a source ("published", ...); empty for Unknown.
+std::string_view SourceWord(DrawSource source);
+
 constexpr int kMinimumRecordDraws = 208;
 constexpr std::size_t kMaximumLineLength = 1000;
 

@@ -225,11 +225,13 @@ DialogBox::DialogBox(Window* owner, const DialogResource& resource)
         face_ = client;
     }
     setWindowTitle(QString::fromStdString(resource.caption));
-    // A screen reader reads the painted texts too: the dialog's description.
+    // A screen reader reads the painted texts too, and a read-only text's: the dialog's
+    // description, read as it opens.
     setAccessibleName(QString::fromStdString(resource.caption));
     QStringList painted;
     for (const DialogControl& control : resource.controls) {
-        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText)
+        if (control.kind == ControlKind::StaticText || control.kind == ControlKind::CenteredText ||
+            control.kind == ControlKind::ReadOnlyText)
             painted << QString::fromStdString(control.text);
     }
     setAccessibleDescription(painted.join('\n'));

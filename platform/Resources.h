@@ -22,6 +22,7 @@ struct MenuItemResource {
     bool grayed = false;                  // initially greyed
     bool hidden = false;                  // initially not shown (Window::ShowMenuItem)
     bool separator = false;               // a line, no item
+    bool checkable = false;               // a check item: Window::CheckMenuItem sets its mark
     std::string keys = {};                // the key the item shows beside it ("Ctrl+P")
 };
 

@@ -348,7 +348,10 @@ void ScriptRunner::PrintMenuState() {
     for (Window* window : Application::Instance().OpenWindows()) {
         for (const MenuItemState& item : window->MenuItems()) {
             out_ << window->Title << '\t' << item.id << '\t'
-                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text << '\n';
+                 << (item.enabled ? "enabled" : "grayed") << '\t' << item.text;
+            if (item.checkable)
+                out_ << '\t' << (item.checked ? "checked" : "unchecked");
+            out_ << '\n';
         }
     }
 }

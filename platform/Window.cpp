@@ -231,6 +231,22 @@ bool Window::HasMenuItem(int id) const {
     return !actions.empty() && actions.front()->isVisible();
 }
 
+bool Window::CheckMenuItem(int id, bool checked) {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    for (QAction* action : actions)
+        action->setChecked(checked);
+    return !actions.empty();
+}
+
+bool Window::IsMenuItemChecked(int id) const {
+    if (!host_)
+        return false;
+    const std::vector<QAction*> actions = host_->Actions(id);
+    return !actions.empty() && actions.front()->isChecked();
+}
+
 std::vector<MenuItemState> Window::MenuItems() const {
     std::vector<MenuItemState> items;
     if (!host_)
@@ -238,7 +254,7 @@ std::vector<MenuItemState> Window::MenuItems() const {
     for (const auto& [id, action] : host_->MenuOrder()) {
         if (action->isVisible()) {
             items.push_back({id, action->property("tallyraText").toString().toStdString(),
-                             action->isEnabled()});
+                             action->isEnabled(), action->isCheckable(), action->isChecked()});
         }
     }
     return items;

@@ -40,6 +40,8 @@ struct MenuItemState {
     int id = 0;
     std::string text;
     bool enabled = true;
+    bool checkable = false;
+    bool checked = false;
 };
 
 class Window {
@@ -127,6 +129,9 @@ class Window {
     // none a person can choose: HasMenuItem and MenuItems leave it out.
     bool EnableMenuItem(int id, int flags);
     bool IsMenuItemEnabled(int id) const;
+    // Sets or clears the mark of check item `id`; false when the menu has no such item.
+    bool CheckMenuItem(int id, bool checked);
+    bool IsMenuItemChecked(int id) const;
     bool HasMenuItem(int id) const;
     std::vector<MenuItemState> MenuItems() const;
     // An item's text (shown as written: '&' marks no key) and whether it is shown, changed

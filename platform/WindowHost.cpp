@@ -279,6 +279,7 @@ QAction* WindowHost::AddCommand(QMenu* menu, const MenuItemResource& item) {
     SetItemText(action, item.text);
     action->setEnabled(!item.grayed);
     action->setVisible(!item.hidden);
+    action->setCheckable(item.checkable);
     const int id = item.id;
     Window* owner = owner_;
     QObject::connect(action, &QAction::triggered, [owner, id] {

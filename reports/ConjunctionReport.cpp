@@ -1,10 +1,15 @@
 #include <algorithm>
 
 #include "figures/ConjunctionFigures.h"
+#include "figures/FairRange.h"
+#include "reports/ChanceSimulations.h"
+#include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
+#include "reports/ExtremeCounts.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -27,16 +32,17 @@ int HighestCount(const figures::ConjunctionFigures& f, int number) {
 }  // namespace
 
 Report ConjunctionReport(const history::DrawHistory& stores, int number, int period,
-                         const std::string& record) {
+                         const ReportRecord& record) {
     const figures::ConjunctionFigures f =
         figures::ConjunctionAnalyzerFigures(stores, number, period);
     const int draws = history::PeriodLength[static_cast<std::size_t>(period)];
     const double expected = f.drawn * kCompanionShare;
+    const figures::CountRange fair = figures::ConjunctionFairRange(f);
 
     Report report;
     report.kind = "conjunction";
     report.title = "Conjunction Analyzer";
-    report.record = record;
+    report.record = record.name;
     report.scope = "number " + std::to_string(number) + ", " + PeriodTitle(period) + " (" +
                    NewestDrawsText(stores, draws) + ")";
     report.facts = {{"number", "Tested number", Cell::Int(number)},
@@ -44,8 +50,22 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
                     {"drawn", "Drawn", Cell::Int(f.drawn)},
                     {"highest", "Highest count", Cell::Int(HighestCount(f, number))},
                     {"lowest", "Lowest count", Cell::Int(f.lowest)},
-                    {"scale", "Scale (pixels per count)", Cell::Int(f.scale)},
-                    {"step", "Label step", Cell::Int(f.step)}};
+                    {"fair_range_low", "Fair range (95 of 100 counts) from", Cell::Int(fair.lower)},
+                    {"fair_range_high", "Fair range to", Cell::Int(fair.upper)},
+                    {"scale", "Scale (pixels per count)", Cell::Int(f.scale), true},
+                    {"step", "Label step", Cell::Int(f.step), true}};
+
+    std::vector<int> companions, counts;
+    for (int m = 1; m <= history::kHighestNumber; ++m) {
+        if (m != number) {
+            companions.push_back(m);
+            counts.push_back(f.counts[static_cast<std::size_t>(m)]);
+        }
+    }
+    const ExtremeCounts extreme = FindExtremeCounts(
+        counts, f.drawn, kCompanionShare, f.drawn > 1 ? &SimulateCompanions(f.drawn) : nullptr,
+        WithThousands(kSimulatedRecords) + " simulated fair records of " + DrawCountText(f.drawn) +
+            " holding number " + std::to_string(number));
 
     Table table{"companions",
                 "",
@@ -54,63 +74,82 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
                  {"expected", "Expected"},
                  {"deviation", "Deviation"},
                  {"p", "p (binomial)"},
-                 {"bar_top", "Bar top"}},
+                 {"p_holm", "Holm"},
+                 {"bar_top", "Bar top", true}},
                 {}};
-    int extreme = 0;
-    double extremeP = 2.0;
-    for (int m = 1; m <= history::kHighestNumber; ++m) {
-        if (m == number) {
-            continue;
-        }
-        const int count = f.counts[static_cast<std::size_t>(m)];
-        const double p = BinomialP(count, f.drawn, kCompanionShare);
-        if (p < extremeP) {
-            extreme = m;
-            extremeP = p;
-        }
-        table.rows.push_back({Cell::Int(m), Cell::Int(count), Cell::Real(expected, 2),
-                              Cell::Real(count - expected, 2), Cell::Real(p, 3),
-                              Cell::Int(f.bars[static_cast<std::size_t>(m)].top)});
+    for (std::size_t i = 0; i < companions.size(); ++i) {
+        table.rows.push_back({Cell::Int(companions[i]), Cell::Int(counts[i]),
+                              Cell::Real(expected, 2), Cell::Real(counts[i] - expected, 2),
+                              Cell::P(extreme.ownP[i]), Cell::P(extreme.holmP[i]),
+                              Cell::Int(f.bars[static_cast<std::size_t>(companions[i])].top)});
     }
     report.tables = {table};
 
     TestResult test;
     test.key = "most_extreme_companion";
-    test.name = "binomial test of the most extreme companion, adjusted for 46 numbers";
+    test.name = "binomial test of the most uneven companion";
     test.statisticName = "count";
     test.statisticDecimals = 0;
+    test.sided = "two-sided";
+    test.method = "exact";
     const std::string name = "number " + std::to_string(number);
     const std::string periodName = PeriodInWords(period) + " (" + DrawCountText(draws) + ")";
-    if (f.drawn == 0) {
-        test.note = "the number was not drawn in the period";
+    const CoveredDraws covered{"conjunction", number, period, stores.TotalDraws - draws,
+                               stores.TotalDraws - 1};
+    if (f.drawn <= 1) {
+        test.note = f.drawn == 0 ? "the number was not drawn in the period"
+                                 : "the number was drawn in one draw of the period";
         report.tests = {test};
-        report.conclusion = "Number " + std::to_string(number) + " was not drawn in the " +
-                            periodName +
-                            ", so no other number was drawn beside it and there "
-                            "is nothing to test.";
+        report.conclusion =
+            f.drawn == 0
+                ? "Number " + std::to_string(number) + " was not drawn in the " + periodName +
+                      ", so no other number was drawn beside it and there is nothing "
+                      "to test."
+                : "Number " + std::to_string(number) + " was drawn in only one of the " +
+                      DrawCountText(draws) + " of the " + PeriodInWords(period) +
+                      ": its companions are that draw's five other numbers, as in any "
+                      "draw, so there is nothing to test.";
+        FinishReport(report, record, covered, stores.TotalDraws);
         return report;
     }
-    const int extremeCount = f.counts[static_cast<std::size_t>(extreme)];
-    test.statistic = extremeCount;
-    test.p = Bonferroni(extremeP, kCompanions);
-    test.note = "number " + std::to_string(extreme) + ", unadjusted " + FormatP(extremeP);
+    std::vector<int> extremeNumbers, extremeCounts;
+    for (const std::size_t i : extreme.extreme) {
+        extremeNumbers.push_back(companions[i]);
+        extremeCounts.push_back(counts[i]);
+    }
+    test.statistic = extremeCounts.front();
+    test.p = extreme.leastP;
+    test.adjustedP = extreme.adjustedP;
+    test.adjustment = extreme.adjustment;
+    test.note = NumbersText(extremeNumbers);
     report.tests = {test};
-    // With one draw, the most uneven is one drawn in it.
-    const std::string inDraws = f.drawn == 1 ? "in the only draw that held " + name
-                                             : "in " + std::to_string(extremeCount) + " of the " +
-                                                   DrawCountText(f.drawn) + " that held " + name;
-    const std::string mostUneven = "the most uneven is number " + std::to_string(extreme) +
-                                   ", drawn " + inDraws + ", where " + FormatFixed(expected, 2) +
-                                   " is expected";
+
+    const bool several = extremeNumbers.size() > 1;
+    const std::string inDraws = f.drawn == 1
+                                    ? "the only draw that held " + name
+                                    : "the " + DrawCountText(f.drawn) + " that held " + name;
     report.conclusion =
-        (WithinChance(*test.p) ? "The other numbers were drawn beside " + name +
-                                     " about as often as chance would give: "
-                               : "Some numbers were drawn beside " + name +
-                                     " more or less often than chance usually gives: ") +
-        mostUneven + ". " +
-        TestSentence("binomial " + FormatP(extremeP) + " for number " + std::to_string(extreme) +
-                         " alone, " + FormatP(*test.p) + " adjusted for the 46 numbers compared",
-                     "at least one number this uneven", *test.p, true);
+        std::string(several ? "The most uneven companions of " : "The most uneven companion of ") +
+        name + " in the " + DrawCountText(draws) + " of the " + PeriodInWords(period) + " (" +
+        ExtremeItemsText(extremeNumbers, extremeCounts, "drawn") + " in " + inDraws + ", where " +
+        ExpectedText(expected) + " is expected) " + (several ? "are " : "is ") +
+        std::string(TierWords(TierOf(extreme.adjustedP))) + ". Test: binomial, two-sided, " +
+        FormatP(extreme.leastP) +
+        (several ? " for each of them alone, "
+                 : " for " + NumbersText(extremeNumbers) + " alone, ") +
+        FormatP(extreme.adjustedP) + " adjusted for the 46 numbers compared (" +
+        extreme.adjustment + "); a fair draw gives companions at least this uneven " +
+        HowOftenText(extreme.adjustedP, false, kSimulatedRecords) + ".";
+    report.notes.push_back("By chance alone a fair draw puts " + AboutText(extreme.expectedAsFar) +
+                           " of the 46 other numbers this far off beside " + name + ", and " +
+                           AboutText(extreme.expectedFlagged) +
+                           " of them below the 1-in-100 level.");
+    int within = 0;
+    for (const int count : counts) {
+        within += count >= fair.lower && count <= fair.upper ? 1 : 0;
+    }
+    report.notes.push_back(FairRangeNote(fair, f.drawn, "companions' counts", within, kCompanions));
+    FinishReport(report, record, covered, stores.TotalDraws);
     return report;
 }
 

@@ -36,6 +36,13 @@ std::string DrawSpanText(int firstIndex, int lastIndex) {
            ", " + first + " to " + history::IsoDate(history::DateOfDraw(lastIndex));
 }
 
+std::string DrawDateText(int index) {
+    std::string text = history::FormatDrawDate(history::DateOfDraw(index));
+    for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
+        text.erase(at, 1);
+    return text;
+}
+
 std::string DrawCountText(int count) {
     return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }

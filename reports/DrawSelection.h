@@ -16,6 +16,10 @@ base::Result<int> DrawIndexOf(std::string_view text, int totalDraws);
 // "draw 625, 1997-01-04" for one draw.
 std::string DrawSpanText(int firstIndex, int lastIndex);
 
+// "Saturday January 4, 1997": the date of draw `index` as a sentence writes it (the screens'
+// padding of the day taken out).
+std::string DrawDateText(int index);
+
 // "208 draws", "1 draw".
 std::string DrawCountText(int count);
 

@@ -7,7 +7,16 @@
 
 namespace reports {
 
-enum class ReportKind { Frequency, Regression, Conjunction, Overdue, Skips, Chart, Trend };
+enum class ReportKind {
+    Frequency,
+    Regression,
+    Conjunction,
+    Overdue,
+    Patterns,
+    Skips,
+    Chart,
+    Trend
+};
 enum class OutputFormat { Text, Csv, Json };
 
 // What each kind takes from the command line.
@@ -20,7 +29,7 @@ struct ReportKindInfo {
     std::string_view summary;     // one line for --help
 };
 
-inline constexpr std::array<ReportKindInfo, 7> kReportKinds{{
+inline constexpr std::array<ReportKindInfo, 8> kReportKinds{{
     {ReportKind::Frequency, "frequency", false, 5, "", "count of each number over the period"},
     {ReportKind::Regression, "regression", true, 0, "",
      "the five periods' regression rows of the number"},
@@ -28,6 +37,8 @@ inline constexpr std::array<ReportKindInfo, 7> kReportKinds{{
      "how often each other number was drawn with the number"},
     {ReportKind::Overdue, "overdue", false, 0, "",
      "the 47 ratings before and after the shift, and the bar heights"},
+    {ReportKind::Patterns, "patterns", true, 0, "",
+     "numbers back in the next draw, and the number's own repeats"},
     {ReportKind::Skips, "skips", true, 6, "", "the number's gap histogram (0..98 and 99+ draws)"},
     {ReportKind::Chart, "chart", false, 0, "--to",
      "counts from the first draw up to the draw DATE"},

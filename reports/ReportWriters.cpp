@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "figures/FixedText.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -44,15 +45,14 @@ Cell Cell::None() {
     return Cell{};
 }
 
-std::string FormatFixed(double value, int decimals) {
-    return std::isfinite(value) ? figures::FixedText(value, decimals) : "-";
+Cell Cell::P(double p) {
+    Cell cell = Real(p, 3);
+    cell.text = PValueText(p);
+    return cell;
 }
 
-std::string FormatP(double p) {
-    if (p < 0.001) {
-        return "p < 0.001";
-    }
-    return "p = " + FormatFixed(p, p < 0.1 ? 3 : 2);
+std::string FormatFixed(double value, int decimals) {
+    return std::isfinite(value) ? figures::FixedText(value, decimals) : "-";
 }
 
 namespace {
@@ -136,7 +136,23 @@ bool RightAligned(const Table& table, std::size_t column) {
     return true;
 }
 
-std::string TextTable(const Table& table) {
+std::string TextTable(const Table& source) {
+    // Pixel columns are the screens' business: CSV and JSON carry them, the text does not.
+    Table table{source.key, source.caption, {}, {}};
+    std::vector<std::size_t> kept;
+    for (std::size_t c = 0; c < source.columns.size(); ++c) {
+        if (!source.columns[c].dataOnly) {
+            kept.push_back(c);
+            table.columns.push_back(source.columns[c]);
+        }
+    }
+    for (const std::vector<Cell>& row : source.rows) {
+        std::vector<Cell> cells;
+        for (const std::size_t c : kept) {
+            cells.push_back(row[c]);
+        }
+        table.rows.push_back(std::move(cells));
+    }
     const std::size_t columns = table.columns.size();
     std::vector<std::size_t> widths(columns);
     std::vector<bool> right(columns);
@@ -179,8 +195,18 @@ std::string TestLine(const TestResult& test) {
         line += ", " + FormatFixed(*test.df, 0) + " df";
     }
     line += ", " + FormatP(*test.p);
+    std::string how = test.sided;
+    if (!test.method.empty()) {
+        how += (how.empty() ? "" : ", ") + test.method;
+    }
     if (!test.note.empty()) {
-        line += " (" + test.note + ")";
+        how += (how.empty() ? "" : "; ") + test.note;
+    }
+    if (!how.empty()) {
+        line += " (" + how + ")";
+    }
+    if (test.adjustedP) {
+        line += "; adjusted " + FormatP(*test.adjustedP) + " (" + test.adjustment + ")";
     }
     return line;
 }
@@ -220,12 +246,13 @@ nlohmann::ordered_json OptionalJson(const std::optional<double>& value) {
 }  // namespace
 
 std::string WriteText(const Report& report) {
-    std::string out =
-        Wrapped(report.title + " - " + report.record + " - " + report.scope, kTextWidth, 2);
+    std::string out = Wrapped(TitleLine(report), kTextWidth, 2);
     if (!report.facts.empty()) {
         out += "\n";
         for (const Fact& fact : report.facts) {
-            out += Wrapped(fact.label + ": " + CellText(fact.value), kTextWidth, 2);
+            if (!fact.dataOnly) {
+                out += Wrapped(fact.label + ": " + CellText(fact.value), kTextWidth, 2);
+            }
         }
     }
     for (const Table& table : report.tables) {
@@ -237,8 +264,8 @@ std::string WriteText(const Report& report) {
             out += Wrapped("- " + TestLine(test), kTextWidth, 2);
         }
     }
-    if (!report.conclusion.empty()) {
-        out += "\n" + Wrapped(report.conclusion, kTextWidth);
+    for (const std::string& paragraph : ChanceParagraphs(report, false)) {
+        out += "\n" + Wrapped(paragraph, kTextWidth);
     }
     return out;
 }
@@ -252,7 +279,9 @@ std::string WriteCsv(const Report& report) {
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         out += (c == 0 ? "" : ",") + CsvField(table.columns[c].key);
     }
-    out += "\r\n";
+    // Every row carries how many of the report's draws are reconstructed.
+    out += ",reconstructed_draws\r\n";
+    const std::string reconstructed = std::to_string(report.nature.reconstructedDraws);
     for (const std::vector<Cell>& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const Cell& cell = row[c];
@@ -266,7 +295,7 @@ std::string WriteCsv(const Report& report) {
             }
             out += (c == 0 ? "" : ",") + CsvField(text);
         }
-        out += "\r\n";
+        out += "," + reconstructed + "\r\n";
     }
     return out;
 }
@@ -304,12 +333,48 @@ std::string WriteJson(const Report& report) {
         item["statistic"] = test.p ? nlohmann::ordered_json(test.statistic) : nullptr;
         item["df"] = OptionalJson(test.df);
         item["p"] = OptionalJson(test.p);
+        item["sided"] = test.sided;
+        item["method"] = test.method;
+        item["adjusted_p"] = OptionalJson(test.adjustedP);
+        item["adjustment"] = test.adjustment;
         item["note"] = test.note;
         tests.push_back(item);
     }
     json["tests"] = tests;
     json["conclusion"] = report.conclusion;
+    json["notes"] = report.notes;
+    nlohmann::ordered_json nature;
+    nature["covered_draws"] = report.nature.coveredDraws;
+    nature["reconstructed_draws"] = report.nature.reconstructedDraws;
+    nature["figure_source"] = report.nature.figureSource.empty()
+                                  ? nlohmann::ordered_json()
+                                  : nlohmann::ordered_json(report.nature.figureSource);
+    json["record_nature"] = nature;
     return json.dump(2) + "\n";
+}
+
+std::string TitleLine(const Report& report) {
+    return report.title + " - " + report.record + " - " + report.scope;
+}
+
+std::vector<std::string> ChanceParagraphs(const Report& report, bool withTitle) {
+    std::vector<std::string> paragraphs;
+    if (withTitle) {
+        paragraphs.push_back(TitleLine(report));
+    }
+    if (!report.conclusion.empty()) {
+        paragraphs.push_back(report.conclusion);
+    }
+    paragraphs.insert(paragraphs.end(), report.notes.begin(), report.notes.end());
+    return paragraphs;
+}
+
+std::string ChanceText(const Report& report) {
+    std::string text;
+    for (const std::string& paragraph : ChanceParagraphs(report, true)) {
+        text += (text.empty() ? "" : "\n\n") + paragraph;
+    }
+    return text;
 }
 
 std::string WriteReport(const Report& report, OutputFormat format) {

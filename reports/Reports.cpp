@@ -6,7 +6,7 @@
 namespace reports {
 
 base::Result<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
-                                 const std::string& record) {
+                                 const ReportRecord& record) {
     switch (request.kind) {
         case ReportKind::Frequency:
             return FrequencyReport(stores, request.period, record);
@@ -16,6 +16,8 @@ base::Result<Report> BuildReport(const ReportRequest& request, const history::Dr
             return ConjunctionReport(stores, request.number, request.period, record);
         case ReportKind::Overdue:
             return OverdueReport(stores, record);
+        case ReportKind::Patterns:
+            return PatternsReport(stores, request.number, record);
         case ReportKind::Skips:
             return SkipsReport(stores, request.number, request.period, record);
         case ReportKind::Chart:

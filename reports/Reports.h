@@ -8,12 +8,13 @@
 #include "history/DrawHistory.h"
 #include "reports/Report.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportRecord.h"
 
 namespace reports {
 
 // The report, or why the request does not fit the record (a date on which no draw was
 // held).
 base::Result<Report> BuildReport(const ReportRequest& request, const history::DrawHistory& stores,
-                                 const std::string& record);
+                                 const ReportRecord& record);
 
 }  // namespace reports

@@ -5,7 +5,11 @@
 #include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
+#include "reports/KindReports.h"
+#include "reports/RecordNature.h"
+#include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
@@ -44,7 +48,7 @@ std::array<int, 7> MatchCounts(std::span<const history::Draw> archive, const Tic
 }
 
 Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
-                   const std::string& record) {
+                   const ReportRecord& record) {
     Ticket sorted = ticket;
     std::sort(sorted.begin(), sorted.end());
     const int draws = static_cast<int>(archive.size());
@@ -52,7 +56,7 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
     Report report;
     report.kind = "ticket";
     report.title = "Ticket " + Joined({sorted.begin(), sorted.end()});
-    report.record = record;
+    report.record = record.name;
     report.scope = DrawSpanText(0, draws - 1) + " (" + DrawCountText(draws) + ")";
     report.facts.push_back(
         {"ticket", "Ticket", Cell::Text(Joined({sorted.begin(), sorted.end()}))});
@@ -62,14 +66,24 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
                   {{"draw", "Draw"},
                    {"date", "Date"},
                    {"matches", "Matches"},
-                   {"numbers", "Numbers matched"}},
+                   {"numbers", "Numbers matched"},
+                   {"source", "Source"}},
                   {}};
+    int reconstructedMatches = 0;
+    std::vector<int> drawnIn;  // the draws that held all six
     for (int index = 0; index < draws; ++index) {
         const std::vector<int> matched = Matched(archive[index], sorted);
         if (static_cast<int>(matched.size()) >= kLeastMatchListed) {
+            const std::string source = SourceWord(record, index);
+            const bool reconstructed = source == "reconstructed";
+            reconstructedMatches += reconstructed ? 1 : 0;
             matches.rows.push_back(
                 {Cell::Int(index + 1), Cell::Text(history::IsoDate(history::DateOfDraw(index))),
-                 Cell::Int(static_cast<int>(matched.size())), Cell::Text(Joined(matched))});
+                 Cell::Int(static_cast<int>(matched.size())), Cell::Text(Joined(matched)),
+                 Cell::Text(reconstructed ? "reconstructed, not a real draw" : source)});
+            if (matched.size() == 6) {
+                drawnIn.push_back(index + 1);
+            }
         }
     }
 
@@ -83,16 +97,38 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
                   {"chance", "Chance per draw"}},
                  {}};
     for (int k = 0; k < kMatchLevels; ++k) {
+        const double expected = chances[k] * draws;
+        Cell chance = Cell::Real(chances[k], 9);
+        chance.text = chances[k] < 0.01 ? OneInText(chances[k]) : FormatFixed(chances[k], 4);
         levels.rows.push_back({Cell::Int(k), Cell::Int(counts[k]),
-                               Cell::Real(chances[k] * draws, 3), Cell::Real(chances[k], 9)});
+                               Cell::Real(expected, SignificantDecimals(expected, 3)), chance});
     }
     report.tables = {matches, levels};
     report.csvTable = 1;
+    std::vector<std::string> drawNumbers;
+    for (const int draw : drawnIn) {
+        drawNumbers.push_back(std::to_string(draw));
+    }
+    const std::string drawn =
+        drawnIn.empty()
+            ? "It was never drawn in the " + WithThousands(draws) + " draws of the record."
+            : "It was drawn in " + std::string(drawnIn.size() == 1 ? "draw " : "draws ") +
+                  ListText(drawNumbers) + " of the record" +
+                  (ReconstructedDraws(record, drawnIn.front() - 1, drawnIn.front() - 1) > 0
+                       ? " (a reconstructed draw, not a real one)."
+                       : ".");
     report.conclusion =
         std::string(
             "Past draws do not change the odds: this ticket, like any other, matches all six "
             "numbers of the next draw with a chance of 1 in ") +
-        kPossibleTickets + ".";
+        kPossibleTickets + ". " + drawn;
+    if (reconstructedMatches > 0) {
+        report.notes.push_back(std::to_string(reconstructedMatches) + " of the " +
+                               std::to_string(matches.rows.size()) +
+                               " draws listed with 3 or more of its numbers are reconstructed: "
+                               "they are no real draws, and no one held these numbers in them.");
+    }
+    FinishReport(report, record, {"ticket", 0, 0, 0, draws - 1}, draws);
     return report;
 }
 

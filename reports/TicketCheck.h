@@ -1,13 +1,16 @@
 #pragma once
-// The ticket check: every past draw that holds 3 or more of a ticket's six numbers, and for
-// each match level 0..6 the draws that matched that many beside what a fair draw gives
-// (the hypergeometric chance times the number of draws). Reads only the draw archive.
+// The ticket check: every past draw that holds 3 or more of a ticket's six numbers (with
+// where the draw comes from: a reconstructed draw is no real draw), and for each match level
+// 0..6 the draws that matched that many beside what a fair draw gives (the hypergeometric
+// chance times the number of draws), and whether the ticket was ever drawn. Reads only the
+// draw archive and the draws' sources.
 #include <array>
 #include <span>
 #include <string>
 
 #include "history/Draw.h"
 #include "reports/Report.h"
+#include "reports/ReportRecord.h"
 
 namespace reports {
 
@@ -19,6 +22,6 @@ using Ticket = std::array<int, 6>;
 std::array<int, 7> MatchCounts(std::span<const history::Draw> archive, const Ticket& ticket);
 
 Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
-                   const std::string& record);
+                   const ReportRecord& record);
 
 }  // namespace reports

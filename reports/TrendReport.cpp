@@ -7,11 +7,12 @@
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
+#include "reports/Wording.h"
 
 namespace reports {
 
 Report TrendReport(const history::DrawHistory& stores, int number, int startIndex,
-                   const std::string& record) {
+                   const ReportRecord& record) {
     // The archives date selection bounds its cursor by the draws held.
     const int cursorLimit = stores.TotalDraws;
     const figures::TrendFigures f =
@@ -21,13 +22,18 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     Report report;
     report.kind = "trend";
     report.title = "Trend Graph";
-    report.record = record;
+    report.record = record.name;
     report.scope = "number " + std::to_string(number) + ", " +
                    DrawSpanText(startIndex, f.endIndex) + " (" + DrawCountText(draws) + ")";
 
     Table table{"points",
                 "",
-                {{"draw", "Draw"}, {"date", "Date"}, {"hit", "Hit"}, {"x", "x"}, {"y", "y"}},
+                {{"draw", "Draw"},
+                 {"date", "Date"},
+                 {"hit", "Hit"},
+                 {"source", "Source"},
+                 {"x", "x", true},
+                 {"y", "y", true}},
                 {}};
     const int hits = f.hits;
     for (int i = 0; i < draws; ++i) {
@@ -37,15 +43,16 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
         const figures::TrendPoint& point = f.points[static_cast<std::size_t>(i)];
         table.rows.push_back({Cell::Int(index + 1),
                               Cell::Text(history::IsoDate(history::DateOfDraw(index))),
-                              Cell::Int(hit ? 1 : 0), Cell::Int(point.x), Cell::Int(point.y)});
+                              Cell::Int(hit ? 1 : 0), Cell::Text(SourceWord(record, index)),
+                              Cell::Int(point.x), Cell::Int(point.y)});
     }
-    report.facts = {
-        {"number", "Tested number", Cell::Int(number)},
-        {"count_text", "Count", Cell::Text(f.countText)},
-        {"from_text", "From", Cell::Text(history::FormatDrawDate(history::DateOfDraw(startIndex)))},
-        {"to_text", "To", Cell::Text(f.endDateText)},
-        {"hits", "Drawn", Cell::Int(hits)},
-        {"expected_hits", "Expected under a fair draw", Cell::Real(draws * kShareOfNumber, 2)}};
+    const double expected = draws * kShareOfNumber;
+    report.facts = {{"number", "Tested number", Cell::Int(number)},
+                    {"count_text", "Draws", Cell::Text(DrawCountText(draws))},
+                    {"from_text", "From", Cell::Text(DrawDateText(startIndex))},
+                    {"to_text", "To", Cell::Text(DrawDateText(f.endIndex))},
+                    {"hits", "Drawn", Cell::Int(hits)},
+                    {"expected_hits", "Expected under a fair draw", Cell::Real(expected, 2)}};
     report.tables = {table};
 
     TestResult test;
@@ -55,20 +62,18 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     test.statistic = hits;
     test.statisticDecimals = 0;
     test.p = BinomialP(hits, draws, kShareOfNumber);
-    test.note =
-        "of " + DrawCountText(draws) + ", " + FormatFixed(draws * kShareOfNumber, 2) + " expected";
+    test.sided = "two-sided";
+    test.method = "exact";
+    test.note = "of " + DrawCountText(draws) + ", " + ExpectedText(expected) + " expected";
     report.tests = {test};
-    const double expected = draws * kShareOfNumber;
-    const std::string drawn = std::to_string(hits) + " times in " + DrawCountText(draws) +
-                              ", where " + FormatFixed(expected, 2) + " is expected";
-    const std::string name = "Number " + std::to_string(number);
-    report.conclusion =
-        (WithinChance(*test.p) ? name + " was drawn about as often as chance would give: "
-                               : name + " was drawn " + (hits < expected ? "less" : "more") +
-                                     " often than chance usually gives: ") +
-        drawn + ". " +
-        TestSentence("binomial " + FormatP(*test.p),
-                     "a count at least this far from " + FormatFixed(expected, 2), *test.p);
+    const std::string drawn = TimesText(hits) + " in " + DrawCountText(draws) + ", where " +
+                              ExpectedText(expected) + " is expected";
+    report.conclusion = "Number " + std::to_string(number) + "'s count over these draws (drawn " +
+                        drawn + ") is " + std::string(TierWords(TierOf(*test.p))) +
+                        ". Test: binomial, two-sided, " + FormatP(*test.p) +
+                        "; a fair draw gives a count at least this far from " +
+                        ExpectedText(expected) + " " + HowOftenText(*test.p) + ".";
+    FinishReport(report, record, {"trend", number, 0, startIndex, f.endIndex}, stores.TotalDraws);
     return report;
 }
 

@@ -60,4 +60,12 @@ constexpr int LastRecentRecord = 2167;
 constexpr int FirstNumberToTest = 601;  // 601..647
 constexpr int LastNumberToTest = 647;
 
+// The "Chance" menus (2000..2099), after the specified ones: on the analysis screens and the
+// Random Numbers Generator "Is This Beyond Chance?", on the four 47-column charts also the
+// check item "Show Fair Range"; on the main window the check item "Use a Simulated Fair
+// Record".
+constexpr int IsThisBeyondChance = 2000;
+constexpr int ShowFairRange = 2001;
+constexpr int UseSimulatedFairRecord = 2010;
+
 }  // namespace resources::command

@@ -9,8 +9,9 @@
 #include "resources/MenuCommands.h"
 
 // The menu bars as data: the main menu, and one row per screen menu naming which shared
-// pop-ups stand before its single-item "Help" pop-up. The "Help" pop-up always comes last and
-// stands at the right end of the bar.
+// pop-ups stand before its single-item "Help" pop-up and which stand after it ("Date",
+// "Chance"). "Help" is the last of the specified pop-ups and stands at the right end of the
+// bar, with the added ones after it.
 namespace resources {
 
 namespace {
@@ -87,11 +88,22 @@ static_assert(command::LastGoForward - command::FirstGoForward + 1 == int(kStepT
 
 enum class SharedPopups { None, NumberToTest, NumberAndPeriod, GoBackAndForward };
 
+// "Chance", after the specified menus of the analysis screens and the Random Numbers
+// Generator: the verdict, and on the 47-column charts the fair range too.
+enum class ChancePopup { None, Verdict, VerdictAndFairRange };
+constexpr std::string_view kChanceCaption = "Chance";
+constexpr CommandItem kBeyondChanceItem{"Is This Beyond Chance?", command::IsThisBeyondChance};
+constexpr std::string_view kBeyondChanceKeys = "Ctrl+B";
+constexpr CommandItem kFairRangeItem{"Show Fair Range", command::ShowFairRange};
+constexpr CommandItem kSimulatedRecordItem{"Use a Simulated Fair Record",
+                                           command::UseSimulatedFairRecord};
+
 struct ScreenMenu {
     std::string_view name;
     SharedPopups shared = SharedPopups::None;
     CommandItem help;
     bool dateChoice = false;  // a date-selection screen: "Date" after the specified menus
+    ChancePopup chance = ChancePopup::None;
 };
 
 // "Date", after the specified menus of the date-selection screens: a draw by its date or
@@ -100,20 +112,26 @@ constexpr CommandItem kGoToDateItem{"Go to Date...", command::GoToDate};
 constexpr std::string_view kGoToDateKeys = "Ctrl+G";
 
 constexpr std::array kScreenMenus{
-    ScreenMenu{
-        "menu1", SharedPopups::None, {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp}},
-    ScreenMenu{"menu2",
-               SharedPopups::NumberToTest,
-               {"Regression Analyzer Help", command::RegressionAnalyzerHelp}},
-    ScreenMenu{"menu3",
-               SharedPopups::None,
-               {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp}},
-    ScreenMenu{"menu4", SharedPopups::None, {"'OVERDUE' Chart Help", command::OverdueChartHelp}},
+    ScreenMenu{.name = "menu1",
+               .help = {"Frequency Analyzer Help", command::FrequencyAnalyzerHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu2",
+               .shared = SharedPopups::NumberToTest,
+               .help = {"Regression Analyzer Help", command::RegressionAnalyzerHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu3",
+               .help = {"Conjunction Analyzer Help", command::ConjunctionAnalyzerHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu4",
+               .help = {"'OVERDUE' Chart Help", command::OverdueChartHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
     ScreenMenu{"menu5",
                SharedPopups::GoBackAndForward,
                {"Frequency Chart - Select Date Help", command::FrequencyChartSelectDateHelp},
                true},
-    ScreenMenu{"menu6", SharedPopups::None, {"Patterns Help", command::PatternsHelp}},
+    ScreenMenu{.name = "menu6",
+               .help = {"Patterns Help", command::PatternsHelp},
+               .chance = ChancePopup::Verdict},
     ScreenMenu{"menu7",
                SharedPopups::None,
                {"Entering New or Changing Old Data Help", command::EnterDataSelectDateHelp},
@@ -122,15 +140,20 @@ constexpr std::array kScreenMenus{
                SharedPopups::GoBackAndForward,
                {"Archives and Trend Graph - Select Date Help", command::ArchivesSelectDateHelp},
                true},
-    ScreenMenu{"menu9",
-               SharedPopups::NumberAndPeriod,
-               {"Skipping Habit Table Help", command::SkippingHabitTableHelp}},
-    ScreenMenu{"menu0",
-               SharedPopups::None,
-               {"Random Number Generator Help", command::RandomGeneratorHelp}},
-    ScreenMenu{
-        "menu_1", SharedPopups::None, {"Frequency Chart Help", command::FrequencyChartScreenHelp}},
-    ScreenMenu{"menu_2", SharedPopups::NumberToTest, {"Trend Graph Help", command::TrendGraphHelp}},
+    ScreenMenu{.name = "menu9",
+               .shared = SharedPopups::NumberAndPeriod,
+               .help = {"Skipping Habit Table Help", command::SkippingHabitTableHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu0",
+               .help = {"Random Number Generator Help", command::RandomGeneratorHelp},
+               .chance = ChancePopup::Verdict},
+    ScreenMenu{.name = "menu_1",
+               .help = {"Frequency Chart Help", command::FrequencyChartScreenHelp},
+               .chance = ChancePopup::VerdictAndFairRange},
+    ScreenMenu{.name = "menu_2",
+               .shared = SharedPopups::NumberToTest,
+               .help = {"Trend Graph Help", command::TrendGraphHelp},
+               .chance = ChancePopup::Verdict},
     ScreenMenu{"menu_3",
                SharedPopups::None,
                {"Enter New or Change Old Data Help", command::EnterNewDataHelp}},
@@ -203,6 +226,21 @@ MenuItemResource HelpPopup(std::vector<MenuItemResource> items) {
     return Popup("Help", std::move(items), /*rightAligned=*/true);
 }
 
+MenuItemResource CheckItem(CommandItem item) {
+    MenuItemResource check = Command(item);
+    check.checkable = true;
+    return check;
+}
+
+MenuItemResource ChanceMenu(ChancePopup chance) {
+    MenuItemResource verdict = Command(kBeyondChanceItem);
+    verdict.keys = std::string(kBeyondChanceKeys);
+    std::vector<MenuItemResource> items{verdict};
+    if (chance == ChancePopup::VerdictAndFairRange)
+        items.push_back(CheckItem(kFairRangeItem));
+    return Popup(kChanceCaption, std::move(items));
+}
+
 MenuResource ScreenMenuResource(const ScreenMenu& screen) {
     MenuResource menu = NamedMenu(screen.name);
     switch (screen.shared) {
@@ -226,6 +264,8 @@ MenuResource ScreenMenuResource(const ScreenMenu& screen) {
         goToDate.keys = std::string(kGoToDateKeys);
         menu.popups.push_back(Popup("Date", {goToDate}));
     }
+    if (screen.chance != ChancePopup::None)
+        menu.popups.push_back(ChanceMenu(screen.chance));
     return menu;
 }
 
@@ -256,8 +296,9 @@ MenuResource MainMenuResource() {
     std::vector<MenuItemResource> help = Commands(kMainHelpItems);
     help.push_back(Command(kRecordMenuHelpItem));
     menu.popups.push_back(HelpPopup(std::move(help)));
-    // After About and Help, at the right of the bar as Help is.
+    // After About and Help, at the right of the bar as Help is; "Chance" at the far right.
     menu.popups.push_back(RecordPopup());
+    menu.popups.push_back(Popup(kChanceCaption, {CheckItem(kSimulatedRecordItem)}));
     return menu;
 }
 

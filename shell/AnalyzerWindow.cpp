@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
 #include "shell/MainWindow.h"
+#include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
@@ -38,6 +39,12 @@ std::vector<std::string> AnalyzerWindow::PageCaption() const {
 
 void AnalyzerWindow::InvalidateChartArea() {
     InvalidateRect(&kChartArea, false);
+}
+
+void AnalyzerWindow::ToggleFairRange() {
+    fairRange_ = !fairRange_;
+    CheckMenuItem(command::ShowFairRange, fairRange_);
+    InvalidateChartArea();
 }
 
 void AnalyzerWindow::OpenScreen(int state, std::span<const ButtonSpec> buttons) {

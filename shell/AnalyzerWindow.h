@@ -40,6 +40,11 @@ class AnalyzerWindow : public platform::Window {
     // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay.
     void InvalidateChartArea();
 
+    // "Show Fair Range" on the 47-column charts: off whenever the screen opens; toggling it
+    // sets the menu's check mark and repaints the chart, whose paint draws the range.
+    bool ShowsFairRange() const { return fairRange_; }
+    void ToggleFairRange();
+
     // The parts that internal commands redraw outside painting; a screen without the part
     // ignores the command.
     virtual void RedrawDatePanel() {}
@@ -59,6 +64,7 @@ class AnalyzerWindow : public platform::Window {
 
   private:
     int state_ = 0;  // the ScreenState this window stands for: 0 the main window
+    bool fairRange_ = false;
 };
 
 constexpr platform::Rect kChartArea{3, 3, 637, 394};

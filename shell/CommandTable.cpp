@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "shell/AnalyzerWindow.h"
+#include "shell/ChanceDialog.h"
 #include "shell/GoToDate.h"
 #include "shell/HelpCommands.h"
 #include "shell/InternalCommands.h"
@@ -10,6 +11,7 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenNavigation.h"
 #include "shell/SelectionCommands.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -64,6 +66,9 @@ const platform::HandlerTable& SharedCommandTable() {
                        ShowHelp),
             OnCommands(command::EnterDataSelectDateHelp, command::EnterNewDataHelp, ShowHelp),
             OnCommands(command::ArchivesSelectDateHelp, command::TrendGraphHelp, ShowHelp),
+            OnCommand(command::IsThisBeyondChance, ShowChanceDialog),
+            OnCommand(command::ShowFairRange, ToggleFairRange),
+            OnCommand(command::UseSimulatedFairRecord, ToggleSimulatedRecord),
             OnCommand(command::OpenRecord, OpenRecordItem),
             OnCommand(command::UseDataFolderRecord, UseDataFolderRecordItem),
             OnCommand(command::ImportResultsFile, ImportResultsFileItem),

@@ -8,6 +8,7 @@
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -38,6 +39,11 @@ bool OfferImport(platform::Window& owner, const std::string& path) {
     if (s.ScreenState != screen::Main)
         return false;
     const std::string name = std::filesystem::path(path).filename().string();
+    if (SimulatedRecordInUse()) {
+        Tell(owner, {name + " cannot be imported, and nothing was changed:",
+                     SimulatedRecordRefusal("No results file can be imported")});
+        return false;
+    }
     RecordStore* store = CurrentRecordStore();
     history::DrawRecord inUse{s.History.DrawArchive, s.DrawSources};
     inUse.sources.resize(inUse.draws.size(), history::DrawSource::Unknown);

@@ -82,6 +82,8 @@ void ShowSavedRecordInCaption() {
     if (const RecordStore* store = CurrentRecordStore()) {
         if (std::string saved = store->SavedRecordName(); !saved.empty())
             State().RecordName = std::move(saved);
+        if (std::string origin = store->SavedRecordOrigin(); !origin.empty())
+            State().ReportName = std::move(origin);
     }
     if (auto* main = dynamic_cast<MainWindow*>(platform::Application::Instance().MainWindow()))
         main->ShowRecordInUse();
@@ -92,6 +94,7 @@ bool MainWindow::AcceptsFileDrops() const {
 }
 
 void MainWindow::FileDropped(const std::string& path) {
+    // OfferImport refuses a results file while the simulated fair record is shown.
     if (OfferImport(*this, path))
         ShowSavedRecordInCaption();
 }

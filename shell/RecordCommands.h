@@ -18,6 +18,8 @@ namespace shell {
 struct RecordInUseShown {
     history::DrawRecord record;
     std::string name;  // what the caption calls it: "official.csv", "data folder's record"
+    // What the reports call it: "the built-in record", the file's path.
+    std::string origin = {};
 };
 
 // What putting back the last save's record did: the record now in use, and the words that

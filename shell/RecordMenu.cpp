@@ -15,6 +15,7 @@
 #include "shell/RecordCommands.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -50,6 +51,8 @@ void UseRecord(const RecordInUseShown& shown) {
     s.History = history::DrawHistory(shown.record.draws);
     s.DrawSources = shown.record.sources;
     s.RecordName = shown.name;
+    if (!shown.origin.empty())
+        s.ReportName = shown.origin;
     if (auto* main = dynamic_cast<MainWindow*>(platform::Application::Instance().MainWindow()))
         main->ShowRecordInUse();
 }
@@ -66,8 +69,19 @@ void Open(platform::Window& self, RecordCommands& commands, const std::string& p
     UseRecord(*opened);
 }
 
+// While the simulated fair record is shown the record in use is not changed: told; true when
+// refused.
+bool RefusedWhileSimulated(platform::Window& self, const std::string& caption) {
+    if (!SimulatedRecordInUse())
+        return false;
+    TellMessage(self, caption, {SimulatedRecordRefusal("The record in use cannot be changed")});
+    return true;
+}
+
 // A refusal while the record in use may not be changed, told; true when refused.
 bool Refused(platform::Window& self, const RecordCommands& commands, const std::string& caption) {
+    if (RefusedWhileSimulated(self, caption))
+        return true;
     const std::string refusal = commands.ChangeRefusal();
     if (!refusal.empty())
         TellMessage(self, caption, {refusal});
@@ -94,6 +108,8 @@ void OpenRecordItem(platform::Window& self, const platform::Message&) {
         TellMessage(self, "Open Record", {kCannotInThisRun});
         return;
     }
+    if (RefusedWhileSimulated(self, "Open Record"))
+        return;
     platform::FileChoice choice;
     choice.caption = "Open Record";
     choice.filter = kRecordFilter;
@@ -106,7 +122,7 @@ void OpenRecordItem(platform::Window& self, const platform::Message&) {
 
 void RecentRecordItem(platform::Window& self, const platform::Message& msg) {
     RecordCommands* commands = CommandsForMainWindow();
-    if (commands == nullptr)
+    if (commands == nullptr || RefusedWhileSimulated(self, "Open Record"))
         return;
     const std::vector<std::string> recent = commands->RecentRecords();
     const auto index = static_cast<std::size_t>(msg.id - command::FirstRecentRecord);
@@ -116,7 +132,7 @@ void RecentRecordItem(platform::Window& self, const platform::Message& msg) {
 
 void UseDataFolderRecordItem(platform::Window& self, const platform::Message&) {
     RecordCommands* commands = CommandsForMainWindow();
-    if (commands == nullptr)
+    if (commands == nullptr || RefusedWhileSimulated(self, "Use the Data Folder's Record"))
         return;
     const base::Result<RecordInUseShown> used = commands->UseDataFolderRecord();
     if (!used) {

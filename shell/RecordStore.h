@@ -51,6 +51,8 @@ class RecordStore {
     // What the main window's caption calls the record once the store has written it ("data
     // folder's record", a file's name); empty when the store does not say.
     virtual std::string SavedRecordName() const { return {}; }
+    // What the reports call it then (the file's path); empty when the store does not say.
+    virtual std::string SavedRecordOrigin() const { return {}; }
 
     // Tells the user why a save failed.
     virtual void ReportFailure(const std::string& message) = 0;

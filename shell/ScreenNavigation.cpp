@@ -7,6 +7,7 @@
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace shell {
 
@@ -31,6 +32,9 @@ constexpr std::array<int, 11> kMainMenuItems{
     command::SkippingHabitTableHelp,
     command::RandomGeneratorHelp,
 };
+
+// The main menu's own "Chance" items, greyed with them.
+constexpr std::array<int, 1> kMainChanceItems{command::UseSimulatedFairRecord};
 
 void SetItems(Window& window, std::span<const int> ids, int flags) {
     for (int id : ids)
@@ -60,7 +64,12 @@ void OpenFirstLevelScreen(Window&, const platform::Message& msg) {
     Window* main = Application::Instance().MainWindow();
     if (s.ScreenState != screen::Main || main == nullptr)
         return;
+    if (msg.id == child::EnterData && SimulatedRecordInUse()) {
+        TellSimulatedRecordRefusal(*main, "Draws cannot be entered or changed");
+        return;
+    }
     SetItems(*main, kMainMenuItems, MF_GRAYED);
+    SetItems(*main, kMainChanceItems, MF_GRAYED);
     Open(screen::FrequencyAnalyzer + (msg.id - child::FirstScreenButton), *main);
 }
 
@@ -69,8 +78,10 @@ void ExitFirstLevelScreen(Window& self, const platform::Message&) {
     if (s.ScreenState >= screen::FirstSecondLevel)
         return;
     Window* main = Application::Instance().MainWindow();
-    if (main != nullptr)
+    if (main != nullptr) {
         SetItems(*main, kMainMenuItems, MF_ENABLED);
+        SetItems(*main, kMainChanceItems, MF_ENABLED);
+    }
     s.ScreenState = screen::Main;
     self.CloseWindow();
     if (main != nullptr)

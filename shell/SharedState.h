@@ -19,6 +19,8 @@ struct SharedState {
     // file's name; empty: the caption names no record).
     std::vector<history::DrawSource> DrawSources;
     std::string RecordName;
+    // What the reports call the record in use: "the built-in record", a file's path.
+    std::string ReportName;
 
     int ScreenState = 0;
     int TestedNumber = 0;

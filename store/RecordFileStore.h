@@ -32,6 +32,8 @@ class RecordFileStore : public shell::RecordStore {
     history::DrawSource SourceOf(int drawNumber) const override;
     std::string SavedRecordName() const override { return savedName_; }
     void SetSavedRecordName(std::string name) { savedName_ = std::move(name); }
+    std::string SavedRecordOrigin() const override { return savedOrigin_; }
+    void SetSavedRecordOrigin(std::string origin) { savedOrigin_ = std::move(origin); }
 
     // The version an undo would put back (RecordUndo.h), nothing written: what the desktop's
     // undo asks about first.
@@ -52,5 +54,6 @@ class RecordFileStore : public shell::RecordStore {
     std::vector<history::DrawSource> sources_;  // in step with the draws last written
     Reporter report_;
     std::string savedName_;
+    std::string savedOrigin_;
     int failures_ = 0;
 };

@@ -56,7 +56,7 @@ base::Result<LoadedRecord> LoadRecord(const std::optional<std::string>& path, Li
         return base::Fail(origin + ": " + parsed.error());
     if (const std::string problem = RecordSizeProblem(parsed->draws.size()); !problem.empty())
         return base::Fail(origin + ": too large to be a draw record: " + problem);
-    return LoadedRecord{std::move(*parsed), origin, identity};
+    return LoadedRecord{std::move(*parsed), origin, identity, {}};
 }
 
 std::string SavedRecordName(const std::optional<std::string>& history) {
@@ -133,7 +133,7 @@ base::Result<RecordInUse> KeptAsItIs(const std::string& path, LinkRule links,
     base::Result<FileContent> read = ReadFileWithIdentity(path, links, kMaximumRecordBytes);
     if (!read)
         return base::Fail(path + ": cannot read the file: " + read.error());
-    RecordInUse inUse{LoadedRecord{{}, path, read->identity}, path, links, false, why};
+    RecordInUse inUse{LoadedRecord{{}, path, read->identity, {}}, path, links, false, why};
     return inUse;
 }
 
@@ -223,7 +223,8 @@ bool IsStandardOutputStream(const std::string& path) {
 }  // namespace
 
 base::Status ExportRecord(const LoadedRecord& loaded, const std::string& path) {
-    std::string header = loaded.origin == "the built-in record"
+    std::string header = !loaded.exportHeader.empty() ? loaded.exportHeader
+                         : loaded.origin == "the built-in record"
                              ? std::string(kBuiltInHeader)
                              : "Tallyra draw history, loaded from " + loaded.origin;
     // A user's file may carry draws of the built-in reconstruction (a saved record starts as

@@ -12,6 +12,8 @@ struct LoadedRecord {
     history::DrawRecord record;
     std::string origin;     // "the built-in record" or the file's path
     FileIdentity identity;  // of the file as read (exists false for the built-in record)
+    // What an export's header says of the record; empty: what its origin gives.
+    std::string exportHeader;
 };
 
 // The built-in record, or the user's file verified line by line and against the size rule

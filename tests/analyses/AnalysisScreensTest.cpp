@@ -289,3 +289,23 @@ TEST_F(AnalysisScreensTest, FrequencyChartOfAUsersShorterRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Show Fair Range" draws the band's two lines over the chart, in orange, and only while it
+// is checked (the picture is the specified one otherwise).
+TEST_F(AnalysisScreensTest, TheFairRangeIsDrawnOnlyWhileItIsChecked) {
+    Press(1000);
+    const int top = 355 - 19 * 17, bottom = 355 - 17;  // counts 36 and 18 of the past 2 years
+    EXPECT_EQ(CountInRow(top, 42, 631, color::Orange), 0);
+    ASSERT_TRUE(Menu(shell::command::ShowFairRange));
+    EXPECT_GT(CountInRow(top, 42, 631, color::Orange), 500);
+    EXPECT_GT(CountInRow(bottom, 42, 631, color::Orange), 500);
+    // Over the bars: drawn after them.
+    EXPECT_EQ(Shown().Pixel(BarX(20), bottom), color::Orange);
+    ASSERT_TRUE(Menu(shell::command::ShowFairRange));
+    EXPECT_EQ(CountInRow(top, 42, 631, color::Orange), 0);
+    EXPECT_EQ(CountInRow(bottom, 42, 631, color::Orange), 0);
+}
+
+}  // namespace

@@ -22,22 +22,28 @@ report regression --report regression --number 1
 report conjunction --report conjunction --number 8 --period 1
 report overdue --report overdue
 report skips --report skips --number 5 --period 6
+report skips4 --report skips --number 39 --period 4
+report patterns --report patterns --number 1
 report chart --report chart --to 300
 report trend --report trend --number 39 --from 1991-01-12
 report ticket --check-ticket 46,1,16,19,23,33
 [ ! -e "$WORK/nolock" ] || fail "a report touched the data folder"
 
 # Text: at most 80 columns, a title naming the record, one closing sentence.
-for name in frequency regression conjunction overdue skips chart trend ticket; do
+for name in frequency regression conjunction overdue skips skips4 chart trend ticket patterns; do
     long=$(awk 'length($0) > 80' "$WORK/$name.text")
     [ -z "$long" ] || fail "$name: lines past 80 columns: $long"
     grep -q "the built-in record" <(head -2 "$WORK/$name.text") || fail "$name: no record in title"
 done
-grep -qx "100." "$WORK/frequency.text" || fail "frequency: $(tail -1 "$WORK/frequency.text")"
-grep -q "^The 47 numbers were drawn about as evenly as chance would give: from 17 to 36$" \
-    "$WORK/frequency.text" || fail "frequency: no plain closing sentence"
-grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  12.77" \
+grep -q "^The most uneven count of the 208 draws of the past 2 years (number 13, drawn 17$" \
+    "$WORK/frequency.text" || fail "frequency: no plain verdict"
+grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  0.0131" \
     "$WORK/regression.text" || fail "regression: number 1's row"
+# Each ends with what its draws are: reconstructed ones named as such.
+for name in frequency regression conjunction overdue skips chart trend ticket patterns; do
+    tr '\n' ' ' <"$WORK/$name.text" | grep -q "are reconstructed: made to meet the totals" ||
+        fail "$name: no word of the reconstructed draws"
+done
 "$PYTHON" "$(dirname "$0")/check_reports.py" "$RECORD" "$WORK" || fail "independent check"
 
 # The same report twice: the Monte-Carlo is seeded.

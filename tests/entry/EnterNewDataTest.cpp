@@ -17,6 +17,7 @@
 #include "shell/RecordStore.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellFixture.h"
+#include "shell/SimulatedFairRecord.h"
 
 namespace {
 
@@ -347,3 +348,19 @@ TEST_F(EnterNewDataTest, TheQuestionNamesTheDrawItsDateAndBothSetsAndDefaultsToC
 }
 
 }  // namespace
+
+// While the simulated fair record is shown nothing of it is saved: the grid (open before it
+// could only be by a test; the main window refuses the entry screen) writes nothing.
+TEST_F(EnterNewDataTest, NothingIsSavedWhileTheSimulatedFairRecordIsShown) {
+    FakeStore store;
+    shell::SetRecordStore(&store);
+    OpenRow(209);
+    shell::UseSimulatedRecord(3, 625);
+    for (int a : {47, 5, 12, 30, 8, 21})
+        ClickNumber(a);
+    EXPECT_EQ(WithDialog([] { Press(kSave); }), "Simulated Fair Record");
+    EXPECT_TRUE(store.saved.empty());
+    EXPECT_EQ(S().History.TotalDraws, 625);
+    EXPECT_EQ(S().ScreenState, shell::screen::EnterNewData);
+    shell::UseRecordInUse();
+}

@@ -112,9 +112,9 @@ TEST_F(ResourcesTest, AddingUnderAKnownNameReplacesTheEntryInPlace) {
     EXPECT_EQ(ResourceRegistry::FindMenu("menum")->popups.size(), popups);
 }
 
-TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRecord) {
+TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRecordAndChance) {
     const MenuResource& menu = Menu("menum");
-    ASSERT_EQ(menu.popups.size(), 3u);
+    ASSERT_EQ(menu.popups.size(), 4u);
     const MenuItemResource& about = menu.popups[0];
     EXPECT_EQ(about.text, "About");
     EXPECT_FALSE(about.rightAligned);
@@ -151,10 +151,21 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRe
     EXPECT_TRUE(record.items[2].separator);
     for (std::size_t k = 9; k < record.items.size(); ++k)
         EXPECT_TRUE(record.items[k].hidden) << record.items[k].id;
+
+    // Chance, at the far right: its check item.
+    const MenuItemResource& chance = menu.popups[3];
+    EXPECT_EQ(chance.text, "Chance");
+    ASSERT_EQ(chance.items.size(), 1u);
+    EXPECT_EQ(chance.items[0].text, "Use a Simulated Fair Record");
+    EXPECT_EQ(chance.items[0].id, 2010);
+    EXPECT_TRUE(chance.items[0].checkable);
 }
 
 // The specified popups end in the screen's own right-aligned Help; the date-selection screens
 // add "Date" after them.
+// The specified menus end in Help, at the right; after it "Date" on the date selections and
+// "Chance" on the analysis screens and the Random Numbers Generator: "Is This Beyond
+// Chance?" (Ctrl+B), and on the four 47-column charts the check item "Show Fair Range".
 TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
     struct Row {
         const char* menu;
@@ -163,24 +174,27 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         int helpId;
     };
     const std::vector<Row> rows{
-        {"menu1", {"Help"}, "Frequency Analyzer Help", 109},
-        {"menu2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110},
-        {"menu3", {"Help"}, "Conjunction Analyzer Help", 111},
-        {"menu4", {"Help"}, "'OVERDUE' Chart Help", 112},
+        {"menu1", {"Help", "Chance"}, "Frequency Analyzer Help", 109},
+        {"menu2", {"Number to Test", "Help", "Chance"}, "Regression Analyzer Help", 110},
+        {"menu3", {"Help", "Chance"}, "Conjunction Analyzer Help", 111},
+        {"menu4", {"Help", "Chance"}, "'OVERDUE' Chart Help", 112},
         {"menu5",
          {"Go Back", "Go Forward", "Help", "Date"},
          "Frequency Chart - Select Date Help",
          1131},
-        {"menu6", {"Help"}, "Patterns Help", 114},
+        {"menu6", {"Help", "Chance"}, "Patterns Help", 114},
         {"menu7", {"Help", "Date"}, "Entering New or Changing Old Data Help", 1151},
         {"menu8",
          {"Go Back", "Go Forward", "Help", "Date"},
          "Archives and Trend Graph - Select Date Help",
          1161},
-        {"menu9", {"Number to Test", "Time Period", "Help"}, "Skipping Habit Table Help", 117},
-        {"menu0", {"Help"}, "Random Number Generator Help", 118},
-        {"menu_1", {"Help"}, "Frequency Chart Help", 1132},
-        {"menu_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
+        {"menu9",
+         {"Number to Test", "Time Period", "Help", "Chance"},
+         "Skipping Habit Table Help",
+         117},
+        {"menu0", {"Help", "Chance"}, "Random Number Generator Help", 118},
+        {"menu_1", {"Help", "Chance"}, "Frequency Chart Help", 1132},
+        {"menu_2", {"Number to Test", "Help", "Chance"}, "Trend Graph Help", 1162},
         {"menu_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
     };
     for (const Row& row : rows) {
@@ -199,12 +213,27 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         ASSERT_EQ(help->items.size(), 1u);
         EXPECT_EQ(help->items[0].text, row.helpText);
         EXPECT_EQ(help->items[0].id, row.helpId);
-        if (help + 1 != menu.popups.end()) {
+        if (help + 1 != menu.popups.end() && menu.popups.back().text == "Date") {
             const MenuItemResource& date = menu.popups.back();
             ASSERT_EQ(date.items.size(), 1u);
             EXPECT_EQ(date.items[0].text, "Go to Date...");
             EXPECT_EQ(date.items[0].id, 2100);
             EXPECT_EQ(date.items[0].keys, "Ctrl+G");
+        }
+        if (menu.popups.back().text == "Chance") {
+            const MenuItemResource& chance = menu.popups.back();
+            const std::string name = row.menu;
+            const bool fairRange =
+                name == "menu1" || name == "menu3" || name == "menu4" || name == "menu_1";
+            ASSERT_EQ(chance.items.size(), fairRange ? 2u : 1u);
+            EXPECT_EQ(chance.items[0].text, "Is This Beyond Chance?");
+            EXPECT_EQ(chance.items[0].id, 2000);
+            EXPECT_EQ(chance.items[0].keys, "Ctrl+B");
+            if (fairRange) {
+                EXPECT_EQ(chance.items[1].text, "Show Fair Range");
+                EXPECT_EQ(chance.items[1].id, 2001);
+                EXPECT_TRUE(chance.items[1].checkable);
+            }
         }
     }
 }

@@ -54,7 +54,8 @@ TEST(ReportFigures, FrequencyAndChartCarryTheScreensCounts) {
     const Report whole = reports::ChartReport(stores, 624, kRecord);
     EXPECT_EQ(FactOf(whole, "highest").integer, 103);
     EXPECT_EQ(FactOf(whole, "lowest").integer, 62);
-    EXPECT_EQ(FactOf(whole, "to").text, "Saturday January  4, 1997     (625 Draws)");
+    // No screen padding in a text.
+    EXPECT_EQ(FactOf(whole, "to").text, "Saturday January 4, 1997 (625 draws)");
 }
 
 TEST(ReportFigures, RegressionRowsAreTheScreensAndNumberOnesArePublished) {
@@ -78,11 +79,11 @@ TEST(ReportFigures, RegressionRowsAreTheScreensAndNumberOnesArePublished) {
         }
     }
     const std::string text = reports::WriteText(reports::RegressionReport(stores, 1, kRecord));
-    for (const char* row : {"Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  12.77",
-                            "Past Year        104     9   -0.65  -0.0689   0.475    8.65  12.77",
-                            "Past 6 Months     52     4   -0.60  -0.0337   0.113    7.69  12.77",
-                            "Past 3 Months     26     1    8.55   0.3333  11.111    3.85  12.77",
-                            "Past 6 Weeks      12     1   38.46   0.4804  23.077    8.33  12.77"}) {
+    for (const char* row : {"Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02",
+                            "Past Year        104     9   -0.65  -0.0689   0.475    8.65",
+                            "Past 6 Months     52     4   -0.60  -0.0337   0.113    7.69",
+                            "Past 3 Months     26     1    8.55   0.3333  11.111    3.85",
+                            "Past 6 Weeks      12     1   38.46   0.4804  23.077    8.33"}) {
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
     }
 }
@@ -137,10 +138,17 @@ TEST(ReportFigures, OverdueRatingsAreTheScreensWithThePublishedCases) {
     EXPECT_EQ(FactOf(report, "coldest").text, "26");
     EXPECT_EQ(FactOf(report, "hottest").text, "33");
     EXPECT_EQ(FactOf(report, "scale").integer, 80);
+    // The text reads the screen's 0..10 scale beside the ratings, not the bars' pixels.
     const std::string text = reports::WriteText(report);
-    EXPECT_NE(text.find("    26        1.0880       4.1122         328\n"), std::string::npos);
-    EXPECT_NE(text.find("    33       -3.0242       0.0000           0\n"), std::string::npos);
-    EXPECT_NE(text.find("    20       -2.8319       0.1923          12\n"), std::string::npos);
+    EXPECT_NE(text.find("    26        1.0880       4.1122                 9.9\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("    33       -3.0242       0.0000                 0.0\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("    20       -2.8319       0.1923                 0.4\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Bar height"), std::string::npos);
+    EXPECT_EQ(text.find("Scale (pixels"), std::string::npos);
 }
 
 TEST(ReportFigures, SkipsAreTheScreensWithThePublishedCases) {
@@ -162,7 +170,7 @@ TEST(ReportFigures, SkipsAreTheScreensWithThePublishedCases) {
     for (std::size_t g = 0; g < 100; ++g) {
         EXPECT_EQ(CellAt(report.tables.at(0), g, "count").integer, g == 31 ? 1 : 0);
     }
-    EXPECT_FALSE(report.tests.at(0).p) << "one gap is too few to test";
+    EXPECT_FALSE(report.tests.at(0).p) << "a number not drawn in the window has nothing to test";
 }
 
 TEST(ReportFigures, TrendPointsAreTheScreens) {
@@ -177,14 +185,14 @@ TEST(ReportFigures, TrendPointsAreTheScreens) {
             EXPECT_EQ(CellAt(table, i, "x").integer, f.points[i].x);
             EXPECT_EQ(CellAt(table, i, "y").integer, f.points[i].y);
         }
-        EXPECT_EQ(FactOf(report, "count_text").text, f.countText);
-        EXPECT_EQ(FactOf(report, "to_text").text, f.endDateText);
+        EXPECT_EQ(FactOf(report, "count_text").text,
+                  f.points.size() == 1 ? "1 draw" : std::to_string(f.points.size()) + " draws");
     }
     // Number 1 from the first draw: 82 hits, the line ends at (607, 177).
     const Report report = reports::TrendReport(stores, 1, 0, kRecord);
     EXPECT_EQ(FactOf(report, "hits").integer, 82);
     EXPECT_EQ(CellAt(report.tables.at(0), 599, "y").integer, 177);
-    EXPECT_EQ(FactOf(report, "to_text").text, "Wednesday  October  9, 1996");
+    EXPECT_EQ(FactOf(report, "to_text").text, "Wednesday October 9, 1996");
 }
 
 }  // namespace

@@ -11,6 +11,22 @@
 #include "history/DrawRecord.h"
 #include "reports/FairDraws.h"
 #include "reports/Report.h"
+#include "reports/ReportRecord.h"
+
+inline const history::DrawRecord& BuiltInRecord() {
+    static const history::DrawRecord record = [] {
+        const base::Result<history::DrawRecord> parsed =
+            history::ParseDrawRecord(history::BuiltInRecordText());
+        EXPECT_TRUE(parsed) << parsed.error();
+        return *parsed;
+    }();
+    return record;
+}
+
+// The built-in record as a report names it, with its draws' sources.
+inline reports::ReportRecord BuiltInReportRecord() {
+    return {"the built-in record", BuiltInRecord().sources};
+}
 
 inline const history::DrawHistory& BuiltInStores() {
     static const history::DrawHistory stores = [] {

@@ -1,5 +1,7 @@
-// The closing sentences a lay reader sees: plain words first, then the test's figures
-// rounded as the test lines round them, and nothing of the screen's drawing in the facts.
+// The verdicts a lay reader sees: one plain sentence in one of three tiers, the test's
+// figures rounded as the test lines round them, the most extreme figure named (every one of
+// them when tied) with its own p and its p adjusted for the comparisons, and the notes that
+// go with it. The figures in the sentences were checked against SciPy (binomtest).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +10,8 @@
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
 #include "reports/Statistics.h"
+#include "reports/TicketCheck.h"
+#include "reports/Wording.h"
 
 namespace {
 
@@ -21,80 +25,78 @@ struct SentenceCase {
     const char* sentence;
 };
 
-TEST(ReportSentences, EachKindClosesInPlainWordsThenTheTestsFigures) {
+TEST(ReportSentences, EachKindGivesItsVerdictThenTheTestsFigures) {
     const history::DrawHistory& stores = BuiltInStores();
     const std::vector<SentenceCase> cases = {
         {"frequency", [](auto& s) { return reports::FrequencyReport(s, 1, kRecord); },
-         "The 47 numbers were drawn about as evenly as chance would give: from 17 to 36 times "
-         "each in 208 draws, where 26.55 is expected. Test: chi-squared 37.59, 46 df, p = 0.81; "
-         "a fair draw gives counts at least this uneven about 81 times in 100."},
-        {"chart to draw 300", [](auto& s) { return reports::ChartReport(s, 299, kRecord); },
-         "The 47 numbers were drawn about as evenly as chance would give: from 21 to 52 times "
-         "each in 300 draws, where 38.30 is expected. Test: chi-squared 42.00, 46 df, p = 0.64; "
-         "a fair draw gives counts at least this uneven about 64 times in 100."},
-        {"regression, a fall", [](auto& s) { return reports::RegressionReport(s, 1, kRecord); },
-         "Number 1 shows no rise or fall beyond what chance would give; the steepest is a fall "
-         "over the past 2 years (drawn 25 times in 208 draws). Test: t -2.50, 206 df, "
-         "p = 0.013, or p = 0.066 adjusted for the five periods compared; a fair draw gives a "
-         "trend at least this steep in one of five periods at most 7 times in 100."},
-        {"regression, t as its table rounds it",
-         [](auto& s) { return reports::RegressionReport(s, 39, kRecord); },
-         "Number 39 shows no rise or fall beyond what chance would give; the steepest is a rise "
-         "over the past 6 months (drawn 10 times in 52 draws). Test: t 0.95, 50 df, p = 0.35, "
-         "or p = 1.00 adjusted for the five periods compared; a fair draw often gives a trend "
-         "at least this steep in one of five periods."},
-        {"conjunction", [](auto& s) { return reports::ConjunctionReport(s, 8, 1, kRecord); },
-         "The other numbers were drawn beside number 8 about as often as chance would give: the "
-         "most uneven is number 5, drawn in 8 of the 29 draws that held number 8, where 3.15 is "
-         "expected. Test: binomial p = 0.010 for number 5 alone, p = 0.47 adjusted for the 46 "
-         "numbers compared; a fair draw gives at least one number this uneven at most 47 times "
-         "in 100."},
-        {"conjunction of one draw",
-         [](auto& s) { return reports::ConjunctionReport(s, 12, 5, kRecord); },
-         "The other numbers were drawn beside number 12 about as often as chance would give: "
-         "the most uneven is number 2, drawn in the only draw that held number 12, where 0.11 "
-         "is expected. Test: binomial p = 0.11 for number 2 alone, p = 1.00 adjusted for the 46 "
-         "numbers compared; a fair draw often gives at least one number this uneven."},
+         "The most uneven count of the 208 draws of the past 2 years (number 13, drawn 17 times, "
+         "where 26.55 is expected) is within what a fair draw often gives. Test: binomial, "
+         "two-sided, p = 0.048 for number 13 alone, p = 0.85 adjusted for the 47 numbers "
+         "compared (the most extreme of 47 in 10,000 simulated fair records of 208 draws); a "
+         "fair draw gives numbers at least this far off about 85 times in 100."},
+        {"regression, the middle tier",
+         [](auto& s) { return reports::RegressionReport(s, 1, kRecord); },
+         "The strongest evidence of a rise or fall in the draws of number 1, a fall over the "
+         "past 2 years (drawn 25 times in 208 draws), is less common than usual for a fair "
+         "draw, but not below the 1-in-100 level: among many numbers and periods such figures "
+         "turn up by chance. Test: the slope of the hits, two-sided, t -2.50, 206 df, "
+         "p = 0.0131 for that period alone, p = 0.046 adjusted for the five periods compared "
+         "(the most extreme of the five periods in 10,000 simulated fair records); a fair draw "
+         "gives a trend at least this strong in one of five periods about 5 times in 100."},
+        {"conjunction, a tie named whole",
+         [](auto& s) { return reports::ConjunctionReport(s, 8, 1, kRecord); },
+         "The most uneven companions of number 8 in the 208 draws of the past 2 years (numbers "
+         "5, 7 and 42, drawn 8 times each in the 29 draws that held number 8, where 3.15 is "
+         "expected) are within what a fair draw often gives. Test: binomial, two-sided, "
+         "p = 0.0102 for each of them alone, p = 0.12 adjusted for the 46 numbers compared (the "
+         "most extreme of 46 in 10,000 simulated fair records of 29 draws holding number 8; "
+         "3 numbers at that p are rarer than one); a fair draw gives companions at least "
+         "this uneven about 12 times in 100."},
         {"conjunction, not drawn",
          [](auto& s) { return reports::ConjunctionReport(s, 9, 5, kRecord); },
          "Number 9 was not drawn in the past 6 weeks (12 draws), so no other number was drawn "
          "beside it and there is nothing to test."},
-        {"skips", [](auto& s) { return reports::SkipsReport(s, 5, 6, kRecord); },
-         "The gaps between the draws of number 5 are as long and as short as chance would give "
-         "(86 gaps counted). Test: chi-squared 10.10, 11 df, p = 0.52; a fair draw gives gaps at "
-         "least this uneven about 52 times in 100."},
-        {"skips, too few", [](auto& s) { return reports::SkipsReport(s, 5, 5, kRecord); },
-         "Number 5 was drawn too seldom in these draws to test its gaps: only 2 gaps counted."},
+        {"chart over one draw", [](auto& s) { return reports::ChartReport(s, 0, kRecord); },
+         "Over one draw there is nothing to test: every draw, fair or not, gives six numbers "
+         "drawn once and 41 not at all."},
+        {"skips, not drawn in the window",
+         [](auto& s) { return reports::SkipsReport(s, 26, 5, kRecord); },
+         "Nothing to test in the gaps of number 26 over the 12 draws of the past 6 weeks: the "
+         "number was not drawn in these draws, so its one gap, still open, is fixed by the "
+         "draws before them."},
         {"trend", [](auto& s) { return reports::TrendReport(s, 39, 0, kRecord); },
-         "Number 39 was drawn about as often as chance would give: 96 times in 600 draws, where "
-         "76.60 is expected. Test: binomial p = 0.020; a fair draw gives a count at least this "
-         "far from 76.60 about 2 times in 100."},
+         "Number 39's count over these draws (drawn 96 times in 600 draws, where 76.60 is "
+         "expected) is less common than usual for a fair draw, but not below the 1-in-100 "
+         "level: among many numbers and periods such figures turn up by chance. Test: binomial, "
+         "two-sided, p = 0.020; a fair draw gives a count at least this far from 76.60 about 2 "
+         "times in 100."},
     };
     for (const SentenceCase& c : cases) {
         EXPECT_EQ(c.build(stores).conclusion, c.sentence) << c.what;
     }
 }
 
-TEST(ReportSentences, OverdueNamesTheColdestNumberInWords) {
+TEST(ReportSentences, TheOverdueVerdictSaysARatingDescribesThePastOnly) {
     const Report report = reports::OverdueReport(BuiltInStores(), kRecord, 200);
-    EXPECT_EQ(report.conclusion.rfind("No number has stayed away longer than chance would give: "
-                                      "the most overdue, number 26, rates 1.0880 (the \"Before "
-                                      "shift\" column). Test: ",
+    EXPECT_EQ(report.conclusion.rfind("The most overdue number, 26 (rated 1.0880 before the "
+                                      "shift, 9.9 on the screen's 0..10 scale), is ",
                                       0),
               0u)
         << report.conclusion;
-    EXPECT_EQ(report.conclusion.find("before the shift;"), std::string::npos);
+    ASSERT_FALSE(report.notes.empty());
+    EXPECT_EQ(report.notes.front().rfind("A rating describes the past only: an 'overdue' number "
+                                         "is no more likely to be drawn than any other.",
+                                         0),
+              0u);
 }
 
-TEST(ReportSentences, AnUnfairRecordIsSaidToBeBeyondChance) {
+TEST(ReportSentences, AnUnfairRecordIsSaidToBeUnusual) {
     const history::DrawHistory unfair(UnfairRecord(625, 7));
-    EXPECT_EQ(reports::TrendReport(unfair, 1, 0, kRecord)
-                  .conclusion.rfind("Number 1 was drawn more often than chance usually gives: ", 0),
-              0u);
+    EXPECT_NE(reports::TrendReport(unfair, 1, 0, kRecord)
+                  .conclusion.find(") is unusual for a fair draw. Test: "),
+              std::string::npos);
     EXPECT_EQ(reports::ChartReport(unfair, 624, kRecord)
-                  .conclusion.rfind("The 47 numbers were drawn more unevenly than chance usually "
-                                    "gives: ",
-                                    0),
+                  .conclusion.rfind("The most uneven count of the first 625 draws (number 1, ", 0),
               0u);
 }
 
@@ -115,23 +117,84 @@ TEST(ReportSentences, ANumberNotDrawnHasNoHighestCountOfOne) {
     EXPECT_EQ(FactOf(report, "highest").integer, 0);
 }
 
-TEST(ReportSentences, HowOftenInWords) {
+// No screen's padding in any text: the screens pad their fields with blanks, a sentence
+// does not.
+TEST(ReportSentences, NoTextCarriesTheScreensPadding) {
+    const history::DrawHistory& stores = BuiltInStores();
+    for (const Report& report :
+         {reports::TrendReport(stores, 1, 0, kRecord), reports::ChartReport(stores, 624, kRecord),
+          reports::TrendReport(stores, 16, 623, kRecord)}) {
+        const std::string text = reports::WriteText(report);
+        EXPECT_EQ(text.find("  Draws"), std::string::npos) << text;
+        EXPECT_EQ(text.find("day  "), std::string::npos) << text;
+        EXPECT_EQ(text.find(" 1 times"), std::string::npos) << text;
+    }
+}
+
+TEST(ReportSentences, TiersAndHowOftenInWords) {
+    EXPECT_EQ(reports::TierOf(0.05), reports::Tier::Often);
+    EXPECT_EQ(reports::TierOf(0.0499), reports::Tier::LessCommon);
+    EXPECT_EQ(reports::TierOf(0.01), reports::Tier::LessCommon);
+    EXPECT_EQ(reports::TierOf(0.0099), reports::Tier::Unusual);
     const struct {
         double p;
         bool upperBound;
+        int simulated;
         const char* words;
     } cases[] = {
-        {0.81, false, "about 81 times in 100"},
-        {0.0104, false, "about once in 100"},
-        {0.0042, false, "about 4 times in 1,000"},
-        {0.0004, false, "less than once in 1,000"},
-        {1.0, false, "almost always"},
-        {0.066, true, "at most 7 times in 100"},
-        {1.0, true, "often"},
+        {0.81, false, 0, "about 81 times in 100"},
+        {0.0104, false, 0, "about once in 100"},
+        {0.0042, false, 0, "about 4 times in 1,000"},
+        {0.0004, false, 0, "about 1 in 2,500"},
+        {1.0 / 10737573, false, 0, "about 1 in 10,737,573"},
+        {1.0, false, 0, "almost always"},
+        {0.066, true, 0, "at most 7 times in 100"},
+        {1.0, true, 0, "often"},
+        {1.0 / 10001, false, 10000, "less than once in 10,000"},
+        {1e-40, false, 0, "less than 1 in 1,000,000,000,000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(reports::HowOftenText(c.p, c.upperBound), c.words) << c.p;
+        EXPECT_EQ(reports::HowOftenText(c.p, c.upperBound, c.simulated), c.words) << c.p;
     }
+    EXPECT_EQ(reports::ExpectedText(625.0 / 10737573), "0.0000582");
+    EXPECT_EQ(reports::TimesText(1), "once");
+}
+
+// Every report on the built-in record says how many of its draws are reconstructed, and
+// what its figures rest on; a record with no reconstructed draws gets no such note.
+TEST(ReportSentences, TheRecordsNatureIsSaid) {
+    const history::DrawHistory& stores = BuiltInStores();
+    const reports::ReportRecord builtIn = BuiltInReportRecord();
+    const auto natureOf = [](const Report& report) { return report.notes.back(); };
+    const Report frequency = reports::FrequencyReport(stores, 1, builtIn);
+    EXPECT_EQ(frequency.nature.reconstructedDraws, 199);
+    EXPECT_EQ(frequency.nature.figureSource, "published");
+    EXPECT_EQ(natureOf(frequency).rfind("Of the 208 draws these figures come from, 199 are "
+                                        "reconstructed: made to meet the totals published about "
+                                        "the real draws, not drawn. But these figures are "
+                                        "published ones",
+                                        0),
+              0u)
+        << natureOf(frequency);
+    const Report skips = reports::SkipsReport(stores, 5, 6, builtIn);
+    EXPECT_EQ(skips.nature.reconstructedDraws, 609);
+    EXPECT_EQ(skips.nature.figureSource, "reconstruction");
+    EXPECT_NE(natureOf(skips).find("cannot show anything about the real draws"), std::string::npos);
+    EXPECT_EQ(reports::ConjunctionReport(stores, 8, 1, builtIn).nature.figureSource, "partly");
+    // Its matches in reconstructed draws are marked so.
+    const Report ticket =
+        reports::CheckTicket(stores.DrawArchive, {1, 16, 19, 23, 33, 46}, builtIn);
+    const std::string text = reports::WriteText(ticket);
+    EXPECT_NE(text.find(" 376  1994-08-17        3  1 23 33           reconstructed, not a real "
+                        "draw\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 625  1997-01-04        6  1 16 19 23 33 46  published\n"),
+              std::string::npos);
+    // The same draws without their sources: nothing to say.
+    const Report plain = reports::FrequencyReport(stores, 1, kRecord);
+    EXPECT_EQ(plain.nature.reconstructedDraws, 0);
+    EXPECT_EQ(plain.notes.back().find("reconstructed"), std::string::npos);
 }
 
 }  // namespace

@@ -70,11 +70,43 @@ TEST(ReportWriters, TextIsAlignedWithin80Columns) {
 }
 
 TEST(ReportWriters, CsvQuotesWhatASpreadsheetNeedsAndKeepsFullValues) {
-    EXPECT_EQ(reports::WriteCsv(SmallReport()),
-              "number,name,share\r\n"
-              "7,plain,-0.004\r\n"
-              "47,\"a, \"\"quoted\"\" one\",12.3456\r\n"
-              "100,\" blank\",\r\n");
+    // Every row carries how many of the report's draws are reconstructed.
+    reports::Report report = SmallReport();
+    report.nature.reconstructedDraws = 199;
+    EXPECT_EQ(reports::WriteCsv(report),
+              "number,name,share,reconstructed_draws\r\n"
+              "7,plain,-0.004,199\r\n"
+              "47,\"a, \"\"quoted\"\" one\",12.3456,199\r\n"
+              "100,\" blank\",,199\r\n");
+}
+
+TEST(ReportWriters, PixelFiguresAreInCsvAndJsonOnly) {
+    reports::Report report = SmallReport();
+    report.facts.push_back({"scale", "Scale (pixels per count)", Cell::Int(17), true});
+    report.tables[0].columns.push_back({"bar_top", "Bar top", true});
+    for (auto& row : report.tables[0].rows) {
+        row.push_back(Cell::Int(32));
+    }
+    const std::string text = reports::WriteText(report);
+    EXPECT_EQ(text.find("Bar top"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Scale (pixels"), std::string::npos);
+    EXPECT_NE(reports::WriteCsv(report).find("bar_top"), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(reports::WriteJson(report));
+    EXPECT_EQ(json["facts"]["scale"], 17);
+    EXPECT_EQ(json["tables"]["items"][0]["bar_top"], 32);
+}
+
+// The dialog's text is the title line, the verdict and its notes; the text report ends
+// with the same verdict and notes.
+TEST(ReportWriters, ChanceTextIsTheTitleTheVerdictAndItsNotes) {
+    reports::Report report = SmallReport();
+    report.notes = {"A first note.", "A second note."};
+    const std::string chance = reports::ChanceText(report);
+    EXPECT_EQ(chance, reports::TitleLine(report) + "\n\n" + report.conclusion +
+                          "\n\nA first note.\n\nA second note.");
+    const std::string text = reports::WriteText(report);
+    const std::string ending = "chi-squared 41.3).\n\nA first note.\n\nA second note.\n";
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
 TEST(ReportWriters, JsonCarriesEveryPart) {
@@ -87,11 +119,22 @@ TEST(ReportWriters, JsonCarriesEveryPart) {
     EXPECT_TRUE(json["tables"]["items"][2]["share"].is_null());
     EXPECT_DOUBLE_EQ(json["tests"][0]["p"].get<double>(), 0.67);
     EXPECT_EQ(json["tests"][0]["df"], 46.0);
+    EXPECT_TRUE(json["tests"][0]["adjusted_p"].is_null());
+    EXPECT_EQ(json["record_nature"]["reconstructed_draws"], 0);
+    EXPECT_TRUE(json["notes"].is_array());
 }
 
+// Two places from 0.1, three below, four near the threshold; never shown across a threshold
+// it lies below.
 TEST(ReportWriters, PValuesAndFixedPoint) {
     EXPECT_EQ(reports::FormatP(0.6749), "p = 0.67");
-    EXPECT_EQ(reports::FormatP(0.0137), "p = 0.014");
+    EXPECT_EQ(reports::FormatP(0.999), "p = 1.00");
+    EXPECT_EQ(reports::FormatP(0.0337), "p = 0.034");
+    EXPECT_EQ(reports::FormatP(0.0137), "p = 0.0137");
+    EXPECT_EQ(reports::FormatP(0.00998), "p = 0.0099");
+    EXPECT_EQ(reports::FormatP(0.0100), "p = 0.0100");
+    EXPECT_EQ(reports::FormatP(0.04996), "p = 0.049");
+    EXPECT_EQ(reports::FormatP(0.0049), "p = 0.005");
     EXPECT_EQ(reports::FormatP(0.00099), "p < 0.001");
     EXPECT_EQ(reports::FormatFixed(-0.004, 2), "0.00");
     EXPECT_EQ(reports::FormatFixed(-0.93, 2), "-0.93");

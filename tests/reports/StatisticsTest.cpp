@@ -33,18 +33,51 @@ TEST(Statistics, DistributionsMatchClosedFormsAndSciPy) {
     EXPECT_NEAR(reports::BinomialP(7, 25, 5.0 / 46.0), 0.014686039531473731, 1e-12);  // binomtest
 }
 
-TEST(Statistics, TicketAndGapChancesAreExact) {
+TEST(Statistics, TicketAndSharedNumberChancesAreExact) {
     const std::array<double, 7> match = reports::TicketMatchChances();
     // C(6, k) C(41, 6 - k) / C(47, 6), C(47, 6) = 10737573.
     const std::array<double, 7> ways = {4496388, 4496388, 1519050, 213200, 12300, 246, 1};
     for (std::size_t k = 0; k < 7; ++k) {
         EXPECT_NEAR(match[k], ways[k] / 10737573.0, 1e-15) << k;
     }
-    const std::array<double, 100> gaps = reports::GapChances();
-    EXPECT_DOUBLE_EQ(gaps[0], 6.0 / 47.0);
-    EXPECT_DOUBLE_EQ(gaps[3], std::pow(41.0 / 47.0, 3) * 6.0 / 47.0);
-    EXPECT_NEAR(gaps[99], std::pow(41.0 / 47.0, 99), 1e-15);
-    EXPECT_NEAR(std::accumulate(gaps.begin(), gaps.end(), 0.0), 1.0, 1e-12);
+    // Two pairs of consecutive draws: the convolution of the law with itself (numpy).
+    const std::vector<double> two = reports::SharedNumbersChances(2);
+    ASSERT_EQ(two.size(), 13u);
+    EXPECT_NEAR(two[0], 0.17535384831117554, 1e-15);
+    EXPECT_NEAR(two[3], 0.1351114288789285, 1e-15);
+    EXPECT_NEAR(std::accumulate(two.begin(), two.end(), 0.0), 1.0, 1e-12);
+}
+
+// Against every placing enumerated (itertools.combinations).
+TEST(Statistics, PlacingLawsMatchEnumeration) {
+    const std::vector<double> pairs = reports::AdjacentPairChances(10, 4);
+    ASSERT_EQ(pairs.size(), 4u);
+    const std::array<double, 4> enumerated = {1.0 / 6, 0.5, 0.3, 1.0 / 30};
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_NEAR(pairs[r], enumerated[r], 1e-12) << r;
+    }
+    EXPECT_EQ(reports::AdjacentPairChances(10, 0), std::vector<double>{1.0});
+    // Hits at 2, 11 and 12 of 12: 82 of the 220 placings lie as far from the mean sum.
+    const std::array<int, 3> positions = {2, 11, 12};
+    EXPECT_NEAR(reports::ExactSlopeP(12, positions), 82.0 / 220.0, 1e-12);
+    const std::array<int, 1> middle = {6};  // 6 and 7 are equally near 6.5: all placings
+    EXPECT_NEAR(reports::ExactSlopeP(12, middle), 1.0, 1e-12);
+    // The point p of a law: every value no likelier than the one seen.
+    const std::array<double, 4> law = {0.1, 0.4, 0.4, 0.1};
+    EXPECT_NEAR(reports::PointP(law, 0), 0.2, 1e-12);
+    EXPECT_NEAR(reports::PointP(law, 2), 1.0, 1e-12);
+}
+
+TEST(Statistics, HolmStepsDownAndNeverDecreases) {
+    const std::array<double, 4> ps = {0.01, 0.04, 0.03, 0.2};
+    // Sorted 0.01, 0.03, 0.04, 0.2: 4 x 0.01, 3 x 0.03, max(2 x 0.04, 0.09), 0.2.
+    const std::vector<double> adjusted = reports::HolmAdjusted(ps);
+    EXPECT_NEAR(adjusted[0], 0.04, 1e-12);
+    EXPECT_NEAR(adjusted[2], 0.09, 1e-12);
+    EXPECT_NEAR(adjusted[1], 0.09, 1e-12);
+    EXPECT_NEAR(adjusted[3], 0.2, 1e-12);
+    const std::array<double, 2> large = {0.6, 0.9};
+    EXPECT_EQ(reports::HolmAdjusted(large)[0], 1.0);
 }
 
 TEST(Statistics, CountsTestScalesPearsonFor47Draws) {
@@ -62,21 +95,6 @@ TEST(Statistics, CountsTestScalesPearsonFor47Draws) {
     counts[4] = counts[5] = 0;  // Pearson 96 + 24
     test = reports::CountsTest(counts, 47);
     EXPECT_NEAR(*test.p / 1.2591035998955414e-10, 1.0, 1e-8);
-}
-
-TEST(Statistics, PooledTestJoinsSparseCells) {
-    const std::array<double, 2> halves = {0.5, 0.5};
-    const std::array<int, 2> uneven = {15, 5};  // expected 10 and 10: Pearson 5, 1 df
-    TestResult test = reports::PooledTest(uneven, halves);
-    EXPECT_NEAR(*test.p, 0.025347318677468325, 1e-12);
-    // Expected 10, 6, 2, 2: the last two pool to 4, too few, and join the cell before.
-    const std::array<double, 4> chances = {0.5, 0.3, 0.1, 0.1};
-    const std::array<int, 4> observed = {10, 2, 4, 4};
-    test = reports::PooledTest(observed, chances);
-    EXPECT_EQ(test.df, 1.0);
-    EXPECT_DOUBLE_EQ(test.statistic, 0.0);
-    const std::array<int, 4> few = {3, 0, 0, 1};  // 4 in all: one pool only
-    EXPECT_FALSE(reports::PooledTest(few, chances).p);
 }
 
 TEST(Statistics, SlopeTestUsesNMinusTwoDegrees) {
@@ -119,24 +137,30 @@ TEST(Statistics, FairDrawsAreReproducibleAndValid) {
 }
 
 struct Verdicts {
-    double frequency, chart, skips, trend, regression, conjunction, overdue;
+    double frequency, chart, skips, trend, regression, conjunction, overdue, patterns;
 };
+
+// Each report's verdict p: the adjusted p of its most extreme figure where it has one.
+double VerdictP(const reports::Report& report) {
+    for (const TestResult& test : report.tests) {
+        if (test.adjustedP) {
+            return *test.adjustedP;
+        }
+    }
+    return report.tests.at(0).p.value_or(1.0);
+}
 
 Verdicts VerdictsOn(const std::vector<history::Draw>& record) {
     const history::DrawHistory stores(record);
     const int last = stores.TotalDraws - 1;
-    auto p = [](const reports::Report& report) { return report.tests.at(0).p.value_or(1.0); };
-    double regression = 1.0;
-    for (const TestResult& test : reports::RegressionReport(stores, 1, "").tests) {
-        regression = std::min(regression, test.p.value_or(1.0) * 5);
-    }
-    return {p(reports::FrequencyReport(stores, 1, "")),
-            p(reports::ChartReport(stores, last, "")),
-            p(reports::SkipsReport(stores, 1, 6, "")),
-            p(reports::TrendReport(stores, 1, 0, "")),
-            regression,
-            p(reports::ConjunctionReport(stores, 2, 1, "")),
-            p(reports::OverdueReport(stores, "", 1000, 5))};
+    return {VerdictP(reports::FrequencyReport(stores, 1, "")),
+            VerdictP(reports::ChartReport(stores, last, "")),
+            VerdictP(reports::SkipsReport(stores, 1, 6, "")),
+            VerdictP(reports::TrendReport(stores, 1, 0, "")),
+            VerdictP(reports::RegressionReport(stores, 1, "")),
+            VerdictP(reports::ConjunctionReport(stores, 2, 1, "")),
+            VerdictP(reports::OverdueReport(stores, "", 1000, 5)),
+            VerdictP(reports::PatternsReport(stores, 1, ""))};
 }
 
 TEST(Statistics, AnUnfairRecordIsRejectedAndAFairOneIsNot) {
@@ -148,7 +172,7 @@ TEST(Statistics, AnUnfairRecordIsRejectedAndAFairOneIsNot) {
 
     const Verdicts fair = VerdictsOn(reports::FairDraws(12).Record(625));
     for (const double p : {fair.frequency, fair.chart, fair.skips, fair.trend, fair.regression,
-                           fair.conjunction, fair.overdue}) {
+                           fair.conjunction, fair.overdue, fair.patterns}) {
         EXPECT_GE(p, 0.01);
     }
 }
