@@ -51,7 +51,7 @@ touch "$ROOT/var/lib/dpkg/status"
 # The scratch root holds no libraries, so the dependencies are those of this machine.
 dpkg --root="$ROOT" --force-depends --force-not-root -i "$deb" >"$WORK/dpkg.log" 2>&1 ||
     fail "dpkg -i failed: $(cat "$WORK/dpkg.log")"
-dpkg --root="$ROOT" -s tallyra 2>/dev/null | grep -qx "Status: install ok installed" ||
+grep -qx "Status: install ok installed" <<<"$(dpkg --root="$ROOT" -s tallyra 2>/dev/null)" ||
     fail "dpkg does not list tallyra as installed"
 [ "$("$ROOT/usr/bin/tallyra" --version)" = "tallyra $version" ] || fail "the installed program does not run"
 "$ROOT/usr/bin/tallyra" --report overdue --data-dir "$WORK/data" >"$WORK/report.out" 2>&1 ||

@@ -35,7 +35,9 @@
 # whether the program has ended (a file that stays once it has): a test waits for that or for
 # the program's confirmation that it got past the point, never for a time.
 #
-# Sourced by a test script beside common.bash, whose wait_for and fail kp_attach uses.
+# Sourced by a test script beside common.bash, whose wait_for and fail kp_attach uses. Every
+# reader of a pipe here reads it to its end: one that stopped early could end the writer by
+# SIGPIPE, which pipefail would make a failure, depending on which of the two ran first.
 #
 # LeakSanitizer cannot run in a traced program (it needs ptrace itself), so traced runs have
 # leak checks off (detect_leaks=0 added to ASAN_OPTIONS); the other checks stay on. strace
@@ -145,10 +147,10 @@ kp_points() {
 # kp_landed LOG POINT: "POINT CALL" for the call at which the kill at POINT landed; nothing
 # when there was none.
 kp_landed() {
-    kp_calls "$1" | awk -v point="$2" '$2 == point && / = \?$/ {
+    kp_calls "$1" | awk -v point="$2" '$2 == point && / = \?$/ && !shown {
         sub(/^[^ ]+ /, "")
         print
-        exit
+        shown = 1
     }'
 }
 
@@ -274,13 +276,14 @@ kp_pick() {
 # survey's log, would stop.
 kp_step() {
     local thread
-    thread=$(kp_calls "$1" | awk -v point="$2" '$2 == point { if (!found) found = $1 }
-        $2 == point && / = \?$/ { found = $1; exit } END { print found }')
-    kp_steps "$1" "${3:-}" | awk -v point="$2" -v thread="$thread" '$1 == thread && $2 == point {
-        sub(/^[^ ]+ [^ ]+ /, "")
-        print
-        exit
-    }'
+    thread=$(kp_calls "$1" | awk -v point="$2" '$2 == point && !found { found = $1 }
+        $2 == point && / = \?$/ { found = $1 } END { print found }')
+    kp_steps "$1" "${3:-}" | awk -v point="$2" -v thread="$thread" '
+        $1 == thread && $2 == point && !shown {
+            sub(/^[^ ]+ [^ ]+ /, "")
+            print
+            shown = 1
+        }'
 }
 
 # kp_tally NAME STEP: counts one kill at STEP in the table named NAME (an associative array the

@@ -84,9 +84,9 @@ capture_weston() {
 # The scene graph, printed once (the time limit only keeps a hung client from hanging the test).
 scene() { timeout "$WAIT_LIMIT" weston-debug scene-graph 2>/dev/null; }
 windows_weston() { scene | grep -c "role xdg_toplevel, PID $APP,"; }
-rect_weston() {
-    scene | awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
-        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}'
+rect_weston() {  # (the graph read whole first: an awk that exits early would end it by SIGPIPE)
+    awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
+        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}' <<<"$(scene)"
 }
 
 # --- the checks, the same on every desktop
@@ -211,9 +211,12 @@ run_desktop() {  # run_desktop NAME KIND SCALE
     in_frame "$MAIN_CAPTION"
     if [ "$SCALE" = 1 ]; then check_dialogs; fi
     if [ "$KIND" = weston ]; then
-        scene | grep -qF "PID $APP, surface ID" ||
-            fail "weston: the program has no surface"
-        scene | grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" ||
+        # The whole graph read first: grep -q on the pipe could end weston-debug by SIGPIPE.
+        local graph
+        graph=$(scene)
+        grep -qF "PID $APP, surface ID" <<<"$graph" || fail "weston: the program has no surface"
+        grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" \
+            <<<"$graph" ||
             fail "weston: the program is no Wayland toplevel of app id org.tallyra.Tallyra"
     fi
     for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do
