@@ -1,5 +1,6 @@
 #include "analyses/AnalysisScreens.h"
 
+#include "analyses/CheckTicketScreen.h"
 #include "analyses/ConjunctionAnalyzer.h"
 #include "analyses/FrequencyAnalyzer.h"
 #include "analyses/FrequencyChart.h"
@@ -26,6 +27,7 @@ void RegisterScreens() {
     shell::RegisterScreenClass<FrequencyChart>(shell::screen::FrequencyChart);
     shell::RegisterScreenClass<TrendGraph>(shell::screen::TrendGraph);
     RegisterDescriptions();
+    RegisterTicketScreen();
 }
 
 }  // namespace analyses

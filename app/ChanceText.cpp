@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "analyses/CheckTicketScreen.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
-#include "reports/TicketCheck.h"
+#include "reports/TicketReports.h"
+#include "reports/TicketScreen.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -54,10 +56,17 @@ std::string ChanceTextFor(const shell::ChanceSelection& selection) {
     const shell::SharedState& s = shell::State();
     const reports::ReportRecord record{s.ReportName, s.DrawSources};
     if (selection.screen == shell::screen::RandomGenerator) {
-        reports::Ticket ticket{};
+        // What tallyra --check-ticket prints of the set over every draw.
+        figures::Combination ticket{};
         std::copy(selection.randomSet.begin(), selection.randomSet.end(), ticket.begin());
-        return reports::ChanceText(reports::CheckTicket(s.History.DrawArchive, ticket, record));
+        const reports::DrawRange everyDraw{0, s.History.TotalDraws - 1};
+        return reports::ChanceText(reports::TicketReport(s.History.DrawArchive, record, everyDraw,
+                                                         reports::kEveryDraw, ticket, std::nullopt,
+                                                         std::nullopt));
     }
+    if (selection.screen == shell::screen::CheckTicket)
+        return reports::TicketScreenFigures(s.History.DrawArchive, record, selection.ticket)
+            .fullText;
     const std::optional<reports::ReportRequest> request = RequestFor(selection);
     if (!request)
         return {};
@@ -67,4 +76,9 @@ std::string ChanceTextFor(const shell::ChanceSelection& selection) {
 
 void InstallChanceText() {
     shell::SetChanceTextSource(ChanceTextFor);
+    analyses::SetTicketFiguresSource([](const std::vector<int>& ticket) {
+        const shell::SharedState& s = shell::State();
+        return reports::TicketScreenFigures(s.History.DrawArchive, {s.ReportName, s.DrawSources},
+                                            ticket);
+    });
 }

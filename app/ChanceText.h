@@ -1,8 +1,9 @@
 #pragma once
 // The text of the screens' "Is This Beyond Chance?": for the open screen's selection, the
 // report of the same kind and selection on the record the screens show (the record in use or
-// the simulated fair record), and from it the chance text the text report ends with. Wiring
-// only: the shell asks, the reports answer.
+// the simulated fair record), and from it the chance text the text report ends with (on the
+// ticket screen, its two reports whole); and the ticket screen's figures, read from the same
+// reports. Wiring only: the screens ask, the reports answer.
 #include <string>
 
 #include "shell/ChanceDialog.h"
@@ -11,5 +12,6 @@
 // one (the date selections, the entry grid).
 std::string ChanceTextFor(const shell::ChanceSelection& selection);
 
-// Installs ChanceTextFor as the shell's source.
+// Installs ChanceTextFor as the shell's source, and the ticket's reports as the ticket
+// screen's.
 void InstallChanceText();

@@ -2,6 +2,8 @@
 
 #include "history/Draw.h"
 #include "history/DrawRecord.h"
+#include "reports/PrizeTable.h"
+#include "reports/TicketReports.h"
 #include "store/RecordSizeRule.h"
 
 #include <CLI/CLI.hpp>
@@ -102,6 +104,15 @@ bool IsCalendarDate(int year, int month, int day) {
     return day <= kMonthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
+// A seed of the fair-record generator: a whole number 0..2^64 - 1.
+const CLI::Validator kSeed(
+    [](std::string& value) -> std::string {
+        return Seed(value) ? ""
+                           : "'" + value + "' is not a seed (a whole number 0.." +
+                                 std::to_string(UINT64_MAX) + ")";
+    },
+    "", "seed");
+
 // A whole number; a period's range is its report kind's, checked with the kind.
 const CLI::Validator kWholeNumber(
     [](std::string& value) -> std::string {
@@ -183,6 +194,7 @@ struct Values {
     int number = 0;
     int period = 0;
     int draws = 0;
+    std::string filterShare, backtest, seed, prizes, jackpot, price, plays;
 };
 
 struct Parser {
@@ -207,8 +219,16 @@ struct Parser {
     CLI::Option* format = nullptr;
     CLI::Option* fairRecord = nullptr;
     CLI::Option* draws = nullptr;
+    CLI::Option* filterShare = nullptr;
+    CLI::Option* backtest = nullptr;
+    CLI::Option* seed = nullptr;
+    CLI::Option* prizes = nullptr;
+    CLI::Option* jackpot = nullptr;
+    CLI::Option* price = nullptr;
+    CLI::Option* plays = nullptr;
 
     Parser();
+    void AddTicketOptions(const std::string& reports);
 };
 
 std::string KindNames() {
@@ -229,20 +249,41 @@ std::string KindsFooter() {
         if (info.highestPeriod > 0)
             usage += " [--period 1.." + std::to_string(info.highestPeriod) + "]";
         if (!info.dateOption.empty())
-            usage += " " + std::string(info.dateOption) + " DATE";
+            usage += info.dateOptional ? " [" + std::string(info.dateOption) + " DATE]"
+                                       : " " + std::string(info.dateOption) + " DATE";
         out << "  " << usage << "\n      " << info.summary << "\n";
     }
     out << "  --check-ticket N1,N2,N3,N4,N5,N6\n"
            "      past draws with 3 or more of the ticket's numbers, and the count of draws\n"
-           "      at each match level beside what a fair draw gives\n"
+           "      at each match level beside what a fair draw gives, with each level's\n"
+           "      exact odds and the ticket's shapes; [--period 1..6] [--to DATE] choose\n"
+           "      the draws (default every draw). With --prizes TABLE|FILE --price P\n"
+           "      [--jackpot AMOUNT] [--plays N], what the ticket is worth: the expected\n"
+           "      return, the chance of a prize over years of play, and what playing it\n"
+           "      every draw cost and won (TABLE such as \"3:1,4:50,5:1500,6:JACKPOT\")\n"
+           "  --filter-share FILTER|FILE [--period 1..6] [--to DATE]\n"
+           "      the combinations a filter keeps and their share, which is the share of\n"
+           "      the jackpot's chance kept, and the draws it would have kept (FILTER such\n"
+           "      as \"sum 120-170, odd 2-4, consecutive 0\"; shapes: sum, odd, low,\n"
+           "      consecutive, decade1-9, decade10-19, decade20-29, decade30-39,\n"
+           "      decade40-47, digits, gap)\n"
+           "  --backtest RULE [--to DATE] [--seed S]\n"
+           "      a pick rule walked forward from the 209th draw, each draw's ticket made\n"
+           "      from the draws before it, beside chance (RULE: hot, cold, overdue,\n"
+           "      random or ticket:N1,...,N6; random draws by --fair-record's generator\n"
+           "      from --seed S, 19910112 unless given)\n"
            "\n"
            "Periods: 1 past 2 years (208 draws), 2 past year (104), 3 past 6 months (52),\n"
-           "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips only); default 1.\n"
+           "4 past 3 months (26), 5 past 6 weeks (12), 6 all draws (skips, shapes,\n"
+           "--check-ticket and --filter-share only); default 1.\n"
            "DATE: a draw's date as YYYY-MM-DD, or a draw number (1 is 1991-01-12).\n"
-           "Reports and --check-ticket read the record in use (--history FILE, else the\n"
-           "record file opened in the window's Record menu, else the data folder's saved\n"
-           "draws, else the built-in record), print to standard output and take --format\n"
-           "text, csv or json.\n"
+           "For shapes, --check-ticket and --filter-share, --period 1..5 takes that\n"
+           "period's draws up to --to DATE (else the newest), 6 (their default) every draw\n"
+           "up to it.\n"
+           "Reports, --check-ticket, --filter-share and --backtest read the record in use\n"
+           "(--history FILE, else the record file opened in the window's Record menu, else\n"
+           "the data folder's saved draws, else the built-in record), print to standard\n"
+           "output and take --format text, csv or json.\n"
            "\n"
            "--fair-record SEED makes a fair record from SEED (the same on every machine) and\n"
            "uses it in place of the record in use, for a report, an export or a script run;\n"
@@ -254,15 +295,16 @@ std::string KindsFooter() {
            "would make one is refused.\n"
            "\n"
            "Keys: F10 or Alt opens the menu bar and the arrow keys move through the menus;\n"
-           "Tab moves between the buttons and, on the Conjunction Analyzer, Patterns and\n"
-           "Enter New Data, to the picture, where the arrow keys move a dotted mark over the\n"
-           "numbers and Return, Enter or Space picks the marked one (elsewhere they press\n"
-           "the focused button). On the date screens Left/Right move 1 draw, Up/Down 8\n"
-           "draws, Home/End to the first/last draw, Page Up/Page Down 100 draws, Ctrl+G to\n"
-           "a typed date or draw number. Escape closes a dialog. Ctrl+B is \"Is This\n"
-           "Beyond Chance?\" on the analysis screens. Ctrl+C copies the picture (or the\n"
-           "open dialog as it is seen) and Ctrl+S saves it as a PNG file; Ctrl+P prints\n"
-           "the open screen; Alt+F4 or the close button ends the program.\n"
+           "Tab moves between the buttons and, on the Conjunction Analyzer, Patterns, Enter\n"
+           "New Data and Check a Ticket, to the picture, where the arrow keys move a dotted\n"
+           "mark over the numbers and Return, Enter or Space picks the marked one\n"
+           "(elsewhere they press the focused button). On the date screens Left/Right move\n"
+           "1 draw, Up/Down 8 draws, Home/End to the first/last draw, Page Up/Page Down 100\n"
+           "draws, Ctrl+G to a typed date or draw number. Escape closes a dialog. Ctrl+B is\n"
+           "\"Is This Beyond Chance?\" on the analysis screens and Check a Ticket. Ctrl+C\n"
+           "copies the picture (or the open dialog as it is seen) and Ctrl+S saves it as a\n"
+           "PNG file; Ctrl+P prints the open screen; Alt+F4 or the close button ends the\n"
+           "program.\n"
            "\n"
            "Exit status: 0 done; 1 a failure (an unreadable record, a failed write, a\n"
            "script command not carried out, a script run in which a save or an import\n"
@@ -314,14 +356,7 @@ Parser::Parser() {
     fairRecord = app.add_option("--fair-record", values.fairRecord,
                                 "use a simulated fair record from SEED instead")
                      ->type_name("SEED")
-                     ->check(CLI::Validator(
-                         [](std::string& value) -> std::string {
-                             return Seed(value)
-                                        ? ""
-                                        : "'" + value + "' is not a seed (a whole number 0.." +
-                                              std::to_string(UINT64_MAX) + ")";
-                         },
-                         "", "seed"));
+                     ->check(kSeed);
     draws = app.add_option("--draws", values.draws, "with --fair-record: how many draws it holds")
                 ->type_name("N")
                 ->check(WholeNumberIn(history::kMinimumRecordDraws,
@@ -369,6 +404,55 @@ Parser::Parser() {
                      },
                      "", "format"))
                  ->group(reports);
+    AddTicketOptions(reports);
+}
+
+// An amount of money, as ParseAmount reads one.
+const CLI::Validator kAmount(
+    [](std::string& value) -> std::string {
+        return reports::ParseAmount(value) ? ""
+                                           : "'" + value + "' is not an amount (such as 1 or 2.50)";
+    },
+    "", "amount");
+
+void Parser::AddTicketOptions(const std::string& reports) {
+    filterShare = app.add_option("--filter-share", values.filterShare,
+                                 "the combinations a filter keeps, and exit")
+                      ->type_name("FILTER")
+                      ->check(kNotAnOption)
+                      ->check(kNotEmpty)
+                      ->group(reports);
+    backtest =
+        app.add_option("--backtest", values.backtest, "test a pick rule on the record, and exit")
+            ->type_name("RULE")
+            ->check(CLI::Validator(
+                [](std::string& value) -> std::string {
+                    return reports::ParseBacktestRule(value, 0).error();
+                },
+                "", "rule"))
+            ->group(reports);
+    seed = app.add_option("--seed", values.seed, "with --backtest random: its seed")
+               ->type_name("S")
+               ->check(kSeed)
+               ->group(reports);
+    prizes =
+        app.add_option("--prizes", values.prizes, "with --check-ticket: a prize table or a file")
+            ->type_name("TABLE")
+            ->check(kNotAnOption)
+            ->check(kNotEmpty)
+            ->group(reports);
+    jackpot = app.add_option("--jackpot", values.jackpot, "with --prizes: the jackpot's amount")
+                  ->type_name("AMOUNT")
+                  ->check(kAmount)
+                  ->group(reports);
+    price = app.add_option("--price", values.price, "with --prizes: a ticket's price")
+                ->type_name("P")
+                ->check(kAmount)
+                ->group(reports);
+    plays = app.add_option("--plays", values.plays, "with --prizes: draws of play to weigh")
+                ->type_name("N")
+                ->check(WholeNumberIn(1, 100'000'000, "a number of draws"))
+                ->group(reports);
 }
 
 bool Given(const CLI::Option* option) {
@@ -395,9 +479,37 @@ base::Status CheckReportOptions(const Parser& parser, const ReportKindInfo& info
         if (Given(dateOption) && info.dateOption != name) {
             return base::Fail(report + " takes no " + name);
         }
-        if (!Given(dateOption) && info.dateOption == name) {
+        if (!Given(dateOption) && info.dateOption == name && !info.dateOptional) {
             return base::Fail(report + " needs " + name + " DATE");
         }
+    }
+    return base::Ok();
+}
+
+// The options of --check-ticket, --filter-share and --backtest: what each takes, nothing
+// it does not. `asked` is the report option given, if any.
+base::Status CheckTicketOptions(const Parser& parser, const CLI::Option* asked) {
+    const bool ticket = asked == parser.ticket;
+    if (Given(parser.period) && (ticket || asked == parser.filterShare) &&
+        (parser.values.period < 1 || parser.values.period > reports::kEveryDraw)) {
+        return base::Fail(asked->get_name() + " takes --period 1..6");
+    }
+    if (Given(parser.period) && asked == parser.backtest) {
+        return base::Fail("--backtest takes no --period (--to DATE sets its last draw)");
+    }
+    if (Given(parser.seed) && (asked != parser.backtest || parser.values.backtest != "random")) {
+        return base::Fail("--seed is used only with --backtest random");
+    }
+    if (Given(parser.prizes) && !ticket) {
+        return base::Fail("--prizes is used only with --check-ticket");
+    }
+    for (const CLI::Option* option : {parser.jackpot, parser.price, parser.plays}) {
+        if (Given(option) && !Given(parser.prizes)) {
+            return base::Fail(option->get_name() + " is used only with --check-ticket --prizes");
+        }
+    }
+    if (Given(parser.prizes) && !Given(parser.price)) {
+        return base::Fail("--prizes needs --price P, the price of one ticket");
     }
     return base::Ok();
 }
@@ -458,8 +570,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         if (!given)
             continue;
         for (const CLI::Option* other :
-             {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.undoSave,
-              parser.importFile, parser.listVersions, parser.fairRecord}) {
+             {parser.script, parser.exportHistory, parser.report, parser.ticket, parser.filterShare,
+              parser.backtest, parser.undoSave, parser.importFile, parser.listVersions,
+              parser.fairRecord}) {
             if (Given(other) && other->get_name() != name) {
                 return base::Fail(std::string(name) + " cannot be combined with " +
                                   other->get_name());
@@ -474,25 +587,45 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         if (Given(parser.draws))
             options.fairRecordDraws = values.draws;
     }
-    const bool reportGiven = Given(parser.report);
-    const bool ticketGiven = Given(parser.ticket);
-    if (reportGiven && ticketGiven) {
-        return base::Fail("--report cannot be combined with --check-ticket");
+    // One report at a time, and none with a script or an export.
+    const CLI::Option* asked = nullptr;
+    for (const CLI::Option* option :
+         {parser.report, parser.ticket, parser.filterShare, parser.backtest}) {
+        if (Given(option) && asked != nullptr) {
+            return base::Fail(asked->get_name() + " cannot be combined with " + option->get_name());
+        }
+        asked = Given(option) ? option : asked;
     }
-    if ((reportGiven || ticketGiven) && (options.script || options.exportHistory)) {
-        return base::Fail(std::string(reportGiven ? "--report" : "--check-ticket") +
-                          " cannot be combined with " +
+    if (asked != nullptr && (options.script || options.exportHistory)) {
+        return base::Fail(asked->get_name() + " cannot be combined with " +
                           (options.script ? "--script" : "--export-history"));
     }
+    const bool reportGiven = Given(parser.report);
+    const bool ticketGiven = Given(parser.ticket);
     if (!reportGiven) {
-        for (const CLI::Option* option : {parser.number, parser.period, parser.to, parser.from}) {
+        for (const CLI::Option* option : {parser.number, parser.from}) {
             if (Given(option)) {
                 return base::Fail(option->get_name() + " is used only with --report");
             }
         }
-        if (Given(parser.format) && !ticketGiven) {
-            return base::Fail("--format is used only with --report or --check-ticket");
+        if (asked == nullptr) {
+            for (const CLI::Option* option : {parser.period, parser.to}) {
+                if (Given(option)) {
+                    return base::Fail(option->get_name() + " is used only with --report" +
+                                      (option == parser.period
+                                           ? ", --check-ticket or --filter-share"
+                                           : ", --check-ticket, --filter-share or --backtest"));
+                }
+            }
         }
+        if (Given(parser.format) && asked == nullptr) {
+            return base::Fail(
+                "--format is used only with --report, --check-ticket, --filter-share or "
+                "--backtest");
+        }
+    }
+    if (const base::Status fits = CheckTicketOptions(parser, asked); !fits) {
+        return base::Fail(fits.error());
     }
     if (reportGiven) {
         const ReportKindInfo& info = reports::InfoOf(*reports::ReportKindNamed(values.report));
@@ -502,7 +635,9 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         reports::ReportRequest request;
         request.kind = info.kind;
         request.number = info.takesNumber ? values.number : 0;
-        request.period = info.highestPeriod == 0 ? 0 : (Given(parser.period) ? values.period : 1);
+        request.period = info.highestPeriod == 0
+                             ? 0
+                             : (Given(parser.period) ? values.period : info.defaultPeriod);
         request.date = Given(parser.to) ? values.to : values.from;
         options.report = request;
     }
@@ -511,6 +646,25 @@ base::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args)
         if (const base::Result<std::array<int, kTicketNumbers>> ticket = ParseTicket(values.ticket))
             options.ticket = *ticket;
     }
+    if (!reportGiven) {
+        options.period = Given(parser.period) ? values.period : 0;
+        options.to = Given(parser.to) ? values.to : "";
+    }
+    if (Given(parser.filterShare))
+        options.filterShare = values.filterShare;
+    if (Given(parser.backtest))
+        options.backtest = values.backtest;
+    // The values' own checks have read them already.
+    if (Given(parser.seed))
+        options.seed = Seed(values.seed);
+    if (Given(parser.prizes))
+        options.prizes = values.prizes;
+    if (Given(parser.jackpot))
+        options.jackpot = reports::ParseAmount(values.jackpot);
+    if (Given(parser.price))
+        options.price = reports::ParseAmount(values.price);
+    if (Given(parser.plays))
+        options.plays = *WholeNumber(values.plays);
     return options;
 }
 

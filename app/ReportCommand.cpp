@@ -4,10 +4,10 @@
 
 #include "app/Fail.h"
 #include "app/FairRecordOption.h"
+#include "app/TicketCommand.h"
 #include "history/DrawHistory.h"
 #include "reports/ReportWriters.h"
 #include "reports/Reports.h"
-#include "reports/TicketCheck.h"
 #include "store/RecordFiles.h"
 
 int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
@@ -23,9 +23,13 @@ int RunReportCommand(const CommandLine& options, const std::string& dataDir) {
         loaded = &simulated;
     }
     reports::Report report;
-    if (options.ticket) {
-        report = reports::CheckTicket(loaded->record.draws, *options.ticket,
-                                      {loaded->origin, loaded->record.sources});
+    if (options.ticket || options.filterShare || options.backtest) {
+        base::Result<reports::Report> built = BuildTicketCommandReport(
+            options, loaded->record, {loaded->origin, loaded->record.sources});
+        if (!built) {
+            return Fail(built.error(), base::kExitUsage);
+        }
+        report = std::move(*built);
     } else {
         const history::DrawHistory stores(loaded->record.draws);
         base::Result<reports::Report> built =

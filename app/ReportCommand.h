@@ -1,7 +1,7 @@
 #pragma once
-// --report KIND and --check-ticket: read the record in use (--history FILE, else the data
-// folder's saved draws, else the built-in record), build the report, print it on standard
-// output. No window, no display, no instance lock; nothing in the data folder changes.
+// --report KIND, --check-ticket, --filter-share and --backtest: read the record in use (--history
+// FILE, else the data folder's saved draws, else the built-in record), build the report, print it
+// on standard output. No window, no display, no instance lock; nothing in the data folder changes.
 #include <string>
 
 #include "app/CommandLine.h"

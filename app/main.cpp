@@ -91,12 +91,14 @@ int main(int argc, char** argv) {
     CommandLine resolved = options;
     if (!options.history && remembered.open)
         resolved.history = remembered.open;
-    const bool windowRun = !(options.report || options.ticket || options.importFile ||
-                             options.undoSave || options.listVersions || options.exportHistory);
+    const bool reportRun =
+        options.report || options.ticket || options.filterShare || options.backtest;
+    const bool windowRun = !(reportRun || options.importFile || options.undoSave ||
+                             options.listVersions || options.exportHistory);
     if (!windowRun && !rememberedProblem.empty())
         Fail(rememberedProblem, base::kExitDone);
 
-    if (options.report || options.ticket)
+    if (reportRun)
         return RunReportCommand(resolved, dataDir);  // no display, no instance lock
     if (options.importFile)
         return RunImportCommand(resolved, dataDir);  // no display

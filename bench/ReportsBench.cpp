@@ -136,4 +136,27 @@ REPORT(skips, ReportKind::Skips, 1, 6, "");
 REPORT(chart, ReportKind::Chart, 0, 0, "300");
 REPORT(trend, ReportKind::Trend, 1, 0, "1");
 
+// The shapes report on the whole record beyond loading it (the run's start): load, stores,
+// every draw's shapes and the tests, the text; the yardstick is the load alone, and
+// "beyond_ns_per_draw" is the difference per draw.
+void BM_ShapesBeyondLoad(benchmark::State& state) {
+    const int draws = static_cast<int>(state.range(0));
+    const RecordFile file(draws);
+    const reports::ReportRequest request{ReportKind::Shapes, 0, 6, ""};
+    bench::TimeBeside(
+        state, "report",
+        [&] {
+            const LoadedRecord loaded = Load(file.Path());
+            const history::DrawHistory stores(loaded.record.draws);
+            const base::Result<reports::Report> report =
+                reports::BuildReport(request, stores, {loaded.origin, loaded.record.sources});
+            benchmark::DoNotOptimize(
+                reports::WriteReport(report.value(), reports::OutputFormat::Text));
+        },
+        [&] { benchmark::DoNotOptimize(Load(file.Path())); });
+    state.counters["beyond_ns_per_draw"] =
+        (state.counters["report_us"] - state.counters["yardstick_us"]) * 1000 / draws;
+}
+BENCHMARK(BM_ShapesBeyondLoad)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -65,6 +65,17 @@ void DrawIcon(Surface& target, const Rect& r, const std::string& name) {
 constexpr const char* kTextBoxLook =
     "border: 1px solid black; background: white; color: black; padding: 0px 1px;";
 
+// The fixed-pitch face of the system font's family, small enough that a line of 80 columns
+// fits a box across the client area.
+QFont FixedPitchFont() {
+    constexpr int kPixelSize = 11;
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(kPixelSize);
+    return font;
+}
+
 QWidget* MakeReadOnlyText(const DialogControl& control, const std::string& caption,
                           QWidget* parent) {
     auto* box = new QPlainTextEdit(QString::fromStdString(control.text), parent);
@@ -74,7 +85,7 @@ QWidget* MakeReadOnlyText(const DialogControl& control, const std::string& capti
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QString("QPlainTextEdit { %1 }").arg(kTextBoxLook));
-    box->setFont(SystemFont::WidgetFont());
+    box->setFont(control.fixedPitch ? FixedPitchFont() : SystemFont::WidgetFont());
     box->document()->setDocumentMargin(2);
     box->setAccessibleName(QString::fromStdString(caption));
     return box;

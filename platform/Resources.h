@@ -51,6 +51,8 @@ struct DialogControl {
     std::string text;  // the text, or the icon's resource name
     int id = -1;       // a push button's or an edit box's id (1 for OK); -1 for the others
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
+    // A ReadOnlyText in a fixed-pitch font, for a text laid out in columns (a report's tables).
+    bool fixedPitch = false;
 };
 
 struct DialogResource {

@@ -5,16 +5,20 @@
 
 #include "figures/OverdueFigures.h"
 #include "history/DrawHistory.h"
-#include "reports/FairDraws.h"
+#include "history/FairRecord.h"
 #include "reports/KindReports.h"
 
 namespace reports {
 
 std::vector<ColdestRatingCount> SimulateColdestRatings(int fairRecords, std::uint64_t seed) {
-    FairDraws fair(seed);
+    history::FairDrawGenerator fair(seed);
     std::map<std::int64_t, int> counts;
+    std::vector<history::Draw> record(history::kRecentSlots);
     for (int i = 0; i < fairRecords; ++i) {
-        const history::DrawHistory simulated(fair.Record(history::kRecentSlots));
+        for (history::Draw& draw : record) {
+            draw = fair.NextDraw();
+        }
+        const history::DrawHistory simulated(record);
         const figures::OverdueFigures f = figures::OverdueChartFigures(simulated);
         ++counts[*std::max_element(f.rawUnits.begin() + 1, f.rawUnits.end())];
     }

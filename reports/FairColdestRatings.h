@@ -1,10 +1,11 @@
 #pragma once
 // The outcome of the overdue report's Monte-Carlo test: the coldest rating (the greatest raw
 // rating, in the figures' exact rating units) of each of a number of fair records of 208
-// draws from a seed, counted by rating. The report uses one seed and one count, and the
-// outcome depends on nothing else, so it is shipped as a table (FairColdestRatingsTable.cpp)
-// instead of being simulated on every run; any other seed or count is simulated. A test
-// simulates the report's case again and compares it with the table.
+// draws from a seed (the fair-record generator, history/FairRecord.h), counted by rating.
+// The report uses one seed and one count, and the outcome depends on nothing else, so it is
+// shipped as a table (FairColdestRatingsTable.cpp) instead of being simulated on every run;
+// any other seed or count is simulated. A test simulates the report's case again and
+// compares it with the table.
 #include <cstdint>
 #include <span>
 #include <vector>

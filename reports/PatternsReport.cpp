@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "figures/Backtest.h"
+#include "figures/TicketOdds.h"
 #include "history/Draw.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -42,7 +44,7 @@ Report PatternsReport(const history::DrawHistory& stores, int number, const Repo
         numberRepeats +=
             hit && history::Holds(rows[static_cast<std::size_t>(r - 1)], number) ? 1 : 0;
     }
-    const std::array<double, 7> one = TicketMatchChances();
+    const std::array<double, figures::kMatchLevels> one = figures::MatchLevelChances();
     const double expected = kPairs * 36.0 / 47.0;
 
     Report report;
@@ -78,7 +80,7 @@ Report PatternsReport(const history::DrawHistory& stores, int number, const Repo
     all.statisticName = "repeats";
     all.statistic = repeats;
     all.statisticDecimals = 0;
-    all.p = PointP(SharedNumbersChances(kPairs), repeats);
+    all.p = PointP(figures::TotalMatchedChances(kPairs), repeats);
     all.sided = "two-sided";
     all.method = "exact";
     TestResult own;

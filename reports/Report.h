@@ -44,6 +44,8 @@ struct Table {
     std::string caption;  // a line above the text table; may be empty
     std::vector<Column> columns;
     std::vector<std::vector<Cell>> rows;  // each row has one cell per column
+    bool inText = true;                   // false: a table for CSV (or JSON) alone
+    bool inJson = true;
 };
 
 // A named fact of the selection or of the figures ("Drawn: 25").

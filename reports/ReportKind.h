@@ -15,7 +15,8 @@ enum class ReportKind {
     Patterns,
     Skips,
     Chart,
-    Trend
+    Trend,
+    Shapes
 };
 enum class OutputFormat { Text, Csv, Json };
 
@@ -27,9 +28,11 @@ struct ReportKindInfo {
     int highestPeriod;            // 0: no --period; else --period 1..highestPeriod
     std::string_view dateOption;  // "--to", "--from" or empty
     std::string_view summary;     // one line for --help
+    bool dateOptional = false;    // the date option may be left out
+    int defaultPeriod = 1;        // the period when --period is left out
 };
 
-inline constexpr std::array<ReportKindInfo, 8> kReportKinds{{
+inline constexpr std::array<ReportKindInfo, 9> kReportKinds{{
     {ReportKind::Frequency, "frequency", false, 5, "", "count of each number over the period"},
     {ReportKind::Regression, "regression", true, 0, "",
      "the five periods' regression rows of the number"},
@@ -44,6 +47,8 @@ inline constexpr std::array<ReportKindInfo, 8> kReportKinds{{
      "counts from the first draw up to the draw DATE"},
     {ReportKind::Trend, "trend", true, 0, "--from",
      "the number's trend points over up to 600 draws from DATE"},
+    {ReportKind::Shapes, "shapes", false, 6, "--to",
+     "every combination shape's exact shares beside the draws'", true, 6},
 }};
 
 constexpr const ReportKindInfo& InfoOf(ReportKind kind) {

@@ -256,7 +256,9 @@ std::string WriteText(const Report& report) {
         }
     }
     for (const Table& table : report.tables) {
-        out += "\n" + TextTable(table);
+        if (table.inText) {
+            out += "\n" + TextTable(table);
+        }
     }
     if (!report.tests.empty()) {
         out += "\nTests of a fair draw:\n";
@@ -313,6 +315,9 @@ std::string WriteJson(const Report& report) {
     json["facts"] = facts;
     nlohmann::ordered_json tables = nlohmann::ordered_json::object();
     for (const Table& table : report.tables) {
+        if (!table.inJson) {
+            continue;
+        }
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const std::vector<Cell>& row : table.rows) {
             nlohmann::ordered_json item;

@@ -2,6 +2,7 @@
 
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
+#include "reports/TicketReports.h"
 
 namespace reports {
 
@@ -20,6 +21,14 @@ base::Result<Report> BuildReport(const ReportRequest& request, const history::Dr
             return PatternsReport(stores, request.number, record);
         case ReportKind::Skips:
             return SkipsReport(stores, request.number, request.period, record);
+        case ReportKind::Shapes: {
+            const base::Result<DrawRange> range =
+                SelectDrawRange(stores.TotalDraws, request.period, request.date);
+            if (!range) {
+                return base::Fail(range.error());
+            }
+            return ShapesReport(stores.DrawArchive, record, *range, request.period);
+        }
         case ReportKind::Chart:
         case ReportKind::Trend:
             break;

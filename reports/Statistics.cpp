@@ -2,7 +2,6 @@
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/hypergeometric.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/special_functions/binomial.hpp>
 
@@ -96,17 +95,6 @@ double BinomialP(int k, int n, double p) {
     return BinomialPs(n, p)[static_cast<std::size_t>(std::clamp(k, 0, n))];
 }
 
-std::array<double, 7> TicketMatchChances() {
-    // Six numbers drawn from 47, of which the ticket's six are "successes".
-    const boost::math::hypergeometric distribution(
-        history::kNumbersPerDraw, history::kNumbersPerDraw, history::kHighestNumber);
-    std::array<double, 7> chances{};
-    for (unsigned k = 0; k <= 6; ++k) {
-        chances[k] = boost::math::pdf(distribution, k);
-    }
-    return chances;
-}
-
 std::vector<double> HolmAdjusted(std::span<const double> ps) {
     const std::size_t m = ps.size();
     std::vector<std::size_t> order(m);
@@ -137,21 +125,6 @@ std::vector<double> AdjacentPairChances(int draws, int hits) {
         }
         chances[static_cast<std::size_t>(r)] =
             std::exp(LogChoose(hits - 1, runs - 1) + LogChoose(draws - hits + 1, runs) - all);
-    }
-    return chances;
-}
-
-std::vector<double> SharedNumbersChances(int pairs) {
-    const std::array<double, 7> one = TicketMatchChances();
-    std::vector<double> chances{1.0};
-    for (int i = 0; i < pairs; ++i) {
-        std::vector<double> next(chances.size() + 6, 0.0);
-        for (std::size_t s = 0; s < chances.size(); ++s) {
-            for (std::size_t k = 0; k < one.size(); ++k) {
-                next[s + k] += chances[s] * one[k];
-            }
-        }
-        chances = std::move(next);
     }
     return chances;
 }
@@ -211,6 +184,47 @@ TestResult CountsTest(std::span<const int> counts, int draws) {
     test.sided = "one-sided";
     test.method = "chi-squared approximation";
     test.note = "scaled by 46/41 for six distinct numbers a draw";
+    return test;
+}
+
+TestResult PooledTest(std::span<const int> observed, std::span<const double> chances) {
+    const int total = std::accumulate(observed.begin(), observed.end(), 0);
+    std::vector<double> pooledExpected, pooledObserved;
+    double expected = 0.0, seen = 0.0;
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        expected += chances[i] * total;
+        seen += observed[i];
+        if (expected >= kLeastExpected) {
+            pooledExpected.push_back(expected);
+            pooledObserved.push_back(seen);
+            expected = seen = 0.0;
+        }
+    }
+    if (expected > 0.0 || seen > 0.0) {
+        if (pooledExpected.empty()) {
+            pooledExpected.push_back(0.0);
+            pooledObserved.push_back(0.0);
+        }
+        pooledExpected.back() += expected;
+        pooledObserved.back() += seen;
+    }
+    TestResult test;
+    test.statisticName = "chi-squared";
+    test.sided = "one-sided";
+    test.method = "chi-squared approximation";
+    if (pooledExpected.size() < 2) {
+        test.note = "only " + std::to_string(total) + " counted";
+        return test;
+    }
+    double pearson = 0.0;
+    for (std::size_t i = 0; i < pooledExpected.size(); ++i) {
+        const double deviation = pooledObserved[i] - pooledExpected[i];
+        pearson += deviation * deviation / pooledExpected[i];
+    }
+    test.statistic = pearson;
+    test.df = static_cast<double>(pooledExpected.size() - 1);
+    test.p = ChiSquaredP(pearson, *test.df);
+    test.note = std::to_string(pooledExpected.size()) + " pooled cells";
     return test;
 }
 

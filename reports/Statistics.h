@@ -49,9 +49,9 @@ double StudentTP(double t, double df);
 double BinomialP(int k, int n, double p);
 // BinomialP for every k = 0..n at once.
 std::vector<double> BinomialPs(int n, double p);
-// The chance that a fair draw matches exactly k (0..6) numbers of a ticket of six; it is
-// also the chance that two fair draws share exactly k numbers.
-std::array<double, 7> TicketMatchChances();
+// The chance that a fair draw matches exactly k (0..6) numbers of a ticket of six, which is
+// also the chance that two fair draws share exactly k numbers, is figures::MatchLevelChances;
+// the law of the sum over independent draws (or pairs of draws) figures::TotalMatchedChances.
 
 // Holm's step-down adjustment of `ps` for having looked at all of them, in their order:
 // the smallest becomes min(1, m p), the next min(1, (m - 1) p) but never below the one
@@ -61,8 +61,6 @@ std::vector<double> HolmAdjusted(std::span<const double> ps);
 // The law of the number of adjacent pairs (draws t and t + 1 both holding the number) when
 // `hits` hits are placed at random among `draws` draws: chances[r], r = 0..hits - 1.
 std::vector<double> AdjacentPairChances(int draws, int hits);
-// The law of the sum of `pairs` independent shares of consecutive draws (0..6 each).
-std::vector<double> SharedNumbersChances(int pairs);
 // The two-sided p of `observed` in a law given as chances[0..]: the chance of every value
 // no likelier than it.
 double PointP(std::span<const double> chances, int observed);
@@ -76,6 +74,10 @@ double ExactSlopeP(int n, std::span<const int> positions);
 // statistic (its chi-squared p with 46 df; the kind builder replaces it where the counts
 // expect fewer than 5).
 TestResult CountsTest(std::span<const int> counts, int draws);
+// Pearson's test of `observed` against `chances` (summing to 1) times the observed total,
+// adjacent cells pooled until each expects at least 5 (a short last pool joins the one
+// before); its upper tail, one-sided. No p when fewer than two pooled cells remain.
+TestResult PooledTest(std::span<const int> observed, std::span<const double> chances);
 // The slope test of a fitted line with correlation `r` over `n` points; no p when the
 // series has no spread (`hasSpread` false).
 TestResult SlopeTest(double r, int n, bool hasSpread);

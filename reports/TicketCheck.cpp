@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "figures/TicketOdds.h"
 #include "history/Draw.h"
 #include "history/DrawCalendar.h"
 #include "reports/DrawSelection.h"
@@ -15,7 +16,7 @@ namespace reports {
 
 namespace {
 
-constexpr int kMatchLevels = 7;
+using figures::kMatchLevels;
 constexpr const char* kPossibleTickets = "10,737,573";  // 47 choose 6
 
 // The ticket's numbers found in `draw`, in the ticket's ascending order.
@@ -48,16 +49,20 @@ std::array<int, 7> MatchCounts(std::span<const history::Draw> archive, const Tic
 }
 
 Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
-                   const ReportRecord& record) {
+                   const ReportRecord& record, const std::optional<DrawRange>& range) {
     Ticket sorted = ticket;
     std::sort(sorted.begin(), sorted.end());
-    const int draws = static_cast<int>(archive.size());
+    const DrawRange covered = range.value_or(DrawRange{0, static_cast<int>(archive.size()) - 1});
+    const int draws = covered.Count();
+    const std::span<const history::Draw> checked =
+        archive.subspan(static_cast<std::size_t>(covered.first), static_cast<std::size_t>(draws));
+    const bool wholeRecord = draws == static_cast<int>(archive.size());
 
     Report report;
     report.kind = "ticket";
     report.title = "Ticket " + Joined({sorted.begin(), sorted.end()});
     report.record = record.name;
-    report.scope = DrawSpanText(0, draws - 1) + " (" + DrawCountText(draws) + ")";
+    report.scope = DrawSpanText(covered.first, covered.last) + " (" + DrawCountText(draws) + ")";
     report.facts.push_back(
         {"ticket", "Ticket", Cell::Text(Joined({sorted.begin(), sorted.end()}))});
 
@@ -71,8 +76,8 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
                   {}};
     int reconstructedMatches = 0;
     std::vector<int> drawnIn;  // the draws that held all six
-    for (int index = 0; index < draws; ++index) {
-        const std::vector<int> matched = Matched(archive[index], sorted);
+    for (int index = covered.first; index <= covered.last; ++index) {
+        const std::vector<int> matched = Matched(archive[static_cast<std::size_t>(index)], sorted);
         if (static_cast<int>(matched.size()) >= kLeastMatchListed) {
             const std::string source = SourceWord(record, index);
             const bool reconstructed = source == "reconstructed";
@@ -87,19 +92,19 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
         }
     }
 
-    const std::array<int, kMatchLevels> counts = MatchCounts(archive, sorted);
-    const std::array<double, kMatchLevels> chances = TicketMatchChances();
+    const std::array<int, kMatchLevels> counts = MatchCounts(checked, sorted);
+    const std::array<double, kMatchLevels> chances = figures::MatchLevelChances();
     Table levels{"match_levels",
                  "Draws by the number of matches, beside a fair draw's expectation:",
                  {{"matches", "Matches"},
                   {"draws", "Draws"},
                   {"expected", "Expected"},
-                  {"chance", "Chance per draw"}},
+                  {"chance", "Odds per draw"}},
                  {}};
     for (int k = 0; k < kMatchLevels; ++k) {
         const double expected = chances[k] * draws;
         Cell chance = Cell::Real(chances[k], 9);
-        chance.text = chances[k] < 0.01 ? OneInText(chances[k]) : FormatFixed(chances[k], 4);
+        chance.text = OneInText(chances[k]);
         levels.rows.push_back({Cell::Int(k), Cell::Int(counts[k]),
                                Cell::Real(expected, SignificantDecimals(expected, 3)), chance});
     }
@@ -111,7 +116,9 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
     }
     const std::string drawn =
         drawnIn.empty()
-            ? "It was never drawn in the " + WithThousands(draws) + " draws of the record."
+            ? (wholeRecord
+                   ? "It was never drawn in the " + WithThousands(draws) + " draws of the record."
+                   : "It was never drawn in these " + WithThousands(draws) + " draws.")
             : "It was drawn in " + std::string(drawnIn.size() == 1 ? "draw " : "draws ") +
                   ListText(drawNumbers) + " of the record" +
                   (ReconstructedDraws(record, drawnIn.front() - 1, drawnIn.front() - 1) > 0
@@ -128,7 +135,8 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
                                " draws listed with 3 or more of its numbers are reconstructed: "
                                "they are no real draws, and no one held these numbers in them.");
     }
-    FinishReport(report, record, {"ticket", 0, 0, 0, draws - 1}, draws);
+    FinishReport(report, record, {"ticket", 0, 0, covered.first, covered.last},
+                 static_cast<int>(archive.size()));
     return report;
 }
 

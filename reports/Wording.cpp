@@ -14,13 +14,14 @@ Tier TierOf(double p) {
     return Tier::Unusual;
 }
 
-std::string_view TierWords(Tier tier) {
+std::string TierWords(Tier tier, std::string_view compared) {
     switch (tier) {
         case Tier::Often:
             return "within what a fair draw often gives";
         case Tier::LessCommon:
             return "less common than usual for a fair draw, but not below the 1-in-100 level: "
-                   "among many numbers and periods such figures turn up by chance";
+                   "among many " +
+                   std::string(compared) + " such figures turn up by chance";
         case Tier::Unusual:
             break;
     }
@@ -80,12 +81,27 @@ std::string OneInText(double chance) {
     if (chance < 1.0 / kLargest)
         return "less than 1 in " + WithThousands(static_cast<std::int64_t>(kLargest));
     double n = 1.0 / chance;
+    if (n < 100.0 && std::fabs(n - std::round(n)) > 1e-9 * n)
+        return "1 in " + figures::FixedText(n, 1);
     // Three significant figures for large N (an exact whole N, as 1 / 10,737,573, stays).
     if (n >= 100000.0 && std::fabs(n - std::round(n)) > 1e-6 * n) {
         const double step = std::pow(10.0, std::floor(std::log10(n)) - 2);
         n = std::round(n / step) * step;
     }
     return "1 in " + WithThousands(std::llround(n));
+}
+
+std::string PercentText(double share, int decimals) {
+    const double percent = 100.0 * share;
+    if (percent > 0.0 && percent < 0.01) {
+        const int shown = 1 - static_cast<int>(std::floor(std::log10(percent)));
+        return figures::FixedText(percent, shown) + "%";
+    }
+    std::string text = figures::FixedText(percent, decimals);
+    if (share < 1.0 && text.starts_with("100")) {  // not quite certain
+        text = "more than 99" + (decimals > 0 ? "." + std::string(decimals, '9') : "");
+    }
+    return text + "%";
 }
 
 std::string HowOftenText(double p, bool upperBound, int simulated) {

@@ -20,10 +20,12 @@ enum class Tier {
     Unusual,     // p < 0.01
 };
 Tier TierOf(double p);
+// What a verdict's many comparisons are of, as the middle tier names them.
+inline constexpr std::string_view kNumbersAndPeriods = "numbers and periods";
 // "within what a fair draw often gives"; "less common than usual for a fair draw, but not
-// below the 1-in-100 level: among many numbers and periods such figures turn up by chance";
-// "unusual for a fair draw".
-std::string_view TierWords(Tier tier);
+// below the 1-in-100 level: among many numbers and periods such figures turn up by chance"
+// (`compared` names what is compared: "shapes", "rules"); "unusual for a fair draw".
+std::string TierWords(Tier tier, std::string_view compared = kNumbersAndPeriods);
 // True when p is at or above the threshold.
 bool WithinChance(double p);
 
@@ -40,8 +42,12 @@ std::string PValueText(double p);
 // `simulated` records that none of them reached says "less than once in N".
 std::string HowOftenText(double p, bool upperBound = false, int simulated = 0);
 // "1 in 10,737,573": a chance as one in a whole number (rounded to three figures past
-// 100,000 unless exact); "less than 1 in 1,000,000,000,000" below that.
+// 100,000 unless exact), one in N with one decimal below 100 ("1 in 2.4", "1 in 50.4");
+// "less than 1 in 1,000,000,000,000" below that.
 std::string OneInText(double chance);
+// A share as a percentage with `decimals` places ("52.3810%"), with two significant figures
+// below 0.01% ("0.0000093%"), and never 100% for a share below 1 ("more than 99.9999%").
+std::string PercentText(double share, int decimals);
 
 // 1234567 as "1,234,567".
 std::string WithThousands(std::int64_t value);

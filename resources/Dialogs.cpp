@@ -282,6 +282,27 @@ const std::vector<HelpDialog>& HelpDialogs() {
                         {6, 16, 155, 18}},
                    },
                    {61, 38}},
+        // The ticket screen's help, beyond the help of the screens the main window opens.
+        HelpDialog{"DIALOG_t",
+                   "Check a Ticket Help",
+                   {40, 40, 240, 142},
+                   {
+                       {"Pick Six Numbers on the Grid with the Mouse, or with the Keyboard: Tab "
+                        "to the Grid, then the Arrow Keys and Return or Space. A Second Click "
+                        "Takes a Number Back.",
+                        {6, 4, 228, 26}},
+                       {"The Screen Shows the Ticket's Shapes, each with the Share of all "
+                        "10,737,573 Combinations that Share it; its Past Draws at each Prize "
+                        "Tier beside the Tier's Odds, Draws of the Reconstruction Counted "
+                        "apart; and the Ticket Played every Draw from the 209th, beside what a "
+                        "Fair Draw Gives.",
+                        {6, 34, 228, 42}},
+                       {"Every Ticket has the Same Chance, 1 in 10,737,573, whatever its Shape "
+                        "and whatever was Drawn before. 'Is This Beyond Chance?' on the Chance "
+                        "Menu Shows the Full Report.",
+                        {6, 80, 228, 34}},
+                   },
+                   {100, 118}},
     };
     return dialogs;
 }

@@ -55,6 +55,10 @@ constexpr int Print = 2155;
 constexpr int RecordMenuHelp = 2156;
 constexpr int FirstRecentRecord = 2160;  // 2160..2167
 constexpr int LastRecentRecord = 2167;
+// The ticket screen, opened by "Check a Ticket..." on the main window's "Chance" menu, and
+// its help (its "Chance" menu's verdict is IsThisBeyondChance, as on every screen).
+constexpr int CheckTicket = 2200;
+constexpr int TicketHelp = 2201;  // "Check a Ticket Help"
 
 // "Number to Test": number n sends FirstNumberToTest + n - 1.
 constexpr int FirstNumberToTest = 601;  // 601..647

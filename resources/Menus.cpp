@@ -97,6 +97,8 @@ constexpr std::string_view kBeyondChanceKeys = "Ctrl+B";
 constexpr CommandItem kFairRangeItem{"Show Fair Range", command::ShowFairRange};
 constexpr CommandItem kSimulatedRecordItem{"Use a Simulated Fair Record",
                                            command::UseSimulatedFairRecord};
+// The main window's "Chance" also opens the ticket screen.
+constexpr CommandItem kCheckTicketItem{"Check a Ticket...", command::CheckTicket};
 
 struct ScreenMenu {
     std::string_view name;
@@ -157,6 +159,10 @@ constexpr std::array kScreenMenus{
     ScreenMenu{"menu_3",
                SharedPopups::None,
                {"Enter New or Change Old Data Help", command::EnterNewDataHelp}},
+    // The ticket screen, opened from the main window's "Chance".
+    ScreenMenu{.name = "menu_t",
+               .help = {"Check a Ticket Help", command::TicketHelp},
+               .chance = ChancePopup::Verdict},
 };
 
 MenuItemResource Command(std::string text, int id) {
@@ -298,7 +304,8 @@ MenuResource MainMenuResource() {
     menu.popups.push_back(HelpPopup(std::move(help)));
     // After About and Help, at the right of the bar as Help is; "Chance" at the far right.
     menu.popups.push_back(RecordPopup());
-    menu.popups.push_back(Popup(kChanceCaption, {CheckItem(kSimulatedRecordItem)}));
+    menu.popups.push_back(Popup(
+        kChanceCaption, {CheckItem(kSimulatedRecordItem), Separator(), Command(kCheckTicketItem)}));
     return menu;
 }
 

@@ -12,8 +12,9 @@ namespace {
 using platform::ControlKind;
 
 // In dialog units: a text of many lines over an "OK" button, centred over the screen's
-// client area.
+// client area; a text of tables takes the client area's width.
 constexpr int kDialogWidth = 276;
+constexpr int kTablesWidth = 300;
 constexpr int kDialogHeight = 188;
 constexpr int kMargin = 6;
 constexpr int kOkWidth = 40;
@@ -33,25 +34,26 @@ void SetChanceTextSource(ChanceTextSource source) {
 
 ChanceSelection SelectionOnScreen() {
     const SharedState& s = State();
-    return {s.ScreenState, s.TestedNumber, s.TimePeriod, s.DrawCursor, s.RandomSet};
+    return {s.ScreenState, s.TestedNumber, s.TimePeriod, s.DrawCursor, s.RandomSet, s.Ticket};
 }
 
 std::string ChanceTextOf(const ChanceSelection& selection) {
     return Source() ? Source()(selection) : std::string();
 }
 
-platform::DialogResource ChanceDialogResource(const std::string& text) {
+platform::DialogResource ChanceDialogResource(const std::string& text, bool tables) {
+    const int width = tables ? kTablesWidth : kDialogWidth;
     platform::DialogResource dialog;
     dialog.name = "CHANCE";
     dialog.caption = kChanceCaption;
     dialog.centred = true;
-    dialog.width = kDialogWidth;
+    dialog.width = width;
     dialog.height = kDialogHeight;
     const int textHeight = kDialogHeight - 3 * kMargin - kOkHeight;
     dialog.controls = {
-        {ControlKind::ReadOnlyText, text, 100, kMargin, kMargin, kDialogWidth - 2 * kMargin,
-         textHeight},
-        {ControlKind::PushButton, "OK", kOkId, (kDialogWidth - kOkWidth) / 2,
+        {ControlKind::ReadOnlyText, text, 100, kMargin, kMargin, width - 2 * kMargin, textHeight,
+         tables},
+        {ControlKind::PushButton, "OK", kOkId, (width - kOkWidth) / 2,
          kDialogHeight - kMargin - kOkHeight, kOkWidth, kOkHeight},
     };
     dialog.defaultButton = kOkId;
@@ -59,10 +61,12 @@ platform::DialogResource ChanceDialogResource(const std::string& text) {
 }
 
 void ShowChanceDialog(platform::Window& self, const platform::Message&) {
-    const std::string text = ChanceTextOf(SelectionOnScreen());
+    const ChanceSelection selection = SelectionOnScreen();
+    const std::string text = ChanceTextOf(selection);
     if (text.empty())
         return;
-    platform::Application::Instance().DialogBox(&self, ChanceDialogResource(text));
+    platform::Application::Instance().DialogBox(
+        &self, ChanceDialogResource(text, selection.screen == screen::CheckTicket));
 }
 
 void ToggleFairRange(platform::Window& self, const platform::Message&) {

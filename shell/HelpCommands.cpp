@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 18> kHelpResources{{
+constexpr std::array<std::pair<int, std::string_view>, 19> kHelpResources{{
     {command::FrequencyAnalyzerHelp, "DIALOG_1"},
     {command::RegressionAnalyzerHelp, "DIALOG_2"},
     {command::ConjunctionAnalyzerHelp, "DIALOG_3"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<int, std::string_view>, 18> kHelpResources{{
     {command::TrendGraphHelp, "DIALOG_8b"},
     {command::SkippingHabitTableHelp, "DIALOG_9"},
     {command::RandomGeneratorHelp, "DIALOG_0"},
+    {command::TicketHelp, "DIALOG_t"},
     {command::About, "About"},
     {command::RecordMenuHelp, "DIALOG_RECORD"},
 }};

@@ -23,7 +23,15 @@ constexpr int FrequencyChart = 11;
 constexpr int TrendGraph = 12;
 constexpr int EnterNewData = 13;
 constexpr int FirstSecondLevel = FrequencyChart;  // states 11..13 are second-level screens
-constexpr int Count = 14;
+constexpr int LastSecondLevel = EnterNewData;
+// Beyond the screens the main window's buttons open: a first-level screen opened from the
+// main window's "Chance" menu.
+constexpr int CheckTicket = 14;
+constexpr int Count = 15;
+
+constexpr bool IsSecondLevel(int state) {
+    return state >= FirstSecondLevel && state <= LastSecondLevel;
+}
 }  // namespace screen
 
 // Child ids of push buttons.
@@ -71,6 +79,8 @@ constexpr int ThreeMonths = 720;
 constexpr int SixWeeks = 721;
 constexpr int FirstPeriodButton = TwoYears;
 constexpr int LastPeriodButton = SixWeeks;
+
+constexpr int ClearTicket = 2210;  // on the ticket screen
 }  // namespace child
 
 // Command numbers of the menus, named where the menus are built.

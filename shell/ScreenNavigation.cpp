@@ -34,7 +34,8 @@ constexpr std::array<int, 11> kMainMenuItems{
 };
 
 // The main menu's own "Chance" items, greyed with them.
-constexpr std::array<int, 1> kMainChanceItems{command::UseSimulatedFairRecord};
+constexpr std::array<int, 2> kMainChanceItems{command::UseSimulatedFairRecord,
+                                              command::CheckTicket};
 
 void SetItems(Window& window, std::span<const int> ids, int flags) {
     for (int id : ids)
@@ -73,9 +74,19 @@ void OpenFirstLevelScreen(Window&, const platform::Message& msg) {
     Open(screen::FrequencyAnalyzer + (msg.id - child::FirstScreenButton), *main);
 }
 
+void OpenTicketScreen(Window&, const platform::Message&) {
+    SharedState& s = State();
+    Window* main = Application::Instance().MainWindow();
+    if (s.ScreenState != screen::Main || main == nullptr)
+        return;
+    SetItems(*main, kMainMenuItems, MF_GRAYED);
+    SetItems(*main, kMainChanceItems, MF_GRAYED);
+    Open(screen::CheckTicket, *main);
+}
+
 void ExitFirstLevelScreen(Window& self, const platform::Message&) {
     SharedState& s = State();
-    if (s.ScreenState >= screen::FirstSecondLevel)
+    if (screen::IsSecondLevel(s.ScreenState))
         return;
     Window* main = Application::Instance().MainWindow();
     if (main != nullptr) {
@@ -113,7 +124,7 @@ void OpenSecondLevelScreen(Window& self, const platform::Message&) {
 void ExitSecondLevelScreen(Window& self, const platform::Message&) {
     SharedState& s = State();
     Window* parent = self.Parent();
-    if (s.ScreenState < screen::FirstSecondLevel || parent == nullptr)
+    if (!screen::IsSecondLevel(s.ScreenState) || parent == nullptr)
         return;
     SetCursorMenus(*parent, MF_ENABLED);
     switch (s.ScreenState) {

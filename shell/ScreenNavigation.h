@@ -7,6 +7,8 @@
 namespace shell {
 
 void OpenFirstLevelScreen(platform::Window& self, const platform::Message& msg);
+// "Check a Ticket..." on the main window: opens the ticket screen as a button opens a screen.
+void OpenTicketScreen(platform::Window& self, const platform::Message& msg);
 void ExitFirstLevelScreen(platform::Window& self, const platform::Message& msg);
 void OpenSecondLevelScreen(platform::Window& self, const platform::Message& msg);
 void ExitSecondLevelScreen(platform::Window& self, const platform::Message& msg);

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-const std::array<ScreenEntry, 14> ScreenTable{{
+const std::array<ScreenEntry, 15> ScreenTable{{
     {screen::Main, "Tallyra", "menum", -1},
     {screen::FrequencyAnalyzer, "Frequency Analyzer", "menu1", screen::Main},
     {screen::RegressionAnalyzer, "Regression Analyzer", "menu2", screen::Main},
@@ -20,6 +20,7 @@ const std::array<ScreenEntry, 14> ScreenTable{{
     {screen::FrequencyChart, "Frequency Chart", "menu_1", screen::FrequencyChartSelectDate},
     {screen::TrendGraph, "Trend Graph", "menu_2", screen::ArchivesSelectDate},
     {screen::EnterNewData, "Enter New Data", "menu_3", screen::EnterDataSelectDate},
+    {screen::CheckTicket, "Check a Ticket", "menu_t", screen::Main},
 }};
 
 namespace {

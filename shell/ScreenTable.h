@@ -20,7 +20,7 @@ struct ScreenEntry {
     int parentState;  // -1 for the main window itself
 };
 
-extern const std::array<ScreenEntry, 14> ScreenTable;
+extern const std::array<ScreenEntry, 15> ScreenTable;
 
 const ScreenEntry& ScreenFor(int state);
 

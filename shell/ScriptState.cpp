@@ -35,6 +35,7 @@ platform::StateLines ScriptStateLines() {
         {"entry_numbers", Joined(s.EntryNumbers, 1)},
         {"selected_date_text", s.SelectedDateText},
         {"selected_draw_count_text", s.SelectedDrawCountText},
+        {"ticket", Joined(s.Ticket, 0)},
     };
 }
 

@@ -97,7 +97,7 @@ bool MoveEntryCursor(SharedState& s, int key) {
 
 void CursorCommand(int key) {
     SharedState& s = State();
-    if (s.ScreenState >= screen::FirstSecondLevel)
+    if (screen::IsSecondLevel(s.ScreenState))
         return;
     MoveCursor(key);
     SendInternalCommand(CM_REDRAW_DATE_PANEL);

@@ -36,6 +36,7 @@ struct SharedState {
     int ClickX = 0;  // the last left-button click taken by Patterns or the entry grid
     int ClickY = 0;
     std::array<std::uint8_t, 7> EntryNumbers{};  // slots 1..6; index 0 unused
+    std::vector<int> Ticket;  // the ticket screen's picks, ascending: at most six of 1..47
 };
 
 SharedState& State();

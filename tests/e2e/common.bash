@@ -200,6 +200,12 @@ expect_usage_error() {
     [ ! -s "$WORK/$name.out" ] || fail "$name: printed $(cat "$WORK/$name.out")"
 }
 
+# ticket_cell N: the script line that clicks the middle of number N's cell on the ticket
+# screen's grid (seven columns of seven, 38 pixels apart across, 33 down).
+ticket_cell() {
+    echo "click $((12 + 38 * (($1 - 1) / 7) + 17)) $((30 + 33 * (($1 - 1) % 7) + 14))"
+}
+
 # click_number N: the script line that clicks the middle of number N's cell on the data-entry
 # grid.
 click_number() {

@@ -133,6 +133,11 @@ for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do
     send app "button 1013"
     wait_for "the main window after $caption" caption_is "$MAIN_CAPTION"
 done
+# The ticket screen, from the main window's Chance menu.
+send app "menu 2200"
+in_frame "Check a Ticket"
+send app "button 1013"
+wait_for "the main window after Check a Ticket" caption_is "$MAIN_CAPTION"
 
 # On a screen whose only menu is Help, Alt opens it too.
 send app "button 1000"

@@ -1,13 +1,14 @@
 # One window on every desktop: under weston (headless, Wayland), under Xvfb with openbox and
-# under Xvfb with no window manager, each of the 13 screens opens inside the one frame (the
-# whole screen captured holds exactly one program window, whose client pixels are the
-# snapshot's), and so do the dialogs: a help dialog, About, the Replace question and the
-# import summary each stand inside the frame's pixels at their place, with still one program
-# window, and take the keyboard at once (Escape or Return closes each as soon as it shows: a
-# real key on X, where the frame has the keyboard from the start even with no window
-# manager). Alt+F4 with a dialog open ends the run. On Wayland the program runs natively (an
-# xdg toplevel of its own app id, with no X display at all). At scale 2 (weston's output
-# scale, Qt's QT_SCALE_FACTOR on X) every pixel is an exact 2 x 2 block.
+# under Xvfb with no window manager, each of the 13 screens and the ticket screen opens
+# inside the one frame (the whole screen captured holds exactly one program window, whose
+# client pixels are the snapshot's), and so do the dialogs: a help dialog, About, the
+# Replace question, the import summary and the ticket screen's Chance dialog each stand
+# inside the frame's pixels at their place, with still one program window, and take the
+# keyboard at once (Escape or Return closes each as soon as it shows: a real key on X, where
+# the frame has the keyboard from the start even with no window manager). Alt+F4 with a
+# dialog open ends the run. On Wayland the program runs natively (an xdg toplevel of its own
+# app id, with no X display at all). At scale 2 (weston's output scale, Qt's QT_SCALE_FACTOR
+# on X) every pixel is an exact 2 x 2 block.
 source "$(dirname "$0")/common.bash" "$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
 # The file chooser's settings and recent files go into the test's own home.
@@ -233,6 +234,17 @@ run_desktop() {  # run_desktop NAME KIND SCALE
         until_ok "the main window after $caption" \
             state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
     done
+    # The ticket screen, from the main window's Chance menu, and its Chance dialog (the
+    # ticket's reports whole, in the fixed-pitch box) inside the frame.
+    send "$APP_NAME" "menu 2200" "$(ticket_cell 3)" "$(ticket_cell 42)"
+    in_frame "Check a Ticket"
+    if [ "$SCALE" = 1 ]; then
+        send "$APP_NAME" "menu 2000"
+        dialog_in_frame "Is This Beyond Chance?" Escape Escape
+    fi
+    send "$APP_NAME" "button 1013"
+    until_ok "the main window after Check a Ticket" \
+        state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
     local status=0
     if [ "$SCALE" = 1 ]; then
         # Alt+F4 with a dialog open: the dialog closes, then the run ends.

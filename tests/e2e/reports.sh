@@ -86,7 +86,7 @@ expect_usage_error feb30 "--from: '1995-02-30' is not a date" --report trend --n
 expect_usage_error draw0 "--to: there is no draw 0 (the record holds draws 1 to 625)" --report chart --to 0
 expect_usage_error late "--from: there is no draw 626" --report trend --number 1 --from 626
 expect_usage_error format "'xml' is not a format" --report overdue --format xml
-expect_usage_error alone "--format is used only with --report or --check-ticket" --format csv
+expect_usage_error alone "--format is used only with --report, --check-ticket, --filter-share or --backtest" --format csv
 expect_usage_error short "a ticket is six numbers 1..47" --check-ticket 1,2,3,4,5
 expect_usage_error twice "--check-ticket: 5 is given twice" --check-ticket 1,2,3,4,5,5
 expect_usage_error range "--check-ticket: '0' is not a number 1..47" --check-ticket 0,1,2,3,4,5

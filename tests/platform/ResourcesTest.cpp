@@ -152,13 +152,15 @@ TEST_F(ResourcesTest, MainMenuHasAboutThenTheRightAlignedHelpInItsOwnOrderThenRe
     for (std::size_t k = 9; k < record.items.size(); ++k)
         EXPECT_TRUE(record.items[k].hidden) << record.items[k].id;
 
-    // Chance, at the far right: its check item.
+    // Chance, at the far right: its check item, then the item that opens the ticket screen.
     const MenuItemResource& chance = menu.popups[3];
     EXPECT_EQ(chance.text, "Chance");
-    ASSERT_EQ(chance.items.size(), 1u);
+    EXPECT_EQ(Ids(chance), (std::vector<int>{2010, 0, 2200}));
     EXPECT_EQ(chance.items[0].text, "Use a Simulated Fair Record");
-    EXPECT_EQ(chance.items[0].id, 2010);
     EXPECT_TRUE(chance.items[0].checkable);
+    EXPECT_TRUE(chance.items[1].separator);
+    EXPECT_EQ(chance.items[2].text, "Check a Ticket...");
+    EXPECT_FALSE(chance.items[2].checkable);
 }
 
 // The specified popups end in the screen's own right-aligned Help; the date-selection screens
@@ -196,6 +198,7 @@ TEST_F(ResourcesTest, ScreenMenusEndInTheirOwnRightAlignedHelp) {
         {"menu_1", {"Help", "Chance"}, "Frequency Chart Help", 1132},
         {"menu_2", {"Number to Test", "Help", "Chance"}, "Trend Graph Help", 1162},
         {"menu_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
+        {"menu_t", {"Help", "Chance"}, "Check a Ticket Help", 2201},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.menu);

@@ -9,7 +9,7 @@
 
 #include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
-#include "reports/FairDraws.h"
+#include "history/FairRecord.h"
 #include "reports/Report.h"
 #include "reports/ReportRecord.h"
 
@@ -41,10 +41,10 @@ inline const history::DrawHistory& BuiltInStores() {
 // A record in which number 1 is drawn twice as often as a fair draw gives (in 12 of 47
 // draws), every other number sharing the rest evenly.
 inline std::vector<history::Draw> UnfairRecord(int draws, std::uint64_t seed) {
-    reports::FairDraws fair(seed);
+    history::FairDrawGenerator fair(seed);
     std::vector<history::Draw> record;
     while (static_cast<int>(record.size()) < draws) {
-        history::Draw draw = fair.Next();
+        history::Draw draw = fair.NextDraw();
         const bool withOne = history::Holds(draw, 1);
         // Fair draws hold 1 in 6 of 47; 6 in 41 of the others take 1 in the place of one
         // of their numbers, so 12 in 47 hold it.

@@ -158,6 +158,36 @@ TEST(ReportSentences, TiersAndHowOftenInWords) {
     }
     EXPECT_EQ(reports::ExpectedText(625.0 / 10737573), "0.0000582");
     EXPECT_EQ(reports::TimesText(1), "once");
+    // The middle tier names what was compared.
+    EXPECT_EQ(std::string(reports::TierWords(reports::Tier::LessCommon)),
+              "less common than usual for a fair draw, but not below the 1-in-100 level: among "
+              "many numbers and periods such figures turn up by chance");
+    EXPECT_NE(reports::TierWords(reports::Tier::LessCommon, "shapes")
+                  .find("among many shapes such figures"),
+              std::string::npos);
+    EXPECT_EQ(reports::TierWords(reports::Tier::Unusual, "rules"), "unusual for a fair draw");
+}
+
+TEST(ReportSentences, OddsAndSharesInWords) {
+    const struct {
+        double chance;
+        const char* words;
+    } odds[] = {
+        {1.0 / 10737573, "1 in 10,737,573"},
+        {246.0 / 10737573, "1 in 43,649"},
+        {213200.0 / 10737573, "1 in 50.4"},
+        {4496388.0 / 10737573, "1 in 2.4"},
+        {0.5, "1 in 2"},
+        {1.0 / 150000.5, "1 in 150,000"},
+    };
+    for (const auto& c : odds) {
+        EXPECT_EQ(reports::OneInText(c.chance), c.words) << c.chance;
+    }
+    EXPECT_EQ(reports::PercentText(0.52381, 4), "52.3810%");
+    EXPECT_EQ(reports::PercentText(1.0 / 10737573, 4), "0.0000093%");
+    EXPECT_EQ(reports::PercentText(1 - 1e-9, 4), "more than 99.9999%");
+    EXPECT_EQ(reports::PercentText(1.0, 4), "100.0000%");
+    EXPECT_EQ(reports::PercentText(0.0, 4), "0.0000%");
 }
 
 // Every report on the built-in record says how many of its draws are reconstructed, and

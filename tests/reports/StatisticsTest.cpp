@@ -7,10 +7,12 @@
 #include <numeric>
 
 #include "ReportFixtures.h"
+#include "figures/Backtest.h"
 #include "figures/ChartFigures.h"
-#include "reports/FairDraws.h"
+#include "history/FairRecord.h"
 #include "reports/KindReports.h"
 #include "reports/Statistics.h"
+#include "reports/Wording.h"
 
 namespace {
 
@@ -33,15 +35,15 @@ TEST(Statistics, DistributionsMatchClosedFormsAndSciPy) {
     EXPECT_NEAR(reports::BinomialP(7, 25, 5.0 / 46.0), 0.014686039531473731, 1e-12);  // binomtest
 }
 
-TEST(Statistics, TicketAndSharedNumberChancesAreExact) {
-    const std::array<double, 7> match = reports::TicketMatchChances();
+TEST(Statistics, MatchLevelAndSharedNumberChancesAreExact) {
+    const std::array<double, 7> match = figures::MatchLevelChances();
     // C(6, k) C(41, 6 - k) / C(47, 6), C(47, 6) = 10737573.
     const std::array<double, 7> ways = {4496388, 4496388, 1519050, 213200, 12300, 246, 1};
     for (std::size_t k = 0; k < 7; ++k) {
         EXPECT_NEAR(match[k], ways[k] / 10737573.0, 1e-15) << k;
     }
     // Two pairs of consecutive draws: the convolution of the law with itself (numpy).
-    const std::vector<double> two = reports::SharedNumbersChances(2);
+    const std::vector<double> two = figures::TotalMatchedChances(2);
     ASSERT_EQ(two.size(), 13u);
     EXPECT_NEAR(two[0], 0.17535384831117554, 1e-15);
     EXPECT_NEAR(two[3], 0.1351114288789285, 1e-15);
@@ -108,13 +110,14 @@ TEST(Statistics, SlopeTestUsesNMinusTwoDegrees) {
 
 // Six distinct numbers a draw: without the 46/41 scale fair records would average 41.
 TEST(Statistics, ScaledCountsTestIsCalibratedOnFairRecords) {
-    reports::FairDraws fair(7);
     constexpr int kRecords = 2000;
+    const std::vector<history::Draw> fair = history::FairRecord(7, kRecords * 208);
     double sum = 0.0;
     int rejected = 0;
     for (int r = 0; r < kRecords; ++r) {
         figures::NumberCounts counts{};
-        for (const history::Draw& draw : fair.Record(208)) {
+        for (const history::Draw& draw :
+             std::span(fair).subspan(static_cast<std::size_t>(r) * 208, 208)) {
             for (const std::uint8_t n : draw)
                 ++counts[n];
         }
@@ -126,13 +129,13 @@ TEST(Statistics, ScaledCountsTestIsCalibratedOnFairRecords) {
     EXPECT_NEAR(static_cast<double>(rejected) / kRecords, 0.05, 0.02);
 }
 
-TEST(Statistics, FairDrawsAreReproducibleAndValid) {
-    reports::FairDraws a(42), b(42), c(43);
-    const std::vector<history::Draw> first = a.Record(300);
-    EXPECT_EQ(first, b.Record(300));
-    EXPECT_NE(first, c.Record(300));
+TEST(Statistics, FairRecordsAreReproducibleAndValid) {
+    const std::vector<history::Draw> first = history::FairRecord(42, 300);
+    EXPECT_EQ(first, history::FairRecord(42, 300));
+    EXPECT_NE(first, history::FairRecord(43, 300));
     for (const history::Draw& draw : first) {
         EXPECT_TRUE(history::IsValidDraw(draw));
+        EXPECT_TRUE(std::is_sorted(draw.begin(), draw.end()));
     }
 }
 
@@ -165,12 +168,13 @@ Verdicts VerdictsOn(const std::vector<history::Draw>& record) {
 
 TEST(Statistics, AnUnfairRecordIsRejectedAndAFairOneIsNot) {
     const Verdicts unfair = VerdictsOn(UnfairRecord(625, 11));
-    EXPECT_LT(unfair.frequency, 0.001);
+    // Number 1 in 48 of the newest 208 draws: p = 0.002 adjusted for the 47 numbers.
+    EXPECT_LT(unfair.frequency, reports::kFairLevel);
     EXPECT_LT(unfair.chart, 0.001);
     EXPECT_LT(unfair.skips, 0.001);
     EXPECT_LT(unfair.trend, 0.001);
 
-    const Verdicts fair = VerdictsOn(reports::FairDraws(12).Record(625));
+    const Verdicts fair = VerdictsOn(history::FairRecord(12, 625));
     for (const double p : {fair.frequency, fair.chart, fair.skips, fair.trend, fair.regression,
                            fair.conjunction, fair.overdue, fair.patterns}) {
         EXPECT_GE(p, 0.01);
