@@ -99,15 +99,18 @@ stop_held() {
 }
 
 # state_is NAME LINE: asks the held run NAME for its state, waits for the answer, and tells
-# whether LINE is in it (a round trip through the program: no time is waited for).
+# whether LINE is in it (a round trip through the program: no time is waited for). The last
+# state is read to the end of the file: a reader that stopped early could end tac by SIGPIPE,
+# which pipefail would take for a failure.
 state_is() {
-    local name="$1" before
+    local name="$1" before last
     before=$(lines_in "$name" '^dialog_caption=')
     send "$name" state
     wait_for "the state of $name" eval "[ \"\$(lines_in '$name' '^dialog_caption=')\" -gt $before ]" ||
         return 1
-    tac "$WORK/$name.out" | awk '/^dialog_caption=/ {on = 1} on {print} on && /^screen_state=/ {exit}' |
-        grep -qxF -- "$2"
+    last=$(tac "$WORK/$name.out" | awk '!done && /^dialog_caption=/ {on = 1} on {print}
+        on && /^screen_state=/ {on = 0; done = 1}')
+    grep -qxF -- "$2" <<<"$last"
 }
 
 # start_x [WINDOW_MANAGER]: an X server of the test's own (Xvfb, $X_SCREEN or 1024 x 768,
