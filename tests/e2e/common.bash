@@ -60,8 +60,13 @@ start_held() {
     local name="$1" fd
     shift
     rm -f "$WORK/$name.in" && mkfifo "$WORK/$name.in"
-    stdbuf -oL "$TALLYRA" --script - "$@" <"$WORK/$name.in" >"$WORK/$name.out" \
-        2>"$WORK/$name.err" &
+    # Emptied before the run starts, not by it: a wait for a line of this run must not find
+    # one that an earlier run of the same name left (the run's own redirections come later,
+    # once it has opened the pipe).
+    : >"$WORK/$name.out"
+    : >"$WORK/$name.err"
+    stdbuf -oL "$TALLYRA" --script - "$@" <"$WORK/$name.in" >>"$WORK/$name.out" \
+        2>>"$WORK/$name.err" &
     HELD_PID=$!
     exec {fd}>"$WORK/$name.in" # opens once the program has opened its end
     HELD_FD[$name]=$fd
