@@ -39,6 +39,17 @@ wait_for() {
     done
 }
 
+# running PID: whether the background job PID of this shell still runs, as the shell's own
+# table of its jobs says: once it has ended this stays false, even when the system later
+# gives the number to another process.
+running() {
+    local job
+    for job in $(jobs -pr); do
+        [ "$job" != "$1" ] || return 0
+    done
+    return 1
+}
+
 # start_held NAME ARGS...: starts the program in the background with its script read from a
 # pipe that the test holds open, so the run cannot end before the test lets it: it waits for
 # its next line. Output in $WORK/NAME.out (line-buffered) and $WORK/NAME.err; the pid in
@@ -49,8 +60,13 @@ start_held() {
     local name="$1" fd
     shift
     rm -f "$WORK/$name.in" && mkfifo "$WORK/$name.in"
-    stdbuf -oL "$TALLYRA" --script - "$@" <"$WORK/$name.in" >"$WORK/$name.out" \
-        2>"$WORK/$name.err" &
+    # Emptied before the run starts, not by it: a wait for a line of this run must not find
+    # one that an earlier run of the same name left (the run's own redirections come later,
+    # once it has opened the pipe).
+    : >"$WORK/$name.out"
+    : >"$WORK/$name.err"
+    stdbuf -oL "$TALLYRA" --script - "$@" <"$WORK/$name.in" >>"$WORK/$name.out" \
+        2>>"$WORK/$name.err" &
     HELD_PID=$!
     exec {fd}>"$WORK/$name.in" # opens once the program has opened its end
     HELD_FD[$name]=$fd
@@ -88,15 +104,18 @@ stop_held() {
 }
 
 # state_is NAME LINE: asks the held run NAME for its state, waits for the answer, and tells
-# whether LINE is in it (a round trip through the program: no time is waited for).
+# whether LINE is in it (a round trip through the program: no time is waited for). The last
+# state is read to the end of the file: a reader that stopped early could end tac by SIGPIPE,
+# which pipefail would take for a failure.
 state_is() {
-    local name="$1" before
+    local name="$1" before last
     before=$(lines_in "$name" '^dialog_caption=')
     send "$name" state
     wait_for "the state of $name" eval "[ \"\$(lines_in '$name' '^dialog_caption=')\" -gt $before ]" ||
         return 1
-    tac "$WORK/$name.out" | awk '/^dialog_caption=/ {on = 1} on {print} on && /^screen_state=/ {exit}' |
-        grep -qxF -- "$2"
+    last=$(tac "$WORK/$name.out" | awk '!done && /^dialog_caption=/ {on = 1} on {print}
+        on && /^screen_state=/ {on = 0; done = 1}')
+    grep -qxF -- "$2" <<<"$last"
 }
 
 # start_x [WINDOW_MANAGER]: an X server of the test's own (Xvfb, $X_SCREEN or 1024 x 768,
@@ -115,7 +134,7 @@ start_x() {
         Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
             "${X_OPTIONS[@]}" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         X_PID=$!
-        wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! kill -0 $X_PID 2>/dev/null"
+        wait_for "Xvfb to start" eval "[ -s '$WORK/display' ] || ! running $X_PID"
         if [ ! -s "$WORK/display" ]; then
             [ "$attempt" -lt 3 ] && continue
             echo "SKIP: Xvfb cannot start here: $(cat "$WORK/xvfb.log")"
@@ -123,7 +142,7 @@ start_x() {
         fi
         export DISPLAY=":$(head -1 "$WORK/display")"
         wait_for "the X server on $DISPLAY to answer" \
-            eval "xprop -root >/dev/null 2>&1 || ! kill -0 $X_PID 2>/dev/null"
+            eval "xprop -root >/dev/null 2>&1 || ! running $X_PID"
         if xprop -root >/dev/null 2>&1 && { [ -z "$wm" ] || start_window_manager "$wm"; }; then
             return 0
         fi
@@ -141,7 +160,7 @@ start_x() {
 start_window_manager() {
     "$1" --sm-disable >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    wait_for "$1 to start" eval "wm_ready || ! kill -0 $WM_PID 2>/dev/null"
+    wait_for "$1 to start" eval "wm_ready || ! running $WM_PID"
     wm_ready
 }
 

@@ -18,10 +18,17 @@ version=$("$TALLYRA" --version | awk '{print $2}')
 deb="$WORK/pkg/tallyra_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { fail "no $deb: $(ls "$WORK/pkg")"; finish; }
 
-# lintian: no error, no warning, no information tag.
-lintian --display-info --fail-on error,warning,info "$deb" >"$WORK/lintian.log" 2>&1 ||
+# lintian: no error, no warning, no information tag. Only release builds are hardened: a
+# package of another build (the sanitizers' Debug build) may show the hardening tags alone.
+fail_on=error,warning,info
+release=1
+grep -qE '^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo|MinSizeRel)$' "$BUILD/CMakeCache.txt" ||
+    { release=0 && fail_on=error,warning; }
+lintian --display-info --fail-on "$fail_on" "$deb" >"$WORK/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$WORK/lintian.log")"
-grep -E '^[EWI]: ' "$WORK/lintian.log" && fail "lintian reports tags: $(grep -E '^[EWI]: ' "$WORK/lintian.log")"
+tags=$(grep -E '^[EWI]: ' "$WORK/lintian.log" || true)
+[ "$release" = 1 ] || tags=$(grep -vE '^I: [^ ]+: hardening-' <<<"$tags" || true)
+[ -z "$tags" ] || fail "lintian reports tags: $tags"
 
 # The dependencies are the binary's libraries, found by dpkg-shlibdeps.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -44,7 +51,7 @@ touch "$ROOT/var/lib/dpkg/status"
 # The scratch root holds no libraries, so the dependencies are those of this machine.
 dpkg --root="$ROOT" --force-depends --force-not-root -i "$deb" >"$WORK/dpkg.log" 2>&1 ||
     fail "dpkg -i failed: $(cat "$WORK/dpkg.log")"
-dpkg --root="$ROOT" -s tallyra 2>/dev/null | grep -qx "Status: install ok installed" ||
+grep -qx "Status: install ok installed" <<<"$(dpkg --root="$ROOT" -s tallyra 2>/dev/null)" ||
     fail "dpkg does not list tallyra as installed"
 [ "$("$ROOT/usr/bin/tallyra" --version)" = "tallyra $version" ] || fail "the installed program does not run"
 "$ROOT/usr/bin/tallyra" --report overdue --data-dir "$WORK/data" >"$WORK/report.out" 2>&1 ||

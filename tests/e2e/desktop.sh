@@ -77,7 +77,7 @@ dialog_copied() {
         [ "$(png_size "$WORK/dialog.png" 2>/dev/null)" = "$(dialog_size)" ]
 }
 dialog_size() {
-    tac "$WORK/app.out" | grep -m1 '^dialog_rect=' | cut -d= -f2 |
+    grep '^dialog_rect=' "$WORK/app.out" | tail -1 | cut -d= -f2 |
         awk -F, '{print $3 - $1, $4 - $2}'
 }
 wait_for "the help dialog's picture on the clipboard" dialog_copied

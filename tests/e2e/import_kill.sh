@@ -1,75 +1,69 @@
-# An import killed at any instant never leaves a torn record: imports of two files that
-# disagree about one draw run one after another in a loop, and the running import is killed
-# (SIGKILL) each time the loop has made progress. After every kill the record loads and
-# holds one of the two files' draws (or the built-in one, before the first import ends).
-# The kills wait for progress, never for a time, so they land at every phase of an import
-# whatever the machine's speed.
+# An import killed at any point never leaves a torn record: imports of two files that
+# disagree about one draw take turns, each killed (SIGKILL) on entering one of the calls it
+# makes on the data folder, as a survey of the same import on the same files lists them: each
+# step of an import once, in a random order, before any twice (kp_pick). After every kill
+# the record loads and is the one from before the import while the kill came before its
+# rename into place, the imported one after it.
+source "$(dirname "$0")/kill_points.bash"
 source "$(dirname "$0")/common.bash" "$1"
+ROUNDS="${TALLYRA_IMPORT_KILLS:-40}"
 
 DATA="$WORK/data"
 printf 'Draw Date,Winning Numbers\n1/16/1991,1-2-3-4-5-6\n' >"$WORK/a.csv"
 printf 'Draw Date,Winning Numbers\n1/16/1991,7-8-9-10-11-12\n' >"$WORK/b.csv"
+declare -A DRAW2=([builtin]=12,13,21,32,35,42 [a]=1,2,3,4,5,6 [b]=7,8,9,10,11,12)
+RECORD_RENAMED='^rename\(".*/\.draws\.csv\.new-[^"]*", ".*/draws\.csv"\)'
 
-# The loop: each import's process id in $WORK/pid, the count of imports run in $WORK/count
-# (each written to a new file and renamed, so a reader never sees half a number).
-put() {  # put FILE VALUE
-    echo "$2" >"$1.new" && mv "$1.new" "$1"
-}
-(
-    count=0
-    while [ ! -e "$WORK/stop" ]; do
-        for file in a b; do
-            "$TALLYRA" --data-dir "$DATA" --import "$WORK/$file.csv" >/dev/null 2>&1 &
-            put "$WORK/pid" $!
-            wait $! || true
-            count=$((count + 1))
-            put "$WORK/count" $count
-        done
-    done
-) &
-loop=$!
-
-value() {  # value FILE: its number, 0 before it exists
-    cat "$1" 2>/dev/null || echo 0
+# draw2: the numbers of draw 2 in the record in use; empty when the record does not load.
+draw2() {
+    "$TALLYRA" --data-dir "$DATA" --export-history - 2>"$WORK/load.err" |
+        grep -E '^2,1991-01-16,' | cut -d, -f3-8 || true
 }
 
-# wait_for_new_import SEEN_COUNT SEEN_PID: returns once the loop has finished an import
-# since SEEN_COUNT and started another than SEEN_PID.
-wait_for_new_import() {
-    for _ in $(seq 6000); do
-        [ "$(value "$WORK/count")" -gt "$1" ] && [ "$(value "$WORK/pid")" != "$2" ] && return 0
-        sleep 0.01
-    done
-    fail "the import loop made no progress (safety net)"
-    return 1
+# import_run LOG POINT FILE: the import of FILE into $DATA, traced, killed at POINT.
+import_run() {
+    kp_run "$1" "$2" "$TALLYRA" --data-dir "$DATA" --import "$WORK/$3.csv" </dev/null \
+        >"$WORK/import.out" 2>"$WORK/import.err"
 }
 
-landed=0
-rounds=40
-for round in $(seq $rounds); do
-    wait_for_new_import "$(value "$WORK/count")" "$(value "$WORK/pid")" || break
-    pid=$(value "$WORK/pid")
-    # Every other round waits for the import's new file to appear beside the record, so
-    # that kills also land while the record is being written.
-    if [ $((round % 2)) = 0 ]; then
-        for _ in $(seq 2000); do
-            compgen -G "$DATA/.draws.csv*.new-*" >/dev/null && break
-            kill -0 "$pid" 2>/dev/null || break
-        done
+declare -A steps=()
+before=builtin
+written=0
+declare -A picked=()
+for ((round = 1; round <= ROUNDS; round++)); do
+    # The file the record does not hold, so that the import changes it.
+    if [ "$before" = a ]; then file=b; else file=a; fi
+    rm -rf "$DATA.start"
+    [ ! -e "$DATA" ] || cp -a "$DATA" "$DATA.start"
+    import_run "$WORK/survey.log" none "$file"
+    [ "$KP_CODE" = 0 ] ||
+        fail "round $round: the import failed ($KP_CODE): $(cat "$WORK/import.err")"
+    rm -rf "$DATA"
+    [ ! -e "$DATA.start" ] || mv "$DATA.start" "$DATA"
+    kp_point_steps "$WORK/survey.log" "$(kp_quote "$DATA")([/\"<>]|\$)" "$DATA" >"$WORK/points"
+    kp_pick picked "$WORK/points"
+    point=$KP_POINT
+    import_run "$WORK/kill.log" "$point" "$file"
+    landed=$(kp_landed "$WORK/kill.log" "$point")
+    if [ "$KP_CODE" != 137 ] || [ -z "$landed" ]; then
+        fail "round $round: not killed at $point (exit $KP_CODE): $(cat "$WORK/import.err")"
+        break
     fi
-    if kill -9 "$pid" 2>/dev/null; then
-        landed=$((landed + 1))
-    fi
-    # Wherever the kill landed, the record in use loads and is one of the three.
-    draw2=$("$TALLYRA" --data-dir "$DATA" --export-history - 2>"$WORK/load.err" |
-        grep -E '^2,1991-01-16,' | cut -d, -f3-8) || true
-    case "$draw2" in
-        1,2,3,4,5,6 | 7,8,9,10,11,12 | 12,13,21,32,35,42) ;;
-        *) fail "round $round: the record is torn or does not load ('$draw2'): $(cat "$WORK/load.err")" ;;
-    esac
+    step=$(kp_step "$WORK/kill.log" "$point" "$DATA")
+    kp_tally steps "$step"
+    [[ "$step" =~ ": "(new file made|after write|after the flush|after the close) ]] &&
+        written=$((written + 1))
+    # The record in use loads and is the one before the import or the imported one, as far as
+    # the import had come.
+    after=$before
+    [ "$(kp_done "$WORK/kill.log" "$RECORD_RENAMED")" = 0 ] || after=$file
+    now=$(draw2)
+    [ "$now" = "${DRAW2[$after]}" ] ||
+        fail "round $round, killed at $landed: draw 2 is '$now', expected ${DRAW2[$after]}" \
+            "(the record of '$after'): $(cat "$WORK/load.err")"
+    before=$after
 done
-touch "$WORK/stop"
-wait "$loop" 2>/dev/null || true
-[ "$landed" -gt 0 ] || fail "no kill landed on a running import"
-echo "kills that landed on a running import: $landed of $rounds"
+echo "$ROUNDS imports killed, $written with a new file being written; kills per point:"
+kp_report steps
+[ "$written" -gt 0 ] || fail "no kill landed while a new file was being written"
 finish

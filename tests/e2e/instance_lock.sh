@@ -1,5 +1,6 @@
 # The single-instance rule: a second copy ends at once; a lock no live copy holds is taken
 # over, whatever is left in the lock file.
+source "$(dirname "$0")/kill_points.bash"
 source "$(dirname "$0")/common.bash" "$1"
 
 # wait_for_lock DIR: until a copy holds the lock in DIR (its file names the copy's pid).
@@ -34,17 +35,48 @@ expect_code desktop 0
 release first
 wait "$first" || fail "the first copy failed: $(cat "$WORK/first.err")"
 
-# A copy killed outright leaves its lock file; the next start takes it over.
-for round in 1 2 3; do
-    start_held victim --data-dir "$WORK/killed"
-    victim=$HELD_PID
-    wait_for_lock "$WORK/killed"
-    kill -9 "$victim"
-    wait "$victim" 2>/dev/null || true
-    release victim
-    [ -e "$WORK/killed/tallyra.lock" ] || fail "round $round: kill -9 left no lock file"
-    starts "$WORK/killed" "killed$round"
+# A copy killed outright leaves its lock file as far as it had come; the next start takes it
+# over. Killed at each call a start makes on the lock file (before the file exists, before its
+# lock, its names written, the file cut to them, and at the end before it is removed), as a
+# survey of the same run lists them; and a held copy killed once it has answered its script.
+printf 'state\n' >"$WORK/state.script"
+starts "$WORK/killed" first-start
+kp_run "$WORK/lock-survey.log" none "$TALLYRA" --script "$WORK/state.script" \
+    --data-dir "$WORK/killed" </dev/null >/dev/null 2>"$WORK/lock-survey.err"
+[ "$KP_CODE" = 0 ] || fail "the survey run failed: $(cat "$WORK/lock-survey.err")"
+LOCK_FILE=$(kp_quote "$WORK/killed/tallyra.lock")
+mapfile -t points < <(kp_points "$WORK/lock-survey.log" "$LOCK_FILE" | cut -d' ' -f1)
+[ "${#points[@]}" -ge 4 ] || fail "the survey shows ${#points[@]} calls on the lock file"
+steps=()
+for point in "${points[@]}" held; do
+    if [ "$point" = held ]; then
+        start_held victim --data-dir "$WORK/killed"
+        send victim state
+        wait_for "the held copy's state" grep -q '^screen_state=0$' "$WORK/victim.out"
+        kill -9 "$HELD_PID"
+        wait "$HELD_PID" 2>/dev/null || true
+        release victim
+        step="after its state"
+        made=1 removed=0
+    else
+        kp_run "$WORK/lock-kill.log" "$point" "$TALLYRA" --script "$WORK/state.script" \
+            --data-dir "$WORK/killed" </dev/null >/dev/null 2>&1
+        [ "$KP_CODE" = 137 ] || fail "$point: not killed (exit $KP_CODE)"
+        step=$(kp_step "$WORK/lock-kill.log" "$point")
+        made=$(kp_done "$WORK/lock-kill.log" "^open(at)?\\(.*\"$LOCK_FILE\".*O_CREAT")
+        removed=$(kp_done "$WORK/lock-kill.log" "^unlink(at)?\\(.*\"$LOCK_FILE\"")
+    fi
+    if [ "$made" = 1 ] && [ "$removed" = 0 ]; then
+        [ -e "$WORK/killed/tallyra.lock" ] || fail "killed $step: no lock file is left"
+    else
+        [ ! -e "$WORK/killed/tallyra.lock" ] || fail "killed $step: a lock file is left"
+    fi
+    steps+=("$step")
+    starts "$WORK/killed" "after-$point"
+    [ ! -e "$WORK/killed/tallyra.lock" ] || fail "killed $step: the next start left the lock file"
 done
+echo "a start killed at each of its ${#points[@]} calls on its lock file and once after its" \
+    "state: $(printf '%s; ' "${steps[@]}")"
 
 # Lock files no live copy holds, as a crash, a damaged disk or another machine leave them.
 damaged() {  # damaged NAME COMMAND...: COMMAND makes $lock; the next start must take it over

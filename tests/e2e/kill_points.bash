@@ -22,15 +22,22 @@
 #      sanitizers' runtime too), so the kill lands on the call surveyed.
 #   3. Where it landed: `kp_landed LOG SYSCALL:N` prints "SYSCALL:N CALL" for the call the kill
 #      stopped (nothing when the run was not killed there), `kp_step LOG SYSCALL:N` names it as
-#      a step of a file replaced whole (see there), and `kp_done LOG REGEX` counts the calls
-#      matching REGEX that were made before the kill (the saves whose rename was done, say).
+#      a step of a file replaced whole (`kp_steps LOG` names every call so, for choosing points
+#      by step), and `kp_done LOG REGEX` counts the calls matching REGEX that were made before
+#      the kill (the saves whose rename was done, say).
+# Choosing and counting: `kp_point_steps LOG REGEX` lists the points with the steps they
+# stop, `kp_pick TABLE FILE` picks among them each step once before any twice (the calls of
+# a run vary with what the last kill left: a save keeps no version of a record kept already),
+# and `kp_tally TABLE STEP` and `kp_report TABLE` count the kills per step for the output.
 # A run already under way, such as a held run waiting for its next script line:
 # `kp_attach LOG PID SYSCALL:N` attaches to its main thread and returns once every call it
 # makes is counted, from 1 on; the kill lands at the Nth from then. `kp_ended LOG` tells
 # whether the program has ended (a file that stays once it has): a test waits for that or for
 # the program's confirmation that it got past the point, never for a time.
 #
-# Sourced by a test script beside common.bash, whose wait_for and fail kp_attach uses.
+# Sourced by a test script beside common.bash, whose wait_for and fail kp_attach uses. Every
+# reader of a pipe here reads it to its end: one that stopped early could end the writer by
+# SIGPIPE, which pipefail would make a failure, depending on which of the two ran first.
 #
 # LeakSanitizer cannot run in a traced program (it needs ptrace itself), so traced runs have
 # leak checks off (detect_leaks=0 added to ASAN_OPTIONS); the other checks stay on. strace
@@ -140,10 +147,10 @@ kp_points() {
 # kp_landed LOG POINT: "POINT CALL" for the call at which the kill at POINT landed; nothing
 # when there was none.
 kp_landed() {
-    kp_calls "$1" | awk -v point="$2" '$2 == point && / = \?$/ {
+    kp_calls "$1" | awk -v point="$2" '$2 == point && / = \?$/ && !shown {
         sub(/^[^ ]+ /, "")
         print
-        exit
+        shown = 1
     }'
 }
 
@@ -153,9 +160,10 @@ kp_done() {
         call ~ ENVIRON["KP_RE"] && call !~ / = \?$/ { n++ } END { print n + 0 }'
 }
 
-# kp_step LOG POINT [FOLDER]: the step a kill at POINT stops (or, in a survey's log, would
-# stop), in the words of a file replaced whole (a new file beside it, written, flushed,
-# closed, renamed over it, the folder flushed), the file named without its folder:
+# kp_steps LOG [FOLDER]: "PID SYSCALL:N STEP" for each call in LOG, STEP the step a kill on
+# entering that call stops, in the words of a file replaced whole (a new file beside it,
+# written, flushed, closed, renamed over it, the folder flushed), the file named without its
+# folder:
 #   "F: before its new file exists"     at the open that makes .F.new-*
 #   "F: new file made, nothing written" at its first write (or the fchmod before it)
 #   "F: after write K"                  at write K + 1, or at the flush after write K
@@ -163,13 +171,11 @@ kp_done() {
 #   "F: after the close"                at the rename over F
 #   "F: after the rename"               at the open or the flush of the folder after it
 #   "F: after the folder's flush"       at the folder's close
-# At any other call: "before SYSCALL NAME", NAME the file it works on ("the folder" for FOLDER,
-# when given; "(deleted)" after a file's name when it was removed or replaced while open).
-kp_step() {
-    local thread
-    thread=$(kp_calls "$1" | awk -v point="$2" '$2 == point { if (!found) found = $1 }
-        $2 == point && / = \?$/ { found = $1; exit } END { print found }')
-    kp_calls "$1" | awk -v point="$2" -v thread="$thread" -v home="${3:-}" -v q="'" '
+# At any other call: "before SYSCALL NAME", NAME the file it works on, its numbers as N and a
+# new file's random part as * ("the folder" for FOLDER, when given; "(deleted)" after a file's
+# name when it was removed or replaced while open).
+kp_steps() {
+    kp_calls "$1" | awk -v home="${2:-}" -v q="'" '
         function file_of(name, call,   rest, dir, path) {  # the first file the call names
             rest = call
             sub(/^[a-z0-9_]+\(/, "", rest)
@@ -193,59 +199,102 @@ kp_step() {
             sub(/.*\//, "", path)
             return path
         }
+        function named(path,   b) {  # the same step in each run: no random part, no number
+            b = base(path)
+            sub(/\.new-[A-Za-z0-9]+/, ".new-*", b)
+            gsub(/[0-9]+/, "N", b)
+            return b
+        }
         function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
         function replaced(path,   b, at) {  # F for a new file .F.new-XXXXXX, else ""
             b = base(path)
             at = match(b, /\.new-[A-Za-z0-9]+$/)
             return (at > 2 && substr(b, 1, 1) == ".") ? substr(b, 2, at - 2) : ""
         }
-        $1 != thread { next }
         {
+            t = $1
             call = $0
             sub(/^[^ ]+ [^ ]+ /, "", call)
             name = $2
             sub(/:.*/, "", name)
             path = file_of(name, call)
             target = replaced(path)
-            in_folder = renamed != "" && path == renamed_folder
-        }
-        $2 == point {
+            in_folder = renamed[t] != "" && path == renamed_folder[t]
             if (target != "" && name ~ /^(open|openat|creat)$/)
-                print target ": before its new file exists"
+                step = target ": before its new file exists"
             else if (target != "" && name ~ /^(write|pwrite64|writev|fsync|fdatasync|fchmod)$/)
-                print target (writes[path] ? ": after write " writes[path] \
-                                           : ": new file made, nothing written")
-            else if (target != "" && name == "close") print target ": after the flush"
-            else if (target != "" && name ~ /^rename/) print target ": after the close"
+                step = target (writes[t, path] ? ": after write " writes[t, path] \
+                                               : ": new file made, nothing written")
+            else if (target != "" && name == "close") step = target ": after the flush"
+            else if (target != "" && name ~ /^rename/) step = target ": after the close"
             else if (in_folder && name ~ /^(open|openat|fsync|fdatasync)$/)
-                print renamed ": after the rename"
-            else if (in_folder && name == "close" && flushed)
-                print renamed ": after the folder" q "s flush"
-            else print "before " name " " base(path)
-            exit
-        }
-        {  # what the thread has done so far
-            if (target != "" && name ~ /^(write|pwrite64|writev)$/) writes[path]++
+                step = renamed[t] ": after the rename"
+            else if (in_folder && name == "close" && flushed[t])
+                step = renamed[t] ": after the folder" q "s flush"
+            else step = "before " name " " named(path)
+            print t, $2, step
+            # What the thread has done once the call is made.
+            if (target != "" && name ~ /^(write|pwrite64|writev)$/) writes[t, path]++
             if (target != "" && name ~ /^rename/) {
-                renamed = target
-                renamed_folder = folder(path)
-                flushed = 0
+                renamed[t] = target
+                renamed_folder[t] = folder(path)
+                flushed[t] = 0
             } else if (in_folder && name ~ /^(fsync|fdatasync)$/) {
-                flushed = 1
+                flushed[t] = 1
             } else if (!(in_folder && name ~ /^(open|openat|close)$/)) {
-                renamed = ""
+                renamed[t] = ""
             }
+        }'
+}
+
+# kp_point_steps LOG REGEX [FOLDER]: "SYSCALL:N STEP" for each call in LOG that matches REGEX
+# (as kp_points), STEP as kp_steps names it: to choose the points of a run by their steps.
+kp_point_steps() {
+    kp_calls "$1" | KP_RE="$2" awk '
+        NR == FNR { step[$1 " " $2] = substr($0, length($1 " " $2) + 2); next }
+        { call = $0; sub(/^[^ ]+ [^ ]+ /, "", call) }
+        call ~ ENVIRON["KP_RE"] { print $2, step[$1 " " $2] }' <(kp_steps "$1" "${3:-}") -
+}
+
+# kp_pick TABLE FILE: picks, into KP_POINT, one of the points listed in FILE ("SYSCALL:N STEP"
+# lines, as kp_point_steps prints them) whose step the associative array named TABLE has not
+# marked yet, the step and then the call at random, and marks the step: each step once before
+# any twice, across runs whose calls differ. With every step of FILE marked, any of them.
+kp_pick() {
+    local -n kp_marked="$1"
+    local step
+    step=$(cut -d' ' -f2- "$2" | sort -u | while IFS= read -r step; do
+        [ -n "${kp_marked[$step]:-}" ] || echo "$step"
+    done | shuf -n 1)
+    [ -n "$step" ] || step=$(cut -d' ' -f2- "$2" | sort -u | shuf -n 1)
+    kp_marked[$step]=1
+    KP_POINT=$(awk -v step="$step" '{ point = $1; sub(/^[^ ]+ /, "") } $0 == step { print point }' \
+        "$2" | shuf -n 1)
+}
+
+# kp_step LOG POINT [FOLDER]: the step (see kp_steps) a kill at POINT stopped, or, in a
+# survey's log, would stop.
+kp_step() {
+    local thread
+    thread=$(kp_calls "$1" | awk -v point="$2" '$2 == point && !found { found = $1 }
+        $2 == point && / = \?$/ { found = $1 } END { print found }')
+    kp_steps "$1" "${3:-}" | awk -v point="$2" -v thread="$thread" '
+        $1 == thread && $2 == point && !shown {
+            sub(/^[^ ]+ [^ ]+ /, "")
+            print
+            shown = 1
         }'
 }
 
 # kp_tally NAME STEP: counts one kill at STEP in the table named NAME (an associative array the
 # caller declared); kp_report NAME prints the table, one "  COUNT  STEP" a line.
 kp_tally() {
-    local -n table="$1"
-    table[$2]=$((${table[$2]:-0} + 1))
+    local -n kp_table="$1"
+    kp_table[$2]=$((${kp_table[$2]:-0} + 1))
 }
 kp_report() {
-    local -n table="$1"
+    local -n kp_table="$1"
     local step
-    for step in "${!table[@]}"; do printf '  %3d  %s\n' "${table[$step]}" "$step"; done | sort -k2
+    for step in "${!kp_table[@]}"; do printf '  %3d  %s\n' "${kp_table[$step]}" "$step"; done |
+        sort -k2
 }

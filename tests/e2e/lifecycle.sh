@@ -61,7 +61,7 @@ end_by() {
     if [ -n "$dialog" ]; then expect_line "$signal" "dialog_caption=Regression Analyses Help"; fi
     [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"
     kill -s "$signal" "$pid"
-    if ! wait_for "$signal: the program's end" eval "! kill -0 $pid 2>/dev/null"; then
+    if ! wait_for "$signal: the program's end" eval "! running $pid"; then
         kill -s KILL "$pid"
     fi
     local status=0

@@ -49,7 +49,10 @@ start_x11() {  # start_x11 WITH_WM
     unset WM_PID
 }
 capture_x11() { cp "$D/fb/Xvfb_screen0" "$D/capture.xwd" && echo "$D/capture.xwd"; }
-windows_x11() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | sort -u | wc -l; }
+# (The counts never fail: a count of none is a finding for the check that reads it.)
+windows_x11() {
+    { xdotool search --onlyvisible --pid "$APP" 2>/dev/null || true; } | sort -u | wc -l
+}
 rect_x11() {  # with the border and caption the window manager adds, when there is one
     local id fl=0 fr=0 ft=0 fb=0
     id=$(xdotool search --all --onlyvisible --pid "$APP" --name "^$1\$" 2>/dev/null | head -1)
@@ -82,11 +85,12 @@ capture_weston() {
     shot=$(ls "$D"/shots/*.png 2>/dev/null | head -1)
     [ -n "$shot" ] && echo "$shot"
 }
-scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
-windows_weston() { scene | grep -c "role xdg_toplevel, PID $APP,"; }
-rect_weston() {
-    scene | awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
-        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}'
+# The scene graph, printed once (the time limit only keeps a hung client from hanging the test).
+scene() { timeout "$WAIT_LIMIT" weston-debug scene-graph 2>/dev/null; }
+windows_weston() { grep -c "role xdg_toplevel, PID $APP," <<<"$(scene)" || true; }
+rect_weston() {  # (the graph read whole first: an awk that exits early would end it by SIGPIPE)
+    awk -v name="top-level window '$1' of" 'index($0, name) {found = 1; next}
+        found && /position:/ {gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit}' <<<"$(scene)"
 }
 
 # --- the checks, the same on every desktop
@@ -135,7 +139,7 @@ dialog_in_frame() {
     count=$("windows_$KIND")
     [ "$count" = 1 ] || fail "$DESKTOP: $caption: $count program windows, expected 1"
     local rect
-    rect=$(tac "$WORK/$APP_NAME.out" | grep -m1 '^dialog_rect=' | cut -d= -f2 | tr , ' ')
+    rect=$(grep '^dialog_rect=' "$WORK/$APP_NAME.out" | tail -1 | cut -d= -f2 | tr , ' ')
     [ -n "$rect" ] || fail "$DESKTOP: $caption: no place for the dialog"
     shown() {
         rm -f "$D/frame.png"
@@ -211,9 +215,12 @@ run_desktop() {  # run_desktop NAME KIND SCALE
     in_frame "$MAIN_CAPTION"
     if [ "$SCALE" = 1 ]; then check_dialogs; fi
     if [ "$KIND" = weston ]; then
-        scene | grep -qF "PID $APP, surface ID" ||
-            fail "weston: the program has no surface"
-        scene | grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" ||
+        # The whole graph read first: grep -q on the pipe could end weston-debug by SIGPIPE.
+        local graph
+        graph=$(scene) || true
+        grep -qF "PID $APP, surface ID" <<<"$graph" || fail "weston: the program has no surface"
+        grep -q "PID $APP, surface ID [0-9]*, top-level window '.*' of org.tallyra.Tallyra" \
+            <<<"$graph" ||
             fail "weston: the program is no Wayland toplevel of app id org.tallyra.Tallyra"
     fi
     for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do

@@ -193,10 +193,11 @@ done
     wait_for "weston's socket" test -S "$XDG_RUNTIME_DIR/tallyra-choosers" || exit 1
     export WAYLAND_DISPLAY=tallyra-choosers
     # shown NAME: the compositor shows a top-level window NAME of the program (it has drawn it),
-    # or the program has ended (which the checks after it find).
+    # or the program has ended (which the checks after it find). The scene graph is printed
+    # once; the time limit only keeps a hung client from hanging the test.
     shown() {
-        timeout 5 weston-debug scene-graph 2>/dev/null | grep -qF "top-level window '$1' of" ||
-            ! kill -0 "$HELD_PID" 2>/dev/null
+        timeout "$WAIT_LIMIT" weston-debug scene-graph 2>/dev/null |
+            grep -qF "top-level window '$1' of" || ! running "$HELD_PID"
     }
     start_held wayland --data-dir "$WORK/wayland"
     send wayland "menu 2150"

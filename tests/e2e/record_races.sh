@@ -2,7 +2,9 @@
 # loaded, a second copy on the same record file is refused whatever its data folder, and the
 # program killed while another program appends to its --history file loses no draw of either
 # without a message. Each program's script is fed through a FIFO this test holds open, so no
-# run can end before the test says so, and every step waits for the program's own output.
+# run can end before the test says so, every step waits for the program's own output, and
+# each kill lands at a chosen call of a save (strace, kill_points.bash).
+source "$(dirname "$0")/kill_points.bash"
 source "$(dirname "$0")/common.bash" "$1"
 RACE_RUNS="${TALLYRA_RACE_RUNS:-12}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -88,10 +90,25 @@ release folder
 wait "$HELD_PID" || true
 
 # --- (c) Killed while another program appends: no draw of either lost without a message. ---
+# The last save of each run is killed at one of its points, counted from the moment the run
+# waits with its entry confirmed (strace attaches then): before the record's lock (flock:1),
+# the version of the record it replaces written, closed and renamed into its folder (fsync:1,
+# renameat2:1, fsync:2), the record written, closed and renamed (fsync:3, rename:1, fsync:4);
+# or after the save's own answer (none). Each point once before any twice, in a random order.
+# A save refused because the other program changed the file makes no flush or rename: that
+# run is killed after the refusal. Where a kill landed is read off the trace (kp_step).
+POINTS=(flock:1 fsync:1 renameat2:1 fsync:2 fsync:3 rename:1 fsync:4 none)
+RECORD_RENAMED="^rename\\(\"$(kp_quote "$WORK/.own.csv.new-")[^\"]*\", \"$(kp_quote "$WORK/own.csv")\"\\)"
 mkdir -p "$WORK/dk"
 saved_by_us=0
+order=()
+declare -A steps=()
 for ((run = 1; run <= RACE_RUNS; run++)); do
     name="kill$run"
+    KP_PID=""
+    [ "${#order[@]}" -gt 0 ] || mapfile -t order < <(shuf -e "${POINTS[@]}")
+    point=${order[0]}
+    order=("${order[@]:1}")
     start_held "$name" --history "$WORK/own.csv" --data-dir "$WORK/dk"
     python3 -B "$HERE/append_draws.py" "$WORK/own.csv" $((RANDOM % 4)) >"$WORK/$name.appended" &
     appender=$!
@@ -100,21 +117,37 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
     : >"$WORK/$name.saves"
     for ((attempt = 1; attempt <= answers + 1; attempt++)); do
         read -r -a numbers <<<"$(shuf -i 1-47 -n 6 | sort -n | tr '\n' ' ')"
+        last=$(
+            IFS=,
+            echo "${numbers[*]}"
+        )
+        if [ "$attempt" -gt "$answers" ]; then
+            # The last save: numbers no saved draw has, so that the record shows whether it
+            # went in; its calls counted from here.
+            while grep -q ",$last,entered\$" "$WORK/own.csv"; do
+                read -r -a numbers <<<"$(shuf -i 1-47 -n 6 | sort -n | tr '\n' ' ')"
+                last=$(
+                    IFS=,
+                    echo "${numbers[*]}"
+                )
+            done
+            kp_attach "$WORK/$name.trace" "$HELD_PID" "$point" || break
+        fi
         {
             entry_commands "${numbers[@]}"
             echo "button 1000"
             echo "state"
         } | send_file "$name" -
-        # The last save is cut short by the kill, wherever it stands.
-        [ "$attempt" -le "$answers" ] || break
+        if [ "$attempt" -gt "$answers" ]; then
+            wait_for "$name: the kill at $point or the save's answer" eval "kp_ended \
+                '$WORK/$name.trace' || has_lines '$WORK/$name.out' '^screen_state=' $attempt"
+            break
+        fi
         wait_lines "$name" '^screen_state=' "$attempt" || break
         state=$(grep '^screen_state=' "$WORK/$name.out" | tail -1)
         total=$(grep '^total_draws=' "$WORK/$name.out" | tail -1)
         if [ "$state" = "screen_state=7" ]; then
-            echo "${total#total_draws=} $(
-                IFS=,
-                echo "${numbers[*]}"
-            )" >>"$WORK/$name.saves"
+            echo "${total#total_draws=} $last" >>"$WORK/$name.saves"
         else
             # Refused: the entry is on the screen; it must have said why.
             refused=$((attempt - $(wc -l <"$WORK/$name.saves")))
@@ -122,10 +155,21 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
             send "$name" "button 1017"
         fi
     done
+    # Not killed at a point: killed now, waiting for its next line after its answer.
     kill -9 "$HELD_PID" 2>/dev/null || true
     wait "$HELD_PID" 2>/dev/null || true
+    [ -z "${KP_PID:-}" ] || wait "$KP_PID" 2>/dev/null || true
     release "$name"
     wait "$appender" || fail "$name: the appender failed"
+    landed=$(kp_landed "$WORK/$name.trace" "$point")
+    if [ -n "$landed" ]; then
+        step=$(kp_step "$WORK/$name.trace" "$point" "$WORK")
+    elif [ "$(grep '^screen_state=' "$WORK/$name.out" | tail -1)" = "screen_state=7" ]; then
+        step="after the save's answer (saved)"
+    else
+        step="after the save's answer (refused)"
+    fi
+    kp_tally steps "$step"
 
     if ! "$TALLYRA" --history "$WORK/own.csv" --export-history "$WORK/check.csv" \
         2>"$WORK/check.err"; then
@@ -141,8 +185,20 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
         grep -q "^$number,[^,]*,$draw\$" "$WORK/check.csv" ||
             fail "$name: appended draw $number ($draw) is lost: $(grep "^$number," "$WORK/check.csv")"
     done <"$WORK/$name.appended"
+    # The save the kill cut short is in the record exactly when its rename into place was done.
+    in_record=0
+    grep -q ",$last,entered\$" "$WORK/check.csv" && in_record=1
+    [ "$in_record" = "$(kp_done "$WORK/$name.trace" "$RECORD_RENAMED")" ] ||
+        fail "$name: killed at '$step', the last save ($last) is in the record: $in_record"
+    # The next start takes the killed run's locks over and removes the new file it left.
+    printf 'quit\n' | run_on "next$run" --script - --history "$WORK/own.csv" --data-dir "$WORK/dk"
+    expect_code "next$run" 0
+    [ -z "$(find "$WORK" -maxdepth 1 -name '.own.csv.new-*')" ] ||
+        fail "$name: the next start left the new file of the save cut short"
 done
-echo "$RACE_RUNS kill runs: $saved_by_us saves confirmed, $(cat "$WORK"/kill*.err | grep -c 'was not saved' || true) refused with a message, $(cat "$WORK"/kill*.appended | wc -l) draws appended by another program"
-[ -z "$(find "$WORK" -maxdepth 1 -name '.own.csv.new-*')" ] || fail "a temporary file was left"
+echo "$RACE_RUNS kill runs: $saved_by_us saves confirmed," \
+    "$(cat "$WORK"/kill*.err | grep -c 'was not saved' || true) refused with a message," \
+    "$(cat "$WORK"/kill*.appended | wc -l) draws appended by another program; kills per point:"
+kp_report steps
 
 finish

@@ -213,7 +213,7 @@ printf 'snapshot %s\nquit\n' "$WORK/snap.fifo" >"$WORK/fifo.script"
 "$TALLYRA" --data-dir "$WORK/d4" --script "$WORK/fifo.script" >"$WORK/fifo.out" \
     2>"$WORK/fifo.err" &
 fifo_pid=$!
-if ! wait_for "a snapshot onto a FIFO to return" eval "! kill -0 $fifo_pid 2>/dev/null"; then
+if ! wait_for "a snapshot onto a FIFO to return" eval "! running $fifo_pid"; then
     kill -KILL "$fifo_pid"
 fi
 set +e
@@ -262,6 +262,9 @@ expect_code limit_save 1
 expect_line limit_save "screen_state=13"
 expect_err limit_save "was not saved, and nothing was changed: cannot write $WORK/limit.csv: it would hold 1,000,001 draws"
 same_file "$WORK/limit.csv" "$WORK/limit.orig" "a save past the size rule"
-"$TALLYRA" --help | grep -q "at most 1,000,000 draws" || fail "--help does not state the size rule"
+# (The whole text read before it is searched: grep -q on a pipe may end before the program has
+# written it all, and the program's SIGPIPE would fail the check.)
+grep -q "at most 1,000,000 draws" <<<"$("$TALLYRA" --help)" ||
+    fail "--help does not state the size rule"
 
 finish

@@ -41,7 +41,7 @@ grep -q "^Past 2 Years     208    25   -0.93  -0.1717   2.950   12.02  0.0131" \
     "$WORK/regression.text" || fail "regression: number 1's row"
 # Each ends with what its draws are: reconstructed ones named as such.
 for name in frequency regression conjunction overdue skips chart trend ticket patterns; do
-    tr '\n' ' ' <"$WORK/$name.text" | grep -q "are reconstructed: made to meet the totals" ||
+    grep -q "are reconstructed: made to meet the totals" <<<"$(tr '\n' ' ' <"$WORK/$name.text")" ||
         fail "$name: no word of the reconstructed draws"
 done
 "$PYTHON" "$(dirname "$0")/check_reports.py" "$RECORD" "$WORK" || fail "independent check"

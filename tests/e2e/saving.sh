@@ -1,7 +1,8 @@
-# Saved draws are never lost: the program killed at random instants while it saves draw after
-# draw, saves whose write fails, and a damaged saved record set aside at start-up.
+# Saved draws are never lost: the program killed at every point of its start-up and of its
+# saves, saves whose write fails, and a damaged saved record set aside at start-up.
+source "$(dirname "$0")/kill_points.bash"
 source "$(dirname "$0")/common.bash" "$1"
-KILL_RUNS="${TALLYRA_KILL_RUNS:-20}" # kills in each of the three kill tests
+KILL_RUNS="${TALLYRA_KILL_RUNS:-20}" # kills in each of the two kill tests at random points
 
 # The six numbers the kill test saves as draw D, ascending: each draw differs from its
 # neighbours, so a lost, repeated or shifted draw shows. Written once, in awk, for the script
@@ -13,11 +14,12 @@ NUMBERS_OF='function numbers_of(d,   a, j, k, t, n) {
     return n[0] "," n[1] "," n[2] "," n[3] "," n[4] "," n[5]
 }'
 
-# save_script FIRST COUNT: opens the data entry and saves draws FIRST .. FIRST + COUNT - 1,
-# printing the state after each save.
+# save_script FIRST COUNT: opens the data entry, prints the state, and saves draws FIRST ..
+# FIRST + COUNT - 1, printing the state after each save.
 save_script() {
     local numbers
     echo "button 1006"
+    echo "state"
     while IFS=, read -r -a numbers; do
         entry_commands "${numbers[@]}"
         echo "button 1000"
@@ -84,45 +86,6 @@ seed_record() {
     } >"$1/draws.csv"
 }
 
-# confirmed NAME: how many saves the held run NAME has confirmed with its "state" lines.
-confirmed() {
-    lines_in "$1" '^total_draws='
-}
-
-# has_confirmed NAME COUNT: whether the held run NAME has confirmed COUNT saves.
-has_confirmed() {
-    [ "$(confirmed "$1")" -ge "$2" ]
-}
-
-# writing DIR: whether a save has a new file of the record under way in DIR.
-writing() {
-    compgen -G "$1/.draws.csv.new-*" >/dev/null
-}
-
-now_us() {
-    echo $(($(date +%s%N) / 1000))
-}
-
-# save_time DIR: sets SAVE_TIME to how long one save of the record in DIR takes on this
-# machine, in microseconds, as a run on a copy of it saves a few draws: the kill test's unit
-# of time, measured in the same run as the kills.
-save_time() {
-    local copy="$WORK/probe" probes=12 first last
-    rm -rf "$copy" && mkdir -p "$copy"
-    [ ! -f "$1/draws.csv" ] || cp "$1/draws.csv" "$copy/"
-    save_script $((626 + $(saved_in "$copy"))) "$probes" >"$WORK/probe.script"
-    start_held probe --data-dir "$copy"
-    send_file probe "$WORK/probe.script"
-    wait_for "the first save of the timing run" has_confirmed probe 1
-    first=$(now_us)
-    wait_for "the timing run's $probes saves" has_confirmed probe "$probes"
-    last=$(now_us)
-    release probe
-    wait "$HELD_PID" || fail "the timing run failed: $(cat "$WORK/probe.err")"
-    rm -rf "$copy"
-    SAVE_TIME=$(((last - first) / (probes - 1) + 1))
-}
-
 # saved_in DIR: how many draws were saved after the built-in ones in DIR's record.
 saved_in() {
     local now=0
@@ -130,68 +93,122 @@ saved_in() {
     echo "$now"
 }
 
-# kill_runs DIR RUNS [in-write]: the kill test. Each run continues from the record the last
-# one left in DIR and saves draw after draw from a script the test keeps open, so the run is
-# still under way whenever the kill lands. The kill comes after a random number of confirmed
-# saves (none: during start-up), then a random delay within one save's time on this machine;
-# with "in-write", as soon as the save after one of the first four has begun writing its new
-# file. A save whose "state" line came out is done; the one under way at the kill may or may
-# not be. After every kill the record must load and hold exactly the draws saved.
+# The calls of a kill run's log: the record's rename into place (a save done), and the state
+# printed on standard output (one after the start-up, one after each save).
+RECORD_RENAMED='^rename\(".*/\.draws\.csv\.new-[^"]*", ".*/draws\.csv"\)'
+STATE_PRINTED='^write\(1<'
+
+# survey DIR SAVES: writes the next run's script, SAVES draws after those in DIR, to
+# $WORK/kill.script, runs it traced on DIR (log in $WORK/survey.log), and puts DIR back as it
+# was; then lists in $WORK/points the calls of that run on DIR and the files in it, one a line:
+# "SAVE POINT STEP", SAVE the number of states printed before the call (0: the start-up; K:
+# save K; SAVES + 1: the end), STEP what a kill there stops (kp_steps).
+survey() {
+    local dir="$1"
+    save_script $((626 + $(saved_in "$dir"))) "$2" >"$WORK/kill.script"
+    rm -rf "$dir.start"
+    [ ! -e "$dir" ] || cp -a "$dir" "$dir.start"
+    kp_run "$WORK/survey.log" none "$TALLYRA" --script "$WORK/kill.script" --data-dir "$dir" \
+        </dev/null >"$WORK/survey.out" 2>"$WORK/survey.err"
+    [ "$KP_CODE" = 0 ] || fail "the survey run failed ($KP_CODE): $(cat "$WORK/survey.err")"
+    rm -rf "$dir"
+    [ ! -e "$dir.start" ] || mv "$dir.start" "$dir"
+    kp_steps "$WORK/survey.log" "$dir" >"$WORK/steps"
+    kp_calls "$WORK/survey.log" | KP_RE="$(kp_quote "$dir")([/\"<>]|\$)" awk '
+        NR == FNR { step[$1 " " $2] = substr($0, length($1 " " $2) + 2); next }
+        { call = $0; sub(/^[^ ]+ [^ ]+ /, "", call) }
+        call ~ ENVIRON["KP_RE"] { print states + 0, $2, step[$1 " " $2] }
+        call ~ /^write\(1</ { states++ }' "$WORK/steps" - >"$WORK/points"
+}
+
+# kill_runs DIR random RUNS | kill_runs DIR saves: the kill test. Each run continues from the
+# record the last one left in DIR, saves one to four draws from a script file, and is killed
+# (SIGKILL) on entering one of the calls it makes on the data folder and the files in it, as a
+# survey of the same script on the same files lists them: "random", at one chosen at random
+# among all of the run's (start-up, saves, end), RUNS times; "saves", at each step of a save
+# once (as many runs as four saves in a row have steps, in a random order: kp_pick), at one of
+# the run's calls that stop it, in any of its saves.
+# After every kill the record loads and is exactly the one the last rename into place left,
+# the record from before or after the save under way, never a mix; every save the run
+# confirmed is in it; and the next start runs on it and removes the cut-short save's new file.
 kill_runs() {
-    local dir="$1" runs="$2" when="${3:-random}" run pid done_saves now saved interrupted=0
-    local seeded timing=""
+    local dir="$1" scope="$2" runs="${3:-}" run saves save point landed step where
+    local saved seeded renamed confirmed now written=0 elsewhere=0
+    local -A steps=() picked=()
     saved=$(saved_in "$dir")
     seeded=$saved
-    if [ "$when" = random ]; then
-        save_time "$dir"
-        timing=", one save takes $SAVE_TIME us"
+    if [ "$scope" = saves ]; then
+        survey "$dir" 4
+        runs=$(awk '$1 >= 1 && $1 <= 4 { $1 = $2 = ""; print }' "$WORK/points" | sort -u | wc -l)
     fi
     for ((run = 1; run <= runs; run++)); do
-        local before_kill=$((RANDOM % 4))
-        [ "$when" = in-write ] || before_kill=$((RANDOM % 12))
-        save_script $((626 + saved)) 150 >"$WORK/kill.script"
-        start_held kill --data-dir "$dir"
-        pid=$HELD_PID
-        send_file kill "$WORK/kill.script"
-        wait_for "$before_kill saves of run $run" has_confirmed kill "$before_kill" || break
-        if [ "$when" = in-write ]; then
-            wait_for "the new file of a save in run $run" writing "$dir" || break
+        saves=$((1 + RANDOM % 4))
+        survey "$dir" "$saves"
+        if [ "$scope" = saves ]; then
+            awk -v saves="$saves" '$1 >= 1 && $1 <= saves { sub(/^[^ ]+ /, ""); print }' \
+                "$WORK/points" >"$WORK/save.points"
+            kp_pick picked "$WORK/save.points"
+            point=$KP_POINT
         else
-            local delay=$(((RANDOM * 32768 + RANDOM) % SAVE_TIME))
-            sleep "$((delay / 1000000)).$(printf '%06d' $((delay % 1000000)))"
+            point=$(shuf -n 1 "$WORK/points" | cut -d' ' -f2)
         fi
-        # The script is still open, so the run cannot have ended: if it has, it crashed.
-        kill -KILL "$pid" 2>/dev/null || fail "run $run ended before the kill: $(cat "$WORK/kill.err")"
-        wait "$pid" 2>/dev/null || true
-        release kill
-        done_saves=$(confirmed kill)
-        writing "$dir" && interrupted=$((interrupted + 1)) # killed in the middle of a write
+        [ -n "$point" ] || {
+            fail "run $run: no point to kill at in the survey"
+            break
+        }
+        kp_run "$WORK/kill.log" "$point" "$TALLYRA" --script "$WORK/kill.script" \
+            --data-dir "$dir" </dev/null >"$WORK/kill.out" 2>"$WORK/kill.err"
+        landed=$(kp_landed "$WORK/kill.log" "$point")
+        if [ "$KP_CODE" != 137 ] || [ -z "$landed" ]; then
+            fail "run $run: not killed at $point (exit $KP_CODE): $(cat "$WORK/kill.err")"
+            break
+        fi
+        step=$(kp_step "$WORK/kill.log" "$point" "$dir")
+        [ "$step" = "$(kp_step "$WORK/survey.log" "$point" "$dir")" ] ||
+            elsewhere=$((elsewhere + 1))
+        case $(kp_done "$WORK/kill.log" "$STATE_PRINTED") in
+            0) where="start-up: " ;;
+            $((saves + 1))) where="end: " ;;
+            *) where="" ;;
+        esac
+        [ "$scope" = random ] || [ -z "$where" ] || fail "run $run: killed outside a save: $landed"
+        kp_tally steps "$where$step"
+        [[ "$step" =~ ": "(new file made|after write|after the flush|after the close) ]] &&
+            written=$((written + 1))
+        renamed=$(kp_done "$WORK/kill.log" "$RECORD_RENAMED")
+        confirmed=$(($(lines_in kill '^total_draws=') - 1))
         now=$(saved_in "$dir")
-        if [ "$now" -lt $((saved + done_saves)) ] || [ "$now" -gt $((saved + done_saves + 1)) ]; then
-            fail "run $run: $((now - saved)) draws added, $done_saves saves were done"
-        fi
+        [ "$now" = $((saved + renamed)) ] ||
+            fail "run $run, killed at $landed: $((now - saved)) draws added by $renamed saves"
+        [ "$confirmed" -le "$renamed" ] ||
+            fail "run $run: $confirmed saves confirmed, $renamed in the record"
         check_record "$dir" "$now" || break
-        # The lock of the killed run does not keep the next start out.
+        # The locks of the killed run do not keep the next start out, and it removes the new
+        # file of a save the kill cut short.
         printf 'state\n' | "$TALLYRA" --script - --data-dir "$dir" >"$WORK/next.out" 2>&1 ||
             fail "run $run: the next start failed: $(cat "$WORK/next.out")"
         grep -qx "total_draws=$((625 + now))" "$WORK/next.out" ||
             fail "run $run: the next start did not run on the saved record: $(cat "$WORK/next.out")"
+        ! compgen -G "$dir/.draws.csv.new-*" >/dev/null ||
+            fail "run $run: the next start left the new file of a save cut short"
         saved=$now
     done
-    writing "$dir" && fail "a start left a cut-short save behind"
-    echo "kill test ($when) on $seeded saved draws: $runs kills, $((saved - seeded)) draws" \
-        "saved, $interrupted kills in the middle of a write$timing"
-    [ "$saved" -gt "$seeded" ] || [ "$when" = in-write ] || fail "no save completed in $runs runs"
-    [ "$interrupted" -gt 0 ] || [ "$when" = random ] || fail "no kill landed inside a write"
+    echo "kill test ($scope) on $seeded saved draws: $runs kills, $((saved - seeded)) draws" \
+        "saved, $written with a new file being written, $elsewhere at another call than" \
+        "surveyed; kills per point (where each kill stopped the run):"
+    kp_report steps
+    [ "$saved" -gt "$seeded" ] || [ "$scope" = saves ] || fail "no save completed in $runs runs"
+    [ "$written" -gt 0 ] || [ "$scope" = random ] ||
+        fail "no kill landed while a new file was being written"
 }
 
-# From no saved record (the first save creates it), then on a large record, whose longer
-# writes take more of the random kills, and last with every kill inside a write.
-kill_runs "$WORK/kill" "$KILL_RUNS"
+# From no saved record (the first save creates it), then on a large record, at random points
+# of whole runs; last, on the large record, at every point of a save.
+kill_runs "$WORK/kill" random "$KILL_RUNS"
 seed_record "$WORK/kill_large" 10000
 check_record "$WORK/kill_large" 10000
-kill_runs "$WORK/kill_large" "$KILL_RUNS"
-kill_runs "$WORK/kill_large" "$KILL_RUNS" in-write
+kill_runs "$WORK/kill_large" random "$KILL_RUNS"
+kill_runs "$WORK/kill_large" saves
 
 # A write that fails (the file size limit stops every write, root's too) changes neither the
 # file nor the stores; the screen stays with the entry, and a retry can succeed.

@@ -1,6 +1,7 @@
 // Fuzzes the script line reader with arbitrary bytes, line by line as the runner reads them.
 // Beyond not crashing: a bad line gets a message of one short line of plain ASCII; a good
-// one names a command whose path, if any, is trimmed and not empty.
+// one names a command whose path (or key), if any, is trimmed and not empty (the text that
+// type puts in an edit box is trimmed too, and may be empty).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,8 +25,12 @@ void Check(std::string_view line, bool firstLine) {
     const std::string& path = parsed->path;
     const bool takesPath = parsed->kind == platform::ScriptCommandKind::Snapshot ||
                            parsed->kind == platform::ScriptCommandKind::Screenshot ||
-                           parsed->kind == platform::ScriptCommandKind::Drop;
-    if (takesPath != !path.empty())
+                           parsed->kind == platform::ScriptCommandKind::Drop ||
+                           parsed->kind == platform::ScriptCommandKind::Choose ||
+                           parsed->kind == platform::ScriptCommandKind::Print ||
+                           parsed->kind == platform::ScriptCommandKind::Key;
+    const bool takesText = parsed->kind == platform::ScriptCommandKind::Type;
+    if (!takesText && takesPath != !path.empty())
         std::abort();
     if (!path.empty() && (kWhiteSpace.find(path.front()) != std::string_view::npos ||
                           kWhiteSpace.find(path.back()) != std::string_view::npos ||
