@@ -29,6 +29,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WidgetFont.h"
 #include "resources/Icon.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordStore.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
     };
     if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
         return fail(loaded.error());
-    QApplication::setFont(platform::SystemFont::WidgetFont());
+    QApplication::setFont(platform::SystemWidgetFont());
 
     RecordSession session;
     RecordSession::Result opened = session.Open(resolved.history, dataDir, notice, error);
