@@ -28,7 +28,7 @@ using shell::Write;
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
 constexpr int kFirstColumnX = 55;
 constexpr int kColumnWidth = 12;
-constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each paint
+constexpr int kClickApplies = 650;  // a kept click x below this picks a number on each repaint
 constexpr int kKeyPickY = 200;      // where a pick by keyboard clicks in the column
 
 constexpr platform::Point kTitleAt{230, 5};
@@ -123,16 +123,19 @@ const platform::HandlerTable* ConjunctionAnalyzer::Handlers() const {
     return &table;
 }
 
+void ConjunctionAnalyzer::InvalidateChartArea() {
+    // Only clicks inside the columns are kept, so the number stays within 1..47.
+    if (ConjunctionClickX < kClickApplies)
+        shell::State().TestedNumber = ConjunctionNumberAt(ConjunctionClickX);
+    AnalyzerWindow::InvalidateChartArea();
+}
+
 void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
-    shell::SharedState& s = shell::State();
+    const shell::SharedState& s = shell::State();
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
     DrawNumberAxis(dc);
-    // The kept click is applied before anything shows the tested number. Only clicks inside
-    // the columns are kept, so the number stays within 1..47.
-    if (ConjunctionClickX < kClickApplies)
-        s.TestedNumber = ConjunctionNumberAt(ConjunctionClickX);
     const figures::ConjunctionFigures f =
         figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
     DrawNumberLabels(dc, {color::Maroon, color::Yellow, s.TestedNumber});

@@ -1,11 +1,12 @@
 #pragma once
 // The "Conjunction Analyzer" screen: how often every number was drawn together with the
 // tested number in a standard period. A click on a number's column picks it: its own table
-// takes the left mouse button ahead of the shared table, keeps the click's x and applies it
-// again on every paint until the next click. The keyboard does the same with a cursor over the
-// columns (Tab gives the graph the keyboard, the arrows move, Return or Space pick), its picks
-// being clicks in the cursor's column. Its figures come from
-// figures::ConjunctionAnalyzerFigures; the paint only draws them.
+// takes the left mouse button ahead of the shared table and keeps the click's x, which picks
+// its number again before every repaint the screen asks for, until the next click. The
+// keyboard does the same with a cursor over the columns (Tab gives the graph the keyboard, the
+// arrows move, Return or Space pick), its picks being clicks in the cursor's column. Its
+// figures come from figures::ConjunctionAnalyzerFigures, made once for each record revision,
+// tested number and period it is painted with; the paint only reads the selection and draws.
 #include "shell/AnalyzerWindow.h"
 
 namespace analyses {
@@ -17,6 +18,8 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
     ConjunctionAnalyzer(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // The kept click picks its number, then the chart area is marked for repainting.
+    void InvalidateChartArea() override;
     platform::Rect KeyboardMark() const override;  // the cursor's column
 
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick

@@ -169,19 +169,24 @@ void Patterns::Paint(HDC dc, bool, const platform::Rect&) {
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Violet);
     DrawTimeTicks(dc);
     DrawCaptions(dc);
-    RedrawPatternMap();
+    DrawMap();
 }
 
 void Patterns::RedrawPatternMap() {
     shell::SharedState& s = shell::State();
-    HDC dc = GetDC();
-    platform::SetBkColor(dc, color::LightGrey);
     // A pending click lies in the band (only those are taken), so the number is 1..47.
     if (s.ClickY >= kBandTop) {
         s.TestedNumber = PatternsNumberAt(s.ClickY);
         KeyNumber = s.TestedNumber;
         s.ClickY = kNoClick;
     }
+    DrawMap();
+}
+
+void Patterns::DrawMap() {
+    const shell::SharedState& s = shell::State();
+    HDC dc = GetDC();
+    platform::SetBkColor(dc, color::LightGrey);
     DrawIndicatedNumber(dc, s.TestedNumber);
     DrawMarks(dc, figures_.Of(s.History, s.TestedNumber, [&] {
         return figures::PatternsMapFigures(s.History, s.TestedNumber);

@@ -17,13 +17,19 @@ class Patterns : public shell::AnalyzerWindow {
   public:
     Patterns(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
+    // The fixed parts, then the map as it stands.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // A pending click picks its number, then the map is drawn again.
     void RedrawPatternMap() override;
     platform::Rect KeyboardMark() const override;  // the cursor's row
 
     int KeyNumber = 1;  // the keyboard's cursor: the row a pick by keyboard clicks in
 
   private:
+    // The indicated number and the marks, over what is there, through a device context of
+    // the window's own.
+    void DrawMap();
+
     shell::KeptFigures<figures::PatternsFigures> figures_;  // of the tested number
 };
 

@@ -25,6 +25,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SystemFont.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WidgetFont.h"
 #include "resources/Icon.h"
 #include "resources/RegisterResources.h"
 #include "shell/RecordCommands.h"
@@ -154,7 +155,7 @@ int RunWindow(int& argc, char** argv, const CommandLine& options, store::RecordF
     };
     if (const base::Status loaded = platform::SystemFont::Load(); !loaded)
         return fail(loaded.error());
-    QApplication::setFont(platform::SystemFont::WidgetFont());
+    QApplication::setFont(platform::SystemWidgetFont());
 
     store::RecordSession session;
     const base::Result<store::RecordSession::Opened> opened = session.Open(record, dataDir);

@@ -33,9 +33,6 @@ constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {shell::child::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 }};
 
-// A position right of the grid: the refresh that ends a paint selects nothing.
-constexpr int kOffGridX = 1000;
-
 constexpr std::array<PlacedText, 4> kInstructions{{
     {373, 260, "Use  Left Mouse Button  to  Select  or"},
     {373, 280, "Deselect  Numbers.    Unwanted  Old"},
@@ -116,13 +113,12 @@ const platform::HandlerTable* EnterNewData::Handlers() const {
 }
 
 void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
-    shell::SharedState& s = shell::State();
+    const shell::SharedState& s = shell::State();
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Red);
 
     platform::SetTextColor(dc, color::Navy);
     shell::DrawFilledBox(dc, 355, 244, 630, 332, 5, color::Red);
-    s.ClickX = kOffGridX;
     for (const PlacedText& t : kInstructions)
         Write(dc, t);
 
@@ -141,18 +137,26 @@ void EnterNewData::Paint(HDC dc, bool, const platform::Rect&) {
         Write(dc, label.x, label.y, shell::RightAligned(a, 2));
     }
 
-    ProcessEntryClick();
+    DrawEntry();
 }
 
 void EnterNewData::ProcessEntryClick() {
     shell::SharedState& s = shell::State();
+    if (const int a = NumberAt(s.ClickX, s.ClickY); a != 0) {
+        if (ClickNumber(s.EntryNumbers, a)) {
+            HDC dc = GetDC();
+            platform::SetBkColor(dc, color::LightGrey);
+            Frame(dc, SelectionRect(a), 4, color::LightGrey);
+            ReleaseDC(dc);
+        }
+    }
+    DrawEntry();
+}
+
+void EnterNewData::DrawEntry() {
+    const shell::SharedState& s = shell::State();
     HDC dc = GetDC();
     platform::SetBkColor(dc, color::LightGrey);
-
-    if (const int a = NumberAt(s.ClickX, s.ClickY); a != 0) {
-        if (ClickNumber(s.EntryNumbers, a))
-            Frame(dc, SelectionRect(a), 4, color::LightGrey);
-    }
 
     platform::SetTextColor(dc, color::Blue);
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -165,16 +169,16 @@ void EnterNewData::ProcessEntryClick() {
             Frame(dc, SelectionRect(v), 4, color::Red);
     }
 
-    entryInvalid_ = IsIncomplete(s.EntryNumbers);
-    const PlacedText& message = entryInvalid_ ? kInvalidMessage : kValidMessage;
-    platform::SetTextColor(dc, entryInvalid_ ? color::Red : color::Blue);
+    const bool invalid = IsIncomplete(s.EntryNumbers);
+    const PlacedText& message = invalid ? kInvalidMessage : kValidMessage;
+    platform::SetTextColor(dc, invalid ? color::Red : color::Blue);
     Write(dc, message);
     ReleaseDC(dc);
 }
 
 void EnterNewData::Save() {
     shell::SharedState& s = shell::State();
-    if (entryInvalid_)
+    if (IsIncomplete(s.EntryNumbers))
         return;
     history::Draw numbers{};
     for (std::size_t slot = 1; slot <= numbers.size(); ++slot)

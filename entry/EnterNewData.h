@@ -15,10 +15,11 @@ class EnterNewData : public shell::AnalyzerWindow {
     EnterNewData(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
 
-    // The fixed parts, then the refresh.
+    // The fixed parts, then the slots, the selections and the message as they stand.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
-    // The refresh: hit-tests ClickX, ClickY, selects or deselects, and redraws the slots,
-    // the selection rectangles and the message through a device context of its own.
+    // The refresh after a click in the grid's band: hit-tests ClickX, ClickY, selects or
+    // deselects, and redraws the slots, the selection rectangles and the message through a
+    // device context of its own.
     void ProcessEntryClick() override;
     // A complete entry becomes the draw of EntryRow, first in the record store, then in the
     // stores; then the screen closes as "Exit without Saving" does. An incomplete entry, or a
@@ -29,7 +30,9 @@ class EnterNewData : public shell::AnalyzerWindow {
     int KeyNumber = 1;  // the keyboard's cursor: the cell a pick by keyboard clicks in
 
   private:
-    bool entryInvalid_ = true;  // set by every refresh; nothing is saved before the first
+    // The slots, the selection rectangles and the VALID/INVALID message of EntryNumbers,
+    // through a device context of the window's own.
+    void DrawEntry();
 };
 
 // Registers the screen in the screen table.

@@ -10,15 +10,11 @@ const std::array<std::string_view, 7> WeekdayNames = {"Sunday",   "Monday", "Tue
 const std::array<std::string_view, 13> MonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
-std::array<int, 13> MonthLength = kCommonMonthLengths;
 
 namespace {
 
-constexpr int kFebruary = 2;
 constexpr int kMarch = 3;
 constexpr int kDecember = 12;
-constexpr int kCommonFebruary = 28;
-constexpr int kLeapFebruary = 29;
 constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
 
@@ -107,8 +103,8 @@ constexpr std::int64_t kFirstDrawDayNumber =
 static_assert(WeekdayOfDayNumber(kFirstDrawDayNumber) == 6, "the first draw is a Saturday");
 
 // The weekday formula the date panel was first built on. It agrees with the true calendar
-// from March 1900 to the end of February 2400 and is kept, with its February rule, for the
-// months before March 1900, which no draw reaches.
+// from March 1900 to the end of February 2400 and is kept for the months before March 1900,
+// which no draw reaches.
 constexpr std::array<int, 13> kMonthWeekdayShift = {0, 2, 5, 7, 10, 12, 15, 18, 20, 23, 25, 28, 31};
 constexpr std::int64_t kFormulaCenturyBase = 2000;
 constexpr int kFirstTrueFormulaYear = 1900;  // from its March on
@@ -118,9 +114,6 @@ bool BeforeTheTrueFormulaRange(int month, int year) {
 }
 
 int FormulaFirstWeekday(int month, int year) {
-    const bool leap = (year % kYearsPerLeapCycle == 0 && year % kYearsPerCentury != 0) ||
-                      year == kFormulaCenturyBase;
-    MonthLength[kFebruary] = leap ? kLeapFebruary : kCommonFebruary;
     int m = month;
     std::int64_t y = year;
     if (m < kMarch) {
@@ -157,7 +150,6 @@ DrawDate DateOfDraw(int drawIndex) {
                                    static_cast<std::int64_t>(drawIndex / 2) * kDaysPerDrawPair +
                                    (wednesday ? kWednesdayOffset : 0);
     const CalendarDate date = DateOfDayNumber(dayNumber);
-    MonthLength[kFebruary] = IsLeapYear(date.year) ? kLeapFebruary : kCommonFebruary;
     return {wednesday ? kWednesday : kSaturday, date.day, date.month, static_cast<int>(date.year)};
 }
 
@@ -195,7 +187,6 @@ int FirstWeekdayOfMonth(int month, int year) {
     if (BeforeTheTrueFormulaRange(month, year)) {
         return FormulaFirstWeekday(month, year);
     }
-    MonthLength[kFebruary] = IsLeapYear(year) ? kLeapFebruary : kCommonFebruary;
     return WeekdayOfDayNumber(DayNumber(year, month, 1)) + 1;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The draw calendar: a draw's date follows from its DrawIndex (0 = Saturday January 12,
 // 1991; even indexes Saturdays, odd ones Wednesdays). Also the date texts the screens show
-// and the month helpers of the date panel's month grid. It stores no dates and knows nothing
-// of the draws themselves.
+// and the month helpers of the date panel's month grid. It stores no dates, holds no state
+// (every answer is returned) and knows nothing of the draws themselves.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,6 @@ constexpr bool IsLeapYear(std::int64_t year) {
 // The month lengths 1..12 of a common year (index 0 unused); February has 29 in a leap year.
 constexpr std::array<int, 13> kCommonMonthLengths = {0,  31, 28, 31, 30, 31, 30,
                                                      31, 31, 30, 31, 30, 31};
-
 // The days of `month` (1..12) of `year`; 0 for a month outside 1..12.
 constexpr int DaysInMonth(int month, std::int64_t year) {
     if (month < 1 || month > 12)
@@ -46,23 +45,18 @@ constexpr bool IsCalendarDate(std::int64_t year, int month, int day) {
 
 extern const std::array<std::string_view, 7> WeekdayNames;  // 0 = "Sunday" .. 6 = "Saturday"
 extern const std::array<std::string_view, 13> MonthNames;   // 1 = "January" .. 12
-// Month lengths 1..12 (index 0 unused). February is a working value that DateOfDraw and
-// FirstWeekdayOfMonth set for the year at hand before reading it.
-extern std::array<int, 13> MonthLength;
 
 // The date of draw `drawIndex` (0 or more) in the Gregorian calendar, computed in constant
-// time. A negative index gives an empty DrawDate (no weekday, all fields 0). Sets
-// February's entry of MonthLength for the date's year.
+// time. A negative index gives an empty DrawDate (no weekday, all fields 0).
 DrawDate DateOfDraw(int drawIndex);
 // "Saturday January 12, 1991"; a one-digit day is preceded by a blank ("January  4").
 // A month outside 1..12 writes no month name.
 std::string FormatDrawDate(const DrawDate& date);
 // `dateText` filled with blanks to 29 characters, then " (n Draw)" or " (n Draws)".
 std::string FormatDrawCount(std::string_view dateText, int count);
-// 1 = Sunday .. 7 = Saturday; also sets February's length for that year. True to the
-// Gregorian calendar for every month from March 1900 on; earlier months, which no draw
-// reaches, keep the first-built formula (January and February 1900 are a day off). A
-// month outside 1..12 gives 0 and leaves MonthLength unchanged.
+// 1 = Sunday .. 7 = Saturday. True to the Gregorian calendar for every month from March 1900
+// on; earlier months, which no draw reaches, keep the first-built formula (January and
+// February 1900 are a day off). A month outside 1..12 gives 0.
 int FirstWeekdayOfMonth(int month, int year);
 // The ISO form of a date, "1991-01-12": the year with at least four digits, the month and
 // the day with two.

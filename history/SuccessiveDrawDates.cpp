@@ -13,11 +13,6 @@ constexpr int kDecember = 12;
 constexpr int kYearDigits = 4;
 constexpr std::size_t kMonthAndDay = 5;  // "01-12"
 
-int DaysIn(int month, int year) {
-    return month == 2 && IsLeapYear(year) ? 29
-                                          : kCommonMonthLengths[static_cast<std::size_t>(month)];
-}
-
 // Two digits of `value` (0..99) at `at`.
 char* PutTwoDigits(char* at, int value) {
     *at++ = static_cast<char>('0' + value / 10);
@@ -35,7 +30,7 @@ SuccessiveDrawDates::SuccessiveDrawDates()
 void SuccessiveDrawDates::Next() {
     day_ += index_ % 2 == 0 ? kSaturdayToWednesday : kWednesdayToSaturday;
     ++index_;
-    const int monthDays = DaysIn(month_, year_);
+    const int monthDays = DaysInMonth(month_, year_);
     if (day_ > monthDays) {
         day_ -= monthDays;
         if (++month_ > kDecember) {

@@ -20,6 +20,7 @@
 #include "platform/ScreenCopy.h"
 #include "platform/SurfaceImage.h"
 #include "platform/SystemFont.h"
+#include "platform/WidgetFont.h"
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
 
@@ -85,7 +86,7 @@ QWidget* MakeReadOnlyText(const DialogControl& control, const std::string& capti
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QString("QPlainTextEdit { %1 }").arg(kTextBoxLook));
-    box->setFont(control.fixedPitch ? FixedPitchFont() : SystemFont::WidgetFont());
+    box->setFont(control.fixedPitch ? FixedPitchFont() : SystemWidgetFont());
     box->document()->setDocumentMargin(2);
     box->setAccessibleName(QString::fromStdString(caption));
     return box;
@@ -94,7 +95,7 @@ QWidget* MakeReadOnlyText(const DialogControl& control, const std::string& capti
 QWidget* MakeEditText(const DialogControl& control, QWidget* parent) {
     auto* box = new QLineEdit(QString::fromStdString(control.text), parent);
     box->setStyleSheet(QString("QLineEdit { %1 }").arg(kTextBoxLook));
-    box->setFont(SystemFont::WidgetFont());
+    box->setFont(SystemWidgetFont());
     box->selectAll();
     return box;
 }

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/FileChooserOverWidget.h"
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
 

@@ -10,8 +10,6 @@
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace platform {
 
 class Window;
@@ -34,8 +32,6 @@ struct FileChoice {
 // cancelled. A save chooser asks before an existing file is replaced (the desktop's own
 // question); a script's answer stands for both.
 std::optional<std::string> ChooseFile(const Window* owner, const FileChoice& choice);
-// The same over any widget of the program (a dialog's own key, Ctrl+S, asks over the dialog).
-std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice);
 
 // What the script runner and the end of the run see of the open chooser.
 class OpenChooser {

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/FileChooser.h"
+#include "platform/FileChooserOverWidget.h"
 #include "platform/MessageBox.h"
 #include "platform/SurfaceImage.h"
 #include "platform/Window.h"

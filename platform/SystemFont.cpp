@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/PixelFill.h"
+#include "platform/WidgetFont.h"
 
 // How the system font is made:
 // - The face is DejaVu Sans Bold, from its file when present (as fontconfig lists it when the
@@ -302,7 +303,7 @@ int SystemFont::PixelSize() {
     return Font().pixelSize;
 }
 
-QFont SystemFont::WidgetFont() {
+QFont SystemWidgetFont() {
     return Font().qfont;
 }
 

@@ -13,8 +13,6 @@
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
 
-class QFont;
-
 namespace platform {
 
 class SystemFont {
@@ -30,12 +28,10 @@ class SystemFont {
     static int TextWidth(std::string_view text);
     // Average character width as dialog units need it (the 52 letters' mean, rounded).
     static int AverageCharWidth();
-    // The Qt family name of the loaded font, for widgets that show text (menus, buttons).
+    // The Qt family name of the loaded font, for widgets that show text (menus, buttons); the
+    // font itself as Qt's widgets take it is SystemWidgetFont (WidgetFont.h).
     static std::string FamilyName();
     static int PixelSize();
-    // The loaded font as Qt's widgets take it: the same face, size and rendering as the glyphs
-    // drawn here, so that Qt loads one font engine for both.
-    static QFont WidgetFont();
 
     // Draws the character cells of `text` from (x, y) rightwards: each cell's background in
     // `background` when `opaque`, the glyphs in `color`, all clipped to `clip`. Returns the

@@ -37,8 +37,10 @@ class AnalyzerWindow : public platform::Window {
     // A printed page's caption: the window's caption, and the record in use.
     std::vector<std::string> PageCaption() const override;
 
-    // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay.
-    void InvalidateChartArea();
+    // Marks (3, 3)..(637, 394) for repainting without erasing; the buttons below stay. A screen
+    // whose selection follows from something it keeps (the Conjunction Analyzer's click)
+    // brings the selection up to date here, before the paint that only reads it.
+    virtual void InvalidateChartArea();
 
     // "Show Fair Range" on the 47-column charts: off whenever the screen opens; toggling it
     // sets the menu's check mark and repaints the chart, whose paint draws the range.

@@ -128,7 +128,7 @@ int CalendarDrawAt(int x, int y, int chosenDrawIndex) {
     const history::DrawDate shown = history::DateOfDraw(chosenDrawIndex);
     // The day in the cell, as the month grid numbers it.
     const int day = 7 * w + k - history::FirstWeekdayOfMonth(shown.month, shown.year) - 5;
-    if (day < 1 || day > history::MonthLength[static_cast<std::size_t>(shown.month)])
+    if (day < 1 || day > history::DaysInMonth(shown.month, shown.year))
         return -1;
     const base::Result<int> drawIndex =
         history::DrawIndexOfWrittenDate(history::IsoDate({"", day, shown.month, shown.year}));
@@ -182,7 +182,7 @@ void DateSelectionScreen::RedrawDatePanel() {
     Write(dc, 82, 24, Centred(monthName + "  " + std::to_string(date.year), 30));
 
     const std::string chosenDay = RightAligned(date.day, 2);
-    const int monthLength = history::MonthLength[static_cast<std::size_t>(date.month)];
+    const int monthLength = history::DaysInMonth(date.month, date.year);
     for (int w = 1; w <= 6; ++w) {
         for (int k = 0; k <= 6; ++k) {
             const int n = 7 * w + k - firstWeekday - 5;

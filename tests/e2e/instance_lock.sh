@@ -45,6 +45,8 @@ kp_run "$WORK/lock-survey.log" none "$TALLYRA" --script "$WORK/state.script" \
     --data-dir "$WORK/killed" </dev/null >/dev/null 2>"$WORK/lock-survey.err"
 [ "$KP_CODE" = 0 ] || fail "the survey run failed: $(cat "$WORK/lock-survey.err")"
 LOCK_FILE=$(kp_quote "$WORK/killed/tallyra.lock")
+# The lock file named in a call: by its path, or by its name in the folder's descriptor.
+LOCK_NAMED="(\"$LOCK_FILE\"|<$(kp_quote "$WORK/killed")>, \"tallyra\\.lock\")"
 mapfile -t points < <(kp_points "$WORK/lock-survey.log" "$LOCK_FILE" | cut -d' ' -f1)
 [ "${#points[@]}" -ge 4 ] || fail "the survey shows ${#points[@]} calls on the lock file"
 steps=()
@@ -63,8 +65,8 @@ for point in "${points[@]}" held; do
             --data-dir "$WORK/killed" </dev/null >/dev/null 2>&1
         [ "$KP_CODE" = 137 ] || fail "$point: not killed (exit $KP_CODE)"
         step=$(kp_step "$WORK/lock-kill.log" "$point")
-        made=$(kp_done "$WORK/lock-kill.log" "^open(at)?\\(.*\"$LOCK_FILE\".*O_CREAT")
-        removed=$(kp_done "$WORK/lock-kill.log" "^unlink(at)?\\(.*\"$LOCK_FILE\"")
+        made=$(kp_done "$WORK/lock-kill.log" "^open(at)?\\(.*$LOCK_NAMED.*O_CREAT")
+        removed=$(kp_done "$WORK/lock-kill.log" "^unlink(at)?\\(.*$LOCK_NAMED")
     fi
     if [ "$made" = 1 ] && [ "$removed" = 0 ]; then
         [ -e "$WORK/killed/tallyra.lock" ] || fail "killed $step: no lock file is left"

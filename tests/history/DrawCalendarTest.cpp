@@ -63,10 +63,8 @@ TEST(DrawCalendar, DatesPastFebruary2100FollowTheGregorianCalendar) {
         EXPECT_TRUE(HasTrueDate(c.index));
     }
     EXPECT_EQ(IsoDate(DateOfDraw(11389)), "2100-03-03");  // draw 11390
-    DateOfDraw(11388);
-    EXPECT_EQ(MonthLength[2], 28);
-    DateOfDraw(42'700);  // in the year 2400
-    EXPECT_EQ(MonthLength[2], 29);
+    EXPECT_EQ(DaysInMonth(2, DateOfDraw(11388).year), 28);
+    EXPECT_EQ(DaysInMonth(2, DateOfDraw(42'700).year), 29);  // in the year 2400
 }
 
 TEST(DrawCalendar, DatesBeyondStdChronoFollowThe400YearCycle) {
@@ -148,29 +146,26 @@ TEST(DrawCalendar, FirstWeekdayOfEveryMonthAndFebruaryFromMarch1900On) {
     // February 1900 lie before the range the first-built formula serves and keep its result.
     for (int y = 1900; y <= 32767; ++y) {
         for (int m = (y == 1900) ? 3 : 1; m <= 12; ++m) {
-            MonthLength[2] = 0;
             ASSERT_EQ(FirstWeekdayOfMonth(m, y), TrueFirstWeekday(m, y)) << m << "/" << y;
-            ASSERT_EQ(MonthLength[2], TrueFebruaryLength(y)) << m << "/" << y;
         }
+        ASSERT_EQ(DaysInMonth(2, y), TrueFebruaryLength(y)) << y;
     }
     // Beyond it, the 400-year cycle: the same weekdays and February 400 years earlier.
     for (const int y : {32768, 1'000'000, 20'000'000, INT_MAX}) {
         const int base = 2000 + (y - 2000) % 400;
         for (int m = 1; m <= 12; ++m) {
             ASSERT_EQ(FirstWeekdayOfMonth(m, y), TrueFirstWeekday(m, base)) << m << "/" << y;
-            ASSERT_EQ(MonthLength[2], TrueFebruaryLength(base)) << m << "/" << y;
         }
+        ASSERT_EQ(DaysInMonth(2, y), TrueFebruaryLength(base)) << y;
     }
     EXPECT_EQ(FirstWeekdayOfMonth(1, 1900), 1);  // the formula's Sunday; it was a Monday
     EXPECT_EQ(FirstWeekdayOfMonth(1, 1991), 3);
     EXPECT_EQ(FirstWeekdayOfMonth(2, 2000), 3);
-    EXPECT_EQ(MonthLength[2], 29);
+    EXPECT_EQ(DaysInMonth(2, 2000), 29);
     for (const int y : {1900, 2100, 2200}) {
-        FirstWeekdayOfMonth(2, y);
-        EXPECT_EQ(MonthLength[2], 28) << y;
+        EXPECT_EQ(DaysInMonth(2, y), 28) << y;
     }
-    FirstWeekdayOfMonth(3, 2400);
-    EXPECT_EQ(MonthLength[2], 29);
+    EXPECT_EQ(DaysInMonth(2, 2400), 29);
     EXPECT_EQ(FirstWeekdayOfMonth(3, 2100), TrueFirstWeekday(3, 2100));
 }
 
@@ -181,7 +176,7 @@ TEST(DrawCalendar, TheMonthGridOfEveryDrawsMonthMatchesItsDate) {
         const int first = FirstWeekdayOfMonth(date.month, date.year);
         const int weekdayOfDay = (first - 1 + date.day - 1) % 7;
         ASSERT_EQ(WeekdayNames[weekdayOfDay], date.weekday) << "index " << index;
-        ASSERT_LE(date.day, MonthLength[date.month]) << "index " << index;
+        ASSERT_LE(date.day, DaysInMonth(date.month, date.year)) << "index " << index;
     }
 }
 
@@ -204,10 +199,9 @@ TEST(DrawCalendar, ACalendarDateHasADayOfItsMonthFebruaryTheLeapDayInLeapYearsOn
 }
 
 TEST(DrawCalendar, FirstWeekdayOfAMonthOutside1To12IsZero) {
-    FirstWeekdayOfMonth(3, 1992);
     for (const int m : {0, 13, -1, INT_MAX}) {
         EXPECT_EQ(FirstWeekdayOfMonth(m, 1995), 0) << m;
-        EXPECT_EQ(MonthLength[2], 29) << "February must not change";
+        EXPECT_EQ(DaysInMonth(m, 1992), 0) << m;
     }
 }
 

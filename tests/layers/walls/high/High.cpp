@@ -1,0 +1,5 @@
+#include "high/High.h"
+
+int HighTwice() {
+    return 2 * HighValue();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The lowest layer of the walls project: plain C++.
+int LowValue();
