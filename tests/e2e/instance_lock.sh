@@ -47,7 +47,7 @@ kp_run "$WORK/lock-survey.log" none "$TALLYRA" --script "$WORK/state.script" \
 LOCK_FILE=$(kp_quote "$WORK/killed/tallyra.lock")
 # The lock file named in a call: by its path, or by its name in the folder's descriptor.
 LOCK_NAMED="(\"$LOCK_FILE\"|<$(kp_quote "$WORK/killed")>, \"tallyra\\.lock\")"
-mapfile -t points < <(kp_points "$WORK/lock-survey.log" "$LOCK_FILE" | cut -d' ' -f1)
+mapfile -t points < <(kp_points "$WORK/lock-survey.log" "$LOCK_FILE|$LOCK_NAMED" | cut -d' ' -f1)
 [ "${#points[@]}" -ge 4 ] || fail "the survey shows ${#points[@]} calls on the lock file"
 steps=()
 for point in "${points[@]}" held; do
