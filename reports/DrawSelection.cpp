@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "history/DrawCalendar.h"
+#include "history/WrittenDates.h"
 
 namespace reports {
 
@@ -17,10 +18,11 @@ base::Result<int> DrawIndexOf(std::string_view text, int totalDraws) {
         return base::Fail("there is no draw " + std::string(text) +
                           " (the record holds draws 1 to " + std::to_string(totalDraws) + ")");
     }
-    for (int index = 0; index < totalDraws; ++index) {
-        if (history::IsoDate(history::DateOfDraw(index)) == text) {
-            return index;
-        }
+    // The calendar finds the draw of the date at once; the text names it only when it is that
+    // draw's date in the ISO form, digit for digit.
+    const base::Result<int> dated = history::DrawIndexOfWrittenDate(text);
+    if (dated && *dated < totalDraws && history::IsoDate(history::DateOfDraw(*dated)) == text) {
+        return *dated;
     }
     const std::string last = history::IsoDate(history::DateOfDraw(totalDraws - 1));
     return base::Fail("no draw was held on " + std::string(text) +

@@ -149,7 +149,9 @@ TEST(DrawSelection, DatesAndDrawNumbersNameDrawsHeld) {
     EXPECT_EQ(indexOf("1997-01-04", 625), 624);
     EXPECT_EQ(indexOf("1995-07-29", 625), 474);
     EXPECT_EQ(indexOf("475", 625), 474);
-    for (const char* bad : {"1995-07-30", "1997-01-08", "1991-01-09", "0", "626", "1995-02-30"}) {
+    // Other ways of writing a draw's date are not its ISO date.
+    for (const char* bad : {"1995-07-30", "1997-01-08", "1991-01-09", "0", "626", "1995-02-30",
+                            "1995-7-29", "1995-07-29 00:00", "Sat 1995-07-29", "29-Jul-1995"}) {
         const base::Result<int> index = reports::DrawIndexOf(bad, 625);
         EXPECT_FALSE(index) << bad;
         EXPECT_FALSE(index.error().empty()) << bad;
