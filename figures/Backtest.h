@@ -21,10 +21,11 @@
 #include "figures/CombinationShapes.h"
 #include "figures/TicketOdds.h"
 #include "history/Draw.h"
+#include "history/DrawHistory.h"
 
 namespace figures {
 
-constexpr int kRuleWindow = 208;  // the draws the hot and cold rules count
+constexpr int kRuleWindow = history::kRecentSlots;  // the draws the hot and cold rules count
 
 enum class PickRule { Hot, Cold, Overdue, Random, Fixed };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace history {
 
@@ -23,7 +24,8 @@ std::uint64_t NewRevision() {
 
 DrawHistory::DrawHistory(const std::vector<Draw>& record) {
     if (record.size() < static_cast<std::size_t>(kRecentSlots)) {
-        throw std::invalid_argument("a draw history needs at least 208 draws");
+        throw std::invalid_argument("a draw history needs at least " +
+                                    std::to_string(kRecentSlots) + " draws");
     }
     for (const Draw& draw : record) {
         if (!IsValidDraw(draw)) {

@@ -19,13 +19,20 @@
 
 namespace history {
 
-constexpr int kRecentSlots = 208;  // slots of RecentDraws, rows 1..208 of TwoYearTable
-constexpr int kNextDrawRow = 209;  // the TwoYearTable row of the next, not yet held draw
+constexpr int kRecentSlots = 208;               // slots of RecentDraws, rows 1..208 of TwoYearTable
+constexpr int kNextDrawRow = kRecentSlots + 1;  // the TwoYearTable row of the next draw
 
 // The period tables, indexed by TimePeriod 1..6 (index 0 unused).
 constexpr std::array<int, 7> PeriodStartRow = {0, 1, 105, 157, 183, 197, 209};
 constexpr std::array<int, 7> PeriodLength = {0, 208, 104, 52, 26, 12, 0};
 constexpr std::array<int, 7> PeriodHalf = {0, 104, 52, 26, 13, 6, 0};
+// Each standard period ends with the newest draw; the first is the whole two-year table.
+static_assert(PeriodLength[1] == kRecentSlots && PeriodStartRow[6] == kNextDrawRow);
+static_assert(PeriodStartRow[1] + PeriodLength[1] == kNextDrawRow &&
+              PeriodStartRow[2] + PeriodLength[2] == kNextDrawRow &&
+              PeriodStartRow[3] + PeriodLength[3] == kNextDrawRow &&
+              PeriodStartRow[4] + PeriodLength[4] == kNextDrawRow &&
+              PeriodStartRow[5] + PeriodLength[5] == kNextDrawRow);
 
 // A revision no history has had yet, never 0.
 std::uint64_t NewRevision();

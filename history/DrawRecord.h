@@ -27,6 +27,7 @@
 
 #include "base/Result.h"
 #include "history/Draw.h"
+#include "history/DrawHistory.h"
 
 namespace history {
 
@@ -42,7 +43,7 @@ struct DrawRecord {
 // The word the record format gives a source ("published", ...); empty for Unknown.
 std::string_view SourceWord(DrawSource source);
 
-constexpr int kMinimumRecordDraws = 208;
+constexpr int kMinimumRecordDraws = kRecentSlots;  // enough to fill the two-year table
 constexpr std::size_t kMaximumLineLength = 1000;
 
 // The record `text` holds, or why it is none: "line N: what is wrong" (N counts from 1), or

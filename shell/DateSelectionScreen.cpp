@@ -4,6 +4,7 @@
 #include <string>
 
 #include "history/DrawCalendar.h"
+#include "history/DrawHistory.h"
 #include "history/WrittenDates.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
@@ -101,7 +102,7 @@ DateSelectionScreen::DateSelectionScreen(Window* parent, std::string caption, in
     SharedState& s = State();
     if (state == screen::EnterDataSelectDate) {
         OpenScreen(state, kEntryButtons);
-        s.EntryRow = 208;
+        s.EntryRow = history::kRecentSlots;  // the newest draw held
         s.DrawCursor = s.History.TotalDraws - 1;
     } else {
         OpenScreen(state, state == screen::FrequencyChartSelectDate

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "history/DrawHistory.h"
 #include "history/WrittenDates.h"
 #include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
@@ -11,9 +12,6 @@
 namespace shell {
 
 namespace {
-
-// The rows of the data entry's selection: row 209, the next draw, is TotalDraws.
-constexpr int kEntryRows = 209;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -44,7 +42,8 @@ ChoosableDraws ChoosableDrawsNow() {
     const SharedState& s = State();
     if (s.ScreenState == screen::EnterDataSelectDate) {
         const int total = s.History.TotalDraws;
-        return {total - (kEntryRows - 1), total};
+        // Rows 1..kNextDrawRow: the newest kRecentSlots draws and the next one, TotalDraws.
+        return {total - history::kRecentSlots, total};
     }
     return {0, s.CursorLimit - 1};
 }

@@ -1,8 +1,10 @@
 #include "shell/SelectionCommands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "history/Draw.h"
+#include "history/DrawHistory.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/InternalCommands.h"
 #include "shell/ScreenIds.h"
@@ -64,13 +66,14 @@ void MoveArchiveCursor(SharedState& s, int key) {
     }
 }
 
-// State 7: EntryRow 1..209 and DrawCursor move together, DrawCursor = TotalDraws - 209 + row.
-// Returns false for the keys that have no rule of their own here.
+// State 7: EntryRow 1..kNextDrawRow and DrawCursor move together,
+// DrawCursor = TotalDraws - kNextDrawRow + row. Returns false for the keys that have no rule of
+// their own here.
 bool MoveEntryCursor(SharedState& s, int key) {
     const int total = s.History.TotalDraws;
     auto setRow = [&](int row) {
         s.EntryRow = row;
-        s.DrawCursor = total - 209 + row;
+        s.DrawCursor = total - history::kNextDrawRow + row;
     };
     switch (key) {
         case child::OneDrawBack:
@@ -78,17 +81,17 @@ bool MoveEntryCursor(SharedState& s, int key) {
                 setRow(s.EntryRow - 1);
             return true;
         case child::OneDrawAhead:
-            if (s.EntryRow < 209)
+            if (s.EntryRow < history::kNextDrawRow)
                 setRow(s.EntryRow + 1);
             return true;
         case child::EightDrawsBack:
-            setRow(s.EntryRow > 8 ? s.EntryRow - 8 : 1);
+            setRow(std::max(s.EntryRow - 8, 1));
             return true;
         case child::EightDrawsAhead:
-            setRow(s.EntryRow < 202 ? s.EntryRow + 8 : 209);
+            setRow(std::min(s.EntryRow + 8, history::kNextDrawRow));
             return true;
         case child::LastEnteredDraw:
-            setRow(208);
+            setRow(history::kRecentSlots);
             return true;
         default:
             return false;  // "First Entered Draw" and the cursor menus
