@@ -17,7 +17,7 @@
 #include "figures/SkipFigures.h"
 #include "figures/TrendFigures.h"
 #include "history/DrawCalendar.h"
-#include "shell/ScreenDescriptions.h"
+#include "history/NumbersText.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -134,7 +134,7 @@ std::string RandomNumbers() {
     const shell::SharedState& s = shell::State();
     history::Draw set{};
     std::copy(s.RandomSet.begin(), s.RandomSet.end(), set.begin());
-    return "Random numbers: " + shell::NumbersText(set) + ".";
+    return "Random numbers: " + history::NumbersText(set) + ".";
 }
 
 std::string FrequencyChartText() {

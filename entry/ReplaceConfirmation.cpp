@@ -1,5 +1,6 @@
 #include "entry/ReplaceConfirmation.h"
 
+#include "history/NumbersText.h"
 #include "platform/Application.h"
 
 namespace entry {
@@ -24,14 +25,6 @@ constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 16;
 constexpr int kReplaceX = 55;
 constexpr int kCancelX = 145;
-
-// "1, 16, 19, 23, 33, 46", in the order the draw holds them.
-std::string NumbersText(const history::Draw& draw) {
-    std::string text;
-    for (const auto n : draw)
-        text += (text.empty() ? "" : ", ") + std::to_string(n);
-    return text;
-}
 
 DialogControl Line(int index, std::string text) {
     return {.kind = ControlKind::StaticText,
@@ -66,8 +59,8 @@ platform::DialogResource ReplacePublishedDialog(int drawNumber, const std::strin
     dialog.height = kDialogHeight;
     dialog.controls = {
         Line(0, "Draw " + std::to_string(drawNumber) + " of " + dateText + " is a published draw."),
-        Line(1, "Published numbers: " + NumbersText(published)),
-        Line(2, "New numbers: " + NumbersText(replacement)),
+        Line(1, "Published numbers: " + history::NumbersText(published)),
+        Line(2, "New numbers: " + history::NumbersText(replacement)),
         Line(4, "Replace the published numbers with the new ones?"),
         Button(kReplaceButton, "Replace", kReplaceX),
         Button(kCancelButton, "Cancel", kCancelX),

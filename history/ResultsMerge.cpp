@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TextExcerpt.h"
+#include "history/NumbersText.h"
 #include "history/WrittenDates.h"
 
 namespace history {
@@ -12,13 +13,6 @@ namespace {
 Draw Ascending(Draw draw) {
     std::sort(draw.begin(), draw.end());
     return draw;
-}
-
-std::string NumbersText(const Draw& draw) {
-    std::string text;
-    for (const std::uint8_t number : draw)
-        text += (text.empty() ? "" : " ") + std::to_string(number);
-    return text;
 }
 
 std::string DrawText(int drawIndex) {
@@ -76,8 +70,8 @@ base::Result<MergedRecord> MergeResults(const DrawRecord& record, const ResultsF
                 return base::Fail("lines " + std::to_string(std::min(rows[first].line, row.line)) +
                                   " and " + std::to_string(std::max(rows[first].line, row.line)) +
                                   ": two different draws for " + DrawDayText(row.drawIndex) + " (" +
-                                  NumbersText(rows[first].numbers) + " and " +
-                                  NumbersText(row.numbers) + ")");
+                                  NumbersText(rows[first].numbers, " ") + " and " +
+                                  NumbersText(row.numbers, " ") + ")");
             }
             continue;  // the same draw again
         }
@@ -147,7 +141,8 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         lines.push_back("Published draws the file contradicts:");
         for (const ContradictedDraw& draw : summary.contradicted) {
             lines.push_back("  " + DrawText(draw.drawIndex) + ": published " +
-                            NumbersText(draw.held) + ", file " + NumbersText(draw.imported));
+                            NumbersText(draw.held, " ") + ", file " +
+                            NumbersText(draw.imported, " "));
         }
     }
     return lines;

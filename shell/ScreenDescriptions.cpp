@@ -1,6 +1,7 @@
 #include "shell/ScreenDescriptions.h"
 
 #include "history/DrawCalendar.h"
+#include "history/NumbersText.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -31,7 +32,7 @@ std::string DateSelectionDescription() {
                        std::to_string(s.History.TotalDraws);
     if (index >= 0 && index < static_cast<int>(s.History.DrawArchive.size())) {
         text += "; numbers drawn: " +
-                NumbersText(s.History.DrawArchive[static_cast<std::size_t>(index)]) + ".";
+                history::NumbersText(s.History.DrawArchive[static_cast<std::size_t>(index)]) + ".";
     } else {
         text += "; not drawn yet.";
     }
@@ -39,16 +40,6 @@ std::string DateSelectionDescription() {
 }
 
 }  // namespace
-
-std::string NumbersText(const history::Draw& draw) {
-    std::string text;
-    for (const auto number : draw) {
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(number);
-    }
-    return text;
-}
 
 void RegisterShellDescriptions() {
     RegisterDescription(screen::Main, MainWindowDescription);
