@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TextExcerpt.h"
+#include "history/DrawsText.h"
 #include "history/NumbersText.h"
 #include "history/WrittenDates.h"
 
@@ -42,10 +43,6 @@ void CountReplaced(MergeSummary& summary, DrawSource old) {
 
 // How much of an ignored column's name the summary shows.
 constexpr std::size_t kNameLength = 40;
-
-std::string Draws(int count) {
-    return std::to_string(count) + (count == 1 ? " draw" : " draws");
-}
 
 }  // namespace
 
@@ -119,9 +116,9 @@ std::vector<std::string> SummaryLines(const MergeSummary& summary) {
         ignored += (ignored.empty() ? "" : ", ") + base::Excerpt(name, kNameLength);
 
     std::vector<std::string> lines = {
-        "Replaced: " + Draws(summary.replaced) + " (" + split + ")",
-        "Appended: " + Draws(summary.appended),
-        "Unchanged: " + Draws(summary.unchanged),
+        "Replaced: " + DrawsText(summary.replaced) + " (" + split + ")",
+        "Appended: " + DrawsText(summary.appended),
+        "Unchanged: " + DrawsText(summary.unchanged),
         "Ignored columns: " + (ignored.empty() ? std::string("none") : ignored),
     };
     if (!summary.commentLines.empty()) {

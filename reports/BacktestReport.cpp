@@ -3,6 +3,7 @@
 
 #include "figures/Backtest.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawsText.h"
 #include "history/FairRecord.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -84,13 +85,13 @@ Report NothingToWalk(const ReportRecord& record, int lastIndex, const BacktestRu
     report.kind = "backtest";
     report.title = "Backtest of the rule " + RuleName(rule);
     report.record = record.name;
-    report.scope = DrawSpanText(0, lastIndex) + " (" + DrawCountText(lastIndex + 1) + ")";
+    report.scope = DrawSpanText(0, lastIndex) + " (" + history::DrawsText(lastIndex + 1) + ")";
     report.facts = {{"rule", "Rule", Cell::Text(RuleName(rule))},
                     {"walked", "Draws walked", Cell::Int(0)}};
     report.conclusion =
         "There is nothing to walk: the walk starts at the 209th draw, after the "
         "208 draws the rules count, and these are only " +
-        DrawCountText(lastIndex + 1) + ".";
+        history::DrawsText(lastIndex + 1) + ".";
     return report;
 }
 
@@ -175,8 +176,8 @@ Report BacktestReport(std::span<const history::Draw> archive, const ReportRecord
     report.scope = "walking draws " + std::to_string(firstWalked + 1) + " to " +
                    std::to_string(lastIndex + 1) + ", " +
                    history::IsoDate(history::DateOfDraw(firstWalked)) + " to " +
-                   history::IsoDate(history::DateOfDraw(lastIndex)) + " (" + DrawCountText(walked) +
-                   ")";
+                   history::IsoDate(history::DateOfDraw(lastIndex)) + " (" +
+                   history::DrawsText(walked) + ")";
     report.facts = {
         {"rule", "Rule", Cell::Text(RuleName(rule))},
         {"rule_text", "Each draw's ticket", Cell::Text(RuleText(rule))},
@@ -252,7 +253,7 @@ Report BacktestReport(std::span<const history::Draw> archive, const ReportRecord
         "unusual on fair draws by chance alone.";
     const int threeOrMore = walk.levels[3] + walk.levels[4] + walk.levels[5] + walk.levels[6];
     report.conclusion =
-        "Walking forward over " + DrawCountText(walked) + " from draw " +
+        "Walking forward over " + history::DrawsText(walked) + " from draw " +
         std::to_string(firstWalked + 1) + ", the " + RuleName(rule) + " rule's tickets matched " +
         std::to_string(walk.matched) + " numbers in all, " +
         FormatFixed(walk.matched / double(walked), 2) +

@@ -1,6 +1,7 @@
 #include "figures/FairRange.h"
 #include "figures/FrequencyChartFigures.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawsText.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -17,8 +18,8 @@ Report ChartReport(const history::DrawHistory& stores, int endIndex, const Repor
     report.kind = "chart";
     report.title = "Frequency Chart";
     report.record = record.name;
-    report.scope = DrawSpanText(0, f.endIndex) + " (" + DrawCountText(draws) + ")";
-    const std::string toText = DrawDateText(f.endIndex) + " (" + DrawCountText(draws) + ")";
+    report.scope = DrawSpanText(0, f.endIndex) + " (" + history::DrawsText(draws) + ")";
+    const std::string toText = DrawDateText(f.endIndex) + " (" + history::DrawsText(draws) + ")";
     report.facts = {{"from", "From", Cell::Text("Saturday January 12, 1991")},
                     {"to", "To", Cell::Text(toText)},
                     {"draws", "Draws", Cell::Int(draws)},
@@ -28,7 +29,8 @@ Report ChartReport(const history::DrawHistory& stores, int endIndex, const Repor
                     {"fair_range_high", "Fair range to", Cell::Int(fair.upper)},
                     {"factor", "Factor (pixels per count)", Cell::Real(f.factor, 3), true},
                     {"label_step", "Label step", Cell::Int(f.labelStep), true}};
-    const std::string scope = draws == 1 ? "the first draw" : "the first " + DrawCountText(draws);
+    const std::string scope =
+        draws == 1 ? "the first draw" : "the first " + history::DrawsText(draws);
     SetCountsFindings(report, f.counts, f.bars, draws, scope, fair);
     FinishReport(report, record, {"chart", 0, 0, 0, f.endIndex}, stores.TotalDraws);
     return report;

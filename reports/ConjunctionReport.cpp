@@ -2,6 +2,7 @@
 
 #include "figures/ConjunctionFigures.h"
 #include "figures/FairRange.h"
+#include "history/DrawsText.h"
 #include "reports/ChanceSimulations.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
@@ -64,8 +65,8 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     }
     const ExtremeCounts extreme = FindExtremeCounts(
         counts, f.drawn, kCompanionShare, f.drawn > 1 ? &SimulateCompanions(f.drawn) : nullptr,
-        WithThousands(kSimulatedRecords) + " simulated fair records of " + DrawCountText(f.drawn) +
-            " holding number " + std::to_string(number));
+        WithThousands(kSimulatedRecords) + " simulated fair records of " +
+            history::DrawsText(f.drawn) + " holding number " + std::to_string(number));
 
     Table table{"companions",
                 "",
@@ -93,7 +94,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     test.sided = "two-sided";
     test.method = "exact";
     const std::string name = "number " + std::to_string(number);
-    const std::string periodName = PeriodInWords(period) + " (" + DrawCountText(draws) + ")";
+    const std::string periodName = PeriodInWords(period) + " (" + history::DrawsText(draws) + ")";
     const CoveredDraws covered{"conjunction", number, period, stores.TotalDraws - draws,
                                stores.TotalDraws - 1};
     if (f.drawn <= 1) {
@@ -106,7 +107,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
                       ", so no other number was drawn beside it and there is nothing "
                       "to test."
                 : "Number " + std::to_string(number) + " was drawn in only one of the " +
-                      DrawCountText(draws) + " of the " + PeriodInWords(period) +
+                      history::DrawsText(draws) + " of the " + PeriodInWords(period) +
                       ": its companions are that draw's five other numbers, as in any "
                       "draw, so there is nothing to test.";
         FinishReport(report, record, covered, stores.TotalDraws);
@@ -127,10 +128,10 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
     const bool several = extremeNumbers.size() > 1;
     const std::string inDraws = f.drawn == 1
                                     ? "the only draw that held " + name
-                                    : "the " + DrawCountText(f.drawn) + " that held " + name;
+                                    : "the " + history::DrawsText(f.drawn) + " that held " + name;
     report.conclusion =
         std::string(several ? "The most uneven companions of " : "The most uneven companion of ") +
-        name + " in the " + DrawCountText(draws) + " of the " + PeriodInWords(period) + " (" +
+        name + " in the " + history::DrawsText(draws) + " of the " + PeriodInWords(period) + " (" +
         ExtremeItemsText(extremeNumbers, extremeCounts, "drawn") + " in " + inDraws + ", where " +
         ExpectedText(expected) + " is expected) " + (several ? "are " : "is ") +
         std::string(TierWords(TierOf(extreme.adjustedP))) + ". Test: binomial, two-sided, " +

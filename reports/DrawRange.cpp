@@ -1,6 +1,7 @@
 #include "reports/DrawRange.h"
 
 #include "history/DrawHistory.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 
@@ -19,8 +20,8 @@ base::Result<DrawRange> SelectDrawRange(int totalDraws, int period, const std::s
         const int length = history::PeriodLength[static_cast<std::size_t>(period)];
         if (range.Count() < length) {
             return base::Fail("--period " + std::to_string(period) + " takes " +
-                              DrawCountText(length) + ", and the record holds only " +
-                              DrawCountText(range.Count()) + " up to draw " +
+                              history::DrawsText(length) + ", and the record holds only " +
+                              history::DrawsText(range.Count()) + " up to draw " +
                               std::to_string(range.last + 1));
         }
         range.first = range.last - length + 1;
@@ -30,7 +31,7 @@ base::Result<DrawRange> SelectDrawRange(int totalDraws, int period, const std::s
 
 std::string DrawRangeText(const DrawRange& range, int period) {
     const std::string span =
-        DrawSpanText(range.first, range.last) + " (" + DrawCountText(range.Count()) + ")";
+        DrawSpanText(range.first, range.last) + " (" + history::DrawsText(range.Count()) + ")";
     return period >= 1 && period < kEveryDraw ? PeriodInWords(period) + ": " + span : span;
 }
 

@@ -45,8 +45,4 @@ std::string DrawDateText(int index) {
     return text;
 }
 
-std::string DrawCountText(int count) {
-    return std::to_string(count) + (count == 1 ? " draw" : " draws");
-}
-
 }  // namespace reports

@@ -20,7 +20,4 @@ std::string DrawSpanText(int firstIndex, int lastIndex);
 // padding of the day taken out).
 std::string DrawDateText(int index);
 
-// "208 draws", "1 draw".
-std::string DrawCountText(int count);
-
 }  // namespace reports

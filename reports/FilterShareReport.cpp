@@ -1,5 +1,6 @@
 #include "figures/CombinationShapes.h"
 #include "figures/ShapeFilter.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
@@ -108,7 +109,7 @@ Report FilterShareReport(std::span<const history::Draw> archive, const ReportRec
     test.p = p;
     test.sided = "two-sided";
     test.method = "exact";
-    test.note = "expected " + FormatFixed(expected, 2) + " of " + DrawCountText(draws);
+    test.note = "expected " + FormatFixed(expected, 2) + " of " + history::DrawsText(draws);
     report.tests = {test};
 
     const std::string percent = PercentText(share, 4);
@@ -121,7 +122,7 @@ Report FilterShareReport(std::span<const history::Draw> archive, const ReportRec
         WithThousands(kAllCombinations) +
         "; playing every kept combination instead of every combination keeps " + percent +
         " of the jackpot's chance for " + percent + " of the cost, never a better rate. Of these " +
-        DrawCountText(draws) + ", it would have kept " + std::to_string(keptDraws) +
+        history::DrawsText(draws) + ", it would have kept " + std::to_string(keptDraws) +
         ", where fair draws give " + ExpectedText(expected) + ": " +
         TierWords(TierOf(p), "filters") + ". Test: binomial, two-sided, " + FormatP(p) +
         "; fair draws give a count at least this far off " + HowOftenText(p) +

@@ -1,5 +1,6 @@
 #include "figures/FairRange.h"
 #include "figures/FrequencyFigures.h"
+#include "history/DrawsText.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
@@ -26,7 +27,8 @@ Report FrequencyReport(const history::DrawHistory& stores, int period, const Rep
                     {"scale", "Scale (pixels per count)", Cell::Int(f.scale), true},
                     {"label_step", "Label step", Cell::Int(f.labelStep), true}};
     SetCountsFindings(report, f.counts, f.bars, draws,
-                      "the " + DrawCountText(draws) + " of the " + PeriodInWords(period), fair);
+                      "the " + history::DrawsText(draws) + " of the " + PeriodInWords(period),
+                      fair);
     FinishReport(report, record,
                  {"frequency", 0, period, stores.TotalDraws - draws, stores.TotalDraws - 1},
                  stores.TotalDraws);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "figures/PeriodTitles.h"
+#include "history/DrawsText.h"
 #include "reports/ChanceSimulations.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
@@ -67,8 +68,9 @@ std::string ExtremeItemsText(const std::vector<int>& numbers, const std::vector<
 
 std::string FairRangeNote(const figures::CountRange& range, int draws, const std::string& what,
                           int within, int shown) {
-    return "The fair range: a fair draw puts 95 of 100 " + what + " over " + DrawCountText(draws) +
-           " between " + std::to_string(range.lower) + " and " + std::to_string(range.upper) +
+    return "The fair range: a fair draw puts 95 of 100 " + what + " over " +
+           history::DrawsText(draws) + " between " + std::to_string(range.lower) + " and " +
+           std::to_string(range.upper) +
            " (the binomial quantiles at 2.5% and 97.5%, \"Show Fair Range\" on the screen); " +
            std::to_string(within) + " of the " + std::to_string(shown) + " shown lie in it.";
 }
@@ -129,7 +131,8 @@ void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
     const bool simulate = draws <= kLongestSimulatedCounts;
     const ExtremeCounts extreme = FindExtremeCounts(
         numbers, draws, kShareOfNumber, simulate ? &SimulateCounts(draws).extremes : nullptr,
-        WithThousands(kSimulatedRecords) + " simulated fair records of " + DrawCountText(draws));
+        WithThousands(kSimulatedRecords) + " simulated fair records of " +
+            history::DrawsText(draws));
     report.tables = {CountsTable(counts, bars, draws, extreme)};
 
     std::vector<int> extremeNumbers, extremeCounts;
@@ -153,12 +156,12 @@ void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
         mostUneven.adjustment = extreme.adjustment;
         mostUneven.note = NumbersText(extremeNumbers);
     } else {
-        mostUneven.note = "nothing to test over " + DrawCountText(draws);
+        mostUneven.note = "nothing to test over " + history::DrawsText(draws);
     }
     TestResult all = AllCountsTest(counts, draws);
     if (!testable) {
         all.p.reset();
-        all.note = "nothing to test over " + DrawCountText(draws);
+        all.note = "nothing to test over " + history::DrawsText(draws);
     }
     report.tests = {mostUneven, all};
 
@@ -181,7 +184,7 @@ void SetCountsFindings(Report& report, const figures::NumberCounts& counts,
                      extreme.simulated ? kSimulatedRecords : 0) +
         ".";
     report.notes.push_back(
-        "By chance alone a fair draw of " + DrawCountText(draws) + " puts " +
+        "By chance alone a fair draw of " + history::DrawsText(draws) + " puts " +
         AboutText(extreme.expectedAsFar) + " of the 47 numbers this far off, and " +
         AboutText(extreme.expectedFlagged) + " of them below the 1-in-100 level.");
     int within = 0;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "figures/RegressionFigures.h"
+#include "history/DrawsText.h"
 #include "reports/ChanceSimulations.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
@@ -23,7 +24,7 @@ std::string PeriodName(int period) {
 std::string TrendText(const PeriodSlope& slope) {
     return std::string(slope.t < 0.0 ? "a fall" : "a rise") + " over the " +
            PeriodInWords(slope.period) + " (drawn " + TimesText(slope.hits) + " in " +
-           DrawCountText(slope.draws) + ")";
+           history::DrawsText(slope.draws) + ")";
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ Report RegressionReport(const history::DrawHistory& stores, int number,
         } else {
             test.note = "number " + std::to_string(number) +
                         (slope.hits == 0 ? " was drawn in none of these " : " was drawn in all ") +
-                        DrawCountText(slope.draws);
+                        history::DrawsText(slope.draws);
         }
         report.tests.push_back(test);
         const bool has = slope.tested;

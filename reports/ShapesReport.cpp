@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "figures/CombinationShapes.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
@@ -186,7 +187,7 @@ Report ShapesReport(std::span<const history::Draw> archive, const ReportRecord& 
     const CoveredDraws covered{"shapes", 0, period, range.first, range.last};
     const int recordDraws = static_cast<int>(archive.size());
     if (tested.empty()) {
-        report.conclusion = "There are too few draws (" + DrawCountText(draws) +
+        report.conclusion = "There are too few draws (" + history::DrawsText(draws) +
                             ") to test any shape: no shape has two classes that each expect 5 "
                             "of the draws." +
                             fairChance;
@@ -214,7 +215,7 @@ Report ShapesReport(std::span<const history::Draw> archive, const ReportRecord& 
     const TestResult& test = tests[first];
     const bool one = furthest.size() == 1;
     report.conclusion =
-        "Over these " + DrawCountText(draws) + ", the shape" + (one ? "" : "s") +
+        "Over these " + history::DrawsText(draws) + ", the shape" + (one ? "" : "s") +
         " furthest from " + (one ? "its" : "their") + " exact shares (" + FurthestShapes(furthest) +
         ") " + (one ? "is " : "are ") + TierWords(TierOf(least), "shapes") +
         ". Test: " + (one ? "" : "for the first, ") +

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "figures/SkipFigures.h"
+#include "history/DrawsText.h"
 #include "reports/ChanceSimulations.h"
 #include "reports/CountsFindings.h"
 #include "reports/DrawSelection.h"
@@ -30,8 +31,7 @@ std::string ClassText(const GapClass& gapClass) {
         return "gaps of " + std::to_string(gapClass.first) + " draws or more";
     }
     if (gapClass.first == gapClass.last) {
-        return "gaps of " + std::to_string(gapClass.first) +
-               (gapClass.first == 1 ? " draw" : " draws");
+        return "gaps of " + history::DrawsText(gapClass.first);
     }
     return "gaps of " + std::to_string(gapClass.first) +
            (gapClass.last == gapClass.first + 1 ? " or " : " to ") + std::to_string(gapClass.last) +
@@ -60,8 +60,8 @@ Report SkipsReport(const history::DrawHistory& stores, int number, int period,
     report.record = record.name;
     const std::string label = Trimmed(figures::SkipPeriodLabel(period));
     const std::string periodWords =
-        period == 6 ? "all " + DrawCountText(total)
-                    : "the " + DrawCountText(window) + " of the " + PeriodInWords(period);
+        period == 6 ? "all " + history::DrawsText(total)
+                    : "the " + history::DrawsText(window) + " of the " + PeriodInWords(period);
     report.scope = "number " + std::to_string(number) + ", " +
                    (period == 6 ? std::to_string(total) + " " + label : label) + " (" +
                    NewestDrawsText(stores, window) + ")";
@@ -86,7 +86,7 @@ Report SkipsReport(const history::DrawHistory& stores, int number, int period,
     report.tables = {table};
 
     const std::string placings = WithThousands(gaps.permutations) + " random placings of its " +
-                                 DrawCountText(gaps.appearances);
+                                 history::DrawsText(gaps.appearances);
     TestResult extreme;
     extreme.key = "most_uneven_gaps";
     extreme.name = "the gap lengths furthest from chance, given how often the number was drawn";
@@ -158,7 +158,7 @@ Report SkipsReport(const history::DrawHistory& stores, int number, int period,
     const bool several = furthest.size() > 1;
     report.conclusion =
         "The gap lengths of " + name + " furthest from chance, given its " +
-        DrawCountText(gaps.appearances) + " in " + periodWords + ", " + ListText(furthest) +
+        history::DrawsText(gaps.appearances) + " in " + periodWords + ", " + ListText(furthest) +
         ", are " + std::string(TierWords(TierOf(gaps.adjustedP))) +
         ". Test: two-sided, given how often the number was drawn, " + FormatP(first.ownP) +
         (several ? " for each of them alone, " : " for them alone, ") + FormatP(gaps.adjustedP) +

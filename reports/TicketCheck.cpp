@@ -5,6 +5,7 @@
 #include "figures/TicketOdds.h"
 #include "history/Draw.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/RecordNature.h"
@@ -62,7 +63,8 @@ Report CheckTicket(std::span<const history::Draw> archive, const Ticket& ticket,
     report.kind = "ticket";
     report.title = "Ticket " + Joined({sorted.begin(), sorted.end()});
     report.record = record.name;
-    report.scope = DrawSpanText(covered.first, covered.last) + " (" + DrawCountText(draws) + ")";
+    report.scope =
+        DrawSpanText(covered.first, covered.last) + " (" + history::DrawsText(draws) + ")";
     report.facts.push_back(
         {"ticket", "Ticket", Cell::Text(Joined({sorted.begin(), sorted.end()}))});
 

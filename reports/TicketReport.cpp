@@ -3,6 +3,7 @@
 
 #include "figures/CombinationShapes.h"
 #include "figures/TicketOdds.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/ReportWriters.h"
 #include "reports/TicketCheck.h"
@@ -149,8 +150,8 @@ std::string AddWorth(Report& report, const PrizeTable& prizes, const std::array<
              ? "an expected loss of " + FormatFixed(prizes.price - expectedReturn, 4)
              : "an expected gain of " + FormatFixed(expectedReturn - prizes.price, 4)) +
         " a ticket; its chance of some prize is " + OneInText(prizeChance) +
-        " a draw. Played every draw of these " + DrawCountText(draws) + ", it would have cost " +
-        MoneyText(cost) + " and won " + MoneyText(returned) +
+        " a draw. Played every draw of these " + history::DrawsText(draws) +
+        ", it would have cost " + MoneyText(cost) + " and won " + MoneyText(returned) +
         (prizes.jackpot ? " (the jackpot counted at " + MoneyText(*prizes.jackpot) + ")" : "") +
         ".";
     if (prizes.HasJackpot()) {

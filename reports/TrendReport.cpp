@@ -3,6 +3,7 @@
 #include "figures/TrendFigures.h"
 #include "history/Draw.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawsText.h"
 #include "reports/DrawSelection.h"
 #include "reports/KindReports.h"
 #include "reports/ReportWriters.h"
@@ -24,7 +25,7 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     report.title = "Trend Graph";
     report.record = record.name;
     report.scope = "number " + std::to_string(number) + ", " +
-                   DrawSpanText(startIndex, f.endIndex) + " (" + DrawCountText(draws) + ")";
+                   DrawSpanText(startIndex, f.endIndex) + " (" + history::DrawsText(draws) + ")";
 
     Table table{"points",
                 "",
@@ -48,7 +49,7 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     }
     const double expected = draws * kShareOfNumber;
     report.facts = {{"number", "Tested number", Cell::Int(number)},
-                    {"count_text", "Draws", Cell::Text(DrawCountText(draws))},
+                    {"count_text", "Draws", Cell::Text(history::DrawsText(draws))},
                     {"from_text", "From", Cell::Text(DrawDateText(startIndex))},
                     {"to_text", "To", Cell::Text(DrawDateText(f.endIndex))},
                     {"hits", "Drawn", Cell::Int(hits)},
@@ -64,9 +65,9 @@ Report TrendReport(const history::DrawHistory& stores, int number, int startInde
     test.p = BinomialP(hits, draws, kShareOfNumber);
     test.sided = "two-sided";
     test.method = "exact";
-    test.note = "of " + DrawCountText(draws) + ", " + ExpectedText(expected) + " expected";
+    test.note = "of " + history::DrawsText(draws) + ", " + ExpectedText(expected) + " expected";
     report.tests = {test};
-    const std::string drawn = TimesText(hits) + " in " + DrawCountText(draws) + ", where " +
+    const std::string drawn = TimesText(hits) + " in " + history::DrawsText(draws) + ", where " +
                               ExpectedText(expected) + " is expected";
     report.conclusion = "Number " + std::to_string(number) + "'s count over these draws (drawn " +
                         drawn + ") is " + std::string(TierWords(TierOf(*test.p))) +
