@@ -1,7 +1,7 @@
 #include "entry/ReplaceConfirmation.h"
 
 #include "history/NumbersText.h"
-#include "platform/Application.h"
+#include "shell/RunTimeDialog.h"
 
 namespace entry {
 
@@ -51,29 +51,24 @@ DialogControl Button(int id, const char* text, int x) {
 platform::DialogResource ReplacePublishedDialog(int drawNumber, const std::string& dateText,
                                                 const history::Draw& published,
                                                 const history::Draw& replacement) {
-    platform::DialogResource dialog;
-    dialog.name = "ReplacePublishedDraw";
-    dialog.caption = kCaption;
-    dialog.centred = true;
-    dialog.width = kDialogWidth;
-    dialog.height = kDialogHeight;
-    dialog.controls = {
-        Line(0, "Draw " + std::to_string(drawNumber) + " of " + dateText + " is a published draw."),
-        Line(1, "Published numbers: " + history::NumbersText(published)),
-        Line(2, "New numbers: " + history::NumbersText(replacement)),
-        Line(4, "Replace the published numbers with the new ones?"),
-        Button(kReplaceButton, "Replace", kReplaceX),
-        Button(kCancelButton, "Cancel", kCancelX),
-    };
-    dialog.defaultButton = kCancelButton;
-    return dialog;
+    return shell::CentredDialog(
+        "ReplacePublishedDraw", kCaption, kDialogWidth, kDialogHeight,
+        {
+            Line(0, "Draw " + std::to_string(drawNumber) + " of " + dateText +
+                        " is a published draw."),
+            Line(1, "Published numbers: " + history::NumbersText(published)),
+            Line(2, "New numbers: " + history::NumbersText(replacement)),
+            Line(4, "Replace the published numbers with the new ones?"),
+            Button(kReplaceButton, "Replace", kReplaceX),
+            Button(kCancelButton, "Cancel", kCancelX),
+        },
+        kCancelButton);
 }
 
 bool ConfirmReplacePublished(platform::Window& parent, int drawNumber, const std::string& dateText,
                              const history::Draw& published, const history::Draw& replacement) {
-    const platform::DialogResource dialog =
-        ReplacePublishedDialog(drawNumber, dateText, published, replacement);
-    return platform::Application::Instance().DialogBox(&parent, dialog) == kReplaceButton;
+    return shell::RunDialog(parent, ReplacePublishedDialog(drawNumber, dateText, published,
+                                                           replacement)) == kReplaceButton;
 }
 
 }  // namespace entry

@@ -1,7 +1,7 @@
 #include "shell/ChanceDialog.h"
 
-#include "platform/Application.h"
 #include "shell/AnalyzerWindow.h"
+#include "shell/RunTimeDialog.h"
 #include "shell/ScreenIds.h"
 #include "shell/SharedState.h"
 
@@ -43,21 +43,15 @@ std::string ChanceTextOf(const ChanceSelection& selection) {
 
 platform::DialogResource ChanceDialogResource(const std::string& text, bool tables) {
     const int width = tables ? kTablesWidth : kDialogWidth;
-    platform::DialogResource dialog;
-    dialog.name = "CHANCE";
-    dialog.caption = kChanceCaption;
-    dialog.centred = true;
-    dialog.width = width;
-    dialog.height = kDialogHeight;
     const int textHeight = kDialogHeight - 3 * kMargin - kOkHeight;
-    dialog.controls = {
-        {ControlKind::ReadOnlyText, text, 100, kMargin, kMargin, width - 2 * kMargin, textHeight,
-         tables},
-        {ControlKind::PushButton, "OK", kOkId, (width - kOkWidth) / 2,
-         kDialogHeight - kMargin - kOkHeight, kOkWidth, kOkHeight},
-    };
-    dialog.defaultButton = kOkId;
-    return dialog;
+    return CentredDialog("CHANCE", kChanceCaption, width, kDialogHeight,
+                         {
+                             {ControlKind::ReadOnlyText, text, 100, kMargin, kMargin,
+                              width - 2 * kMargin, textHeight, tables},
+                             {ControlKind::PushButton, "OK", kOkId, (width - kOkWidth) / 2,
+                              kDialogHeight - kMargin - kOkHeight, kOkWidth, kOkHeight},
+                         },
+                         kOkId);
 }
 
 void ShowChanceDialog(platform::Window& self, const platform::Message&) {
@@ -65,8 +59,7 @@ void ShowChanceDialog(platform::Window& self, const platform::Message&) {
     const std::string text = ChanceTextOf(selection);
     if (text.empty())
         return;
-    platform::Application::Instance().DialogBox(
-        &self, ChanceDialogResource(text, selection.screen == screen::CheckTicket));
+    RunDialog(self, ChanceDialogResource(text, selection.screen == screen::CheckTicket));
 }
 
 void ToggleFairRange(platform::Window& self, const platform::Message&) {

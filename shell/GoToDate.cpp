@@ -3,8 +3,8 @@
 #include <map>
 
 #include "history/DrawCalendar.h"
-#include "platform/Application.h"
 #include "shell/DrawChoice.h"
+#include "shell/RunTimeDialog.h"
 #include "shell/SharedState.h"
 
 namespace shell {
@@ -31,25 +31,20 @@ constexpr int kButtonHeight = 16;
 }  // namespace
 
 platform::DialogResource GoToDateDialog(const std::string& typed, const std::string& problem) {
-    platform::DialogResource dialog;
-    dialog.name = "GoToDate";
-    dialog.caption = kCaption;
-    dialog.centred = true;
-    dialog.width = kWidth;
-    dialog.height = kButtonTop + kButtonHeight + kMargin;
-    dialog.defaultButton = kGoToDateOk;
     const int okLeft = kWidth / 2 - kMargin / 2 - kButtonWidth;
-    dialog.controls = {
-        {ControlKind::StaticText, "Date or draw number:", -1, kMargin, kMargin, kInside, 8},
-        {ControlKind::EditText, typed, kGoToDateBox, kMargin, kBoxTop, kInside, kBoxHeight},
-        {ControlKind::StaticText, problem.empty() ? kForms : problem, -1, kMargin, kNoteTop,
-         kInside, kNoteHeight},
-        {ControlKind::PushButton, "OK", kGoToDateOk, okLeft, kButtonTop, kButtonWidth,
-         kButtonHeight},
-        {ControlKind::PushButton, "Cancel", kGoToDateCancel, kWidth / 2 + kMargin / 2, kButtonTop,
-         kButtonWidth, kButtonHeight},
-    };
-    return dialog;
+    return CentredDialog(
+        "GoToDate", kCaption, kWidth, kButtonTop + kButtonHeight + kMargin,
+        {
+            {ControlKind::StaticText, "Date or draw number:", -1, kMargin, kMargin, kInside, 8},
+            {ControlKind::EditText, typed, kGoToDateBox, kMargin, kBoxTop, kInside, kBoxHeight},
+            {ControlKind::StaticText, problem.empty() ? kForms : problem, -1, kMargin, kNoteTop,
+             kInside, kNoteHeight},
+            {ControlKind::PushButton, "OK", kGoToDateOk, okLeft, kButtonTop, kButtonWidth,
+             kButtonHeight},
+            {ControlKind::PushButton, "Cancel", kGoToDateCancel, kWidth / 2 + kMargin / 2,
+             kButtonTop, kButtonWidth, kButtonHeight},
+        },
+        kGoToDateOk);
 }
 
 void GoToDate(platform::Window& self, const platform::Message&) {
@@ -60,8 +55,7 @@ void GoToDate(platform::Window& self, const platform::Message&) {
     std::string problem;
     for (;;) {
         std::map<int, std::string> texts;
-        if (platform::Application::Instance().DialogBox(&self, GoToDateDialog(typed, problem),
-                                                        &texts) != kGoToDateOk)
+        if (RunDialog(self, GoToDateDialog(typed, problem), &texts) != kGoToDateOk)
             return;
         typed = texts[kGoToDateBox];
         const base::Result<int> chosen = DrawNamedBy(typed, ChoosableDrawsNow());

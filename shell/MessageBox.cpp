@@ -1,8 +1,8 @@
 #include "shell/MessageBox.h"
 
-#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "shell/RunTimeDialog.h"
 
 namespace shell {
 
@@ -21,8 +21,7 @@ int ShowMessage(platform::Window& owner, const std::string& name, const std::str
     platform::DialogResource dialog =
         platform::MessageBoxDialog(lines, caption, shown, defaultButton);
     dialog.name = name;
-    platform::ResourceRegistry::AddDialog(std::move(dialog));
-    return platform::Application::Instance().DialogBox(&owner, name);
+    return RunDialog(owner, dialog);
 }
 
 void TellMessage(platform::Window& owner, const std::string& caption,
