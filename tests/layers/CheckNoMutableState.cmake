@@ -17,7 +17,7 @@ foreach(line ${lines})
     set(section "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
     set(name "${CMAKE_MATCH_3}")
     if(section MATCHES "^\\.data\\.rel\\.ro" OR section MATCHES "DW\\.ref\\." OR
-       name MATCHES "\\(\\)::" OR name MATCHES "\\)::[A-Za-z_]" OR name MATCHES "^(\\.hidden )?_+(asan|ubsan|sancov)")
+       name MATCHES "\\(\\)::" OR name MATCHES "\\)::[A-Za-z_]" OR name MATCHES "^(\\.hidden )?_+(odr_)?(asan|ubsan|sancov)")
         continue()
     endif()
     list(APPEND found "${name} (${section})")
