@@ -205,7 +205,7 @@ sed "/^button $CHILD_SAVE_NEW_DATA\$/,\$d" "$WORK/save.script" | send_file gone 
 send gone state
 wait_for "the grid" grep -q "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/gone.out"
 mv "$WORK/gone" "$WORK/gone.moved"
-send gone "button $CHILD_SAVE_NEW_DATA" "button $CHILD_REGRESSION_ANALYSES" quit
+send gone "button $CHILD_SAVE_NEW_DATA" quit
 release gone
 expect_exit "$HELD_PID" 1 "a script whose save failed"
 grep -q "was not saved, and nothing was changed" "$WORK/gone.err" ||
