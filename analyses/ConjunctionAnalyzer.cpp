@@ -10,6 +10,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -134,7 +135,7 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     const figures::ConjunctionFigures f =
         figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);

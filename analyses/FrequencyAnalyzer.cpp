@@ -8,6 +8,7 @@
 #include "figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -48,7 +49,7 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);

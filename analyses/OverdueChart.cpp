@@ -6,6 +6,7 @@
 #include "figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -55,7 +56,7 @@ void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
     const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);

@@ -10,6 +10,7 @@
 #include "shell/DrawingHelpers.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -166,7 +167,7 @@ const platform::HandlerTable* Patterns::Handlers() const {
 
 void Patterns::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Violet);
+    shell::DrawClientOutline(dc, color::Violet);
     DrawTimeTicks(dc);
     DrawCaptions(dc);
     DrawMap();

@@ -10,6 +10,7 @@
 #include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -24,11 +25,8 @@ namespace color = shell::color;
 using shell::PlacedText;
 using shell::Write;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DOWN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::Exit, "Exit", 423, 395, 209, 40},
-}};
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DOWN", shell::child::Exit);
 
 constexpr PlacedText kChartTitle{230, 375, "Frequency and Regression Chart"};
 constexpr std::array<PlacedText, 4> kCaptions{{
@@ -170,7 +168,7 @@ void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const figures::RegressionFigures& f = shown.figures;
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawCaptions(dc);
     DrawTimeTicks(dc);
     DrawTestedNumber(dc, s.TestedNumber);

@@ -7,6 +7,7 @@
 #include "figures/SkipFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -21,14 +22,8 @@ using shell::PlacedText;
 using shell::Write;
 namespace color = shell::color;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::Exit, "Exit", 423, 395, 209, 40},
-}};
-
-constexpr platform::Rect kFrame{1, 1, 636, 438};
-constexpr int kFramePenWidth = 3;
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DN", shell::child::Exit);
 
 // The table: row r (0..9) holds the gaps 10r .. 10r + 9, column j (0..9) the units. Columns
 // are 40 pixels apart, rows 30.
@@ -92,11 +87,6 @@ int RowY(int first, int row) {
 }
 
 // The fixed picture: the frame, the headers, the rules, the heavy borders and the caption.
-
-void DrawFrame(HDC dc) {
-    shell::DrawFrame(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
-                     color::Red);
-}
 
 void DrawHeaders(HDC dc) {
     platform::SetTextColor(dc, color::Black);
@@ -173,7 +163,7 @@ SkippingHabitTable::SkippingHabitTable(platform::Window* parent, std::string cap
 
 void SkippingHabitTable::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
-    DrawFrame(dc);
+    shell::DrawClientOutline(dc, color::Red);
     DrawHeaders(dc);
     DrawRules(dc);
     DrawHeavyBorders(dc);

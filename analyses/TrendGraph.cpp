@@ -7,6 +7,7 @@
 #include "figures/TrendFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -21,14 +22,8 @@ using shell::PlacedText;
 using shell::Write;
 namespace color = shell::color;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::ExitSecondLevel, "Exit", 423, 395, 209, 40},
-}};
-
-constexpr platform::Rect kFrame{1, 1, 637, 439};
-constexpr int kFramePenWidth = 3;
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DN", shell::child::ExitSecondLevel);
 
 // The header: captions in navy, the figures in purple, the tested number in blue.
 constexpr std::array<PlacedText, 3> kCaptions{{
@@ -55,11 +50,6 @@ constexpr int kAboveLabelX = 613;
 constexpr int kBelowLabelX = 616;
 
 constexpr int kTrendPenWidth = 4;
-
-void DrawFrame(HDC dc) {
-    shell::DrawFilledBox(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
-                         color::Red);
-}
 
 void DrawHeader(HDC dc, const figures::TrendFigures& trend, const std::string& fromDate,
                 int number) {
@@ -115,7 +105,7 @@ void TrendGraph::Paint(HDC dc, bool, const platform::Rect&) {
         figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
 
     platform::SetBkColor(dc, color::LightGrey);
-    DrawFrame(dc);
+    shell::DrawClientBox(dc, color::Red);
     DrawHeader(dc, trend, s.SelectedDateText, s.TestedNumber);
     DrawZeroLineAndGrid(dc);
     DrawTrendLine(dc, trend);
