@@ -137,8 +137,10 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
-    const figures::ConjunctionFigures f =
-        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    const figures::ConjunctionFigures& f =
+        figures_.Of(s.History, {s.TestedNumber, s.TimePeriod}, [&] {
+            return figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+        });
     DrawNumberLabels(dc, {color::Maroon, color::Yellow, s.TestedNumber});
     DrawValueAxis(dc);
     DrawTitle(dc, s.TimePeriod);

@@ -7,7 +7,11 @@
 // arrows move, Return or Space pick), its picks being clicks in the cursor's column. Its
 // figures come from figures::ConjunctionAnalyzerFigures, made once for each record revision,
 // tested number and period it is painted with; the paint only reads the selection and draws.
+#include <utility>
+
+#include "figures/ConjunctionFigures.h"
 #include "shell/AnalyzerWindow.h"
+#include "shell/KeptFigures.h"
 
 namespace analyses {
 
@@ -24,6 +28,10 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
 
     int ConjunctionClickX = kNoClick;  // the x of the last accepted click, or kNoClick
     int KeyNumber = 1;  // the keyboard's cursor: the column a pick by keyboard clicks in
+
+  private:
+    // Of the tested number (first) over the period (second).
+    shell::KeptFigures<figures::ConjunctionFigures, std::pair<int, int>> figures_;
 };
 
 }  // namespace analyses

@@ -46,7 +46,9 @@ FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string capti
 
 void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    const figures::FrequencyFigures& f = figures_.Of(s.History, s.TimePeriod, [&] {
+        return figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    });
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawClientBox(dc, color::Red);

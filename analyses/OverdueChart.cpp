@@ -53,7 +53,9 @@ OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
 }
 
 void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
-    const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
+    const history::DrawHistory& history = shell::State().History;
+    const figures::OverdueFigures& f =
+        figures_.Of(history, {}, [&] { return figures::OverdueChartFigures(history); });
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawClientBox(dc, color::Red);

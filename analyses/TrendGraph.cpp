@@ -101,8 +101,11 @@ TrendGraph::TrendGraph(platform::Window* parent, std::string caption)
 
 void TrendGraph::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::TrendFigures trend =
-        figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
+    const figures::TrendFigures& trend =
+        trend_.Of(s.History, {s.DrawCursor, s.CursorLimit, s.TestedNumber}, [&] {
+            return figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit,
+                                         s.TestedNumber);
+        });
 
     platform::SetBkColor(dc, color::LightGrey);
     shell::DrawClientBox(dc, color::Red);
