@@ -1,6 +1,6 @@
 // The screens whose own tables take the left mouse button ahead of the shared table: which
 // clicks they accept.
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "analyses/ConjunctionAnalyzer.h"
 
 namespace {
