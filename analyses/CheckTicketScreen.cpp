@@ -10,6 +10,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -19,13 +20,10 @@ namespace analyses {
 
 namespace {
 
+using namespace shell::drawing;
 using figures::TicketFigures;
 using figures::TicketShapeRow;
 using figures::TicketTierRow;
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {shell::child::ClearTicket, "Clear Ticket", 288, 338, 344, 48},

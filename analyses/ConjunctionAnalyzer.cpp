@@ -10,6 +10,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -20,10 +21,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
+using namespace shell::drawing;
 
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};

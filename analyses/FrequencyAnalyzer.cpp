@@ -8,6 +8,7 @@
 #include "figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -17,8 +18,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr platform::Point kTitleAt{450, 5};
 constexpr ValueScaleStyle kScale{.labelX = 8,

@@ -6,6 +6,7 @@
 #include "figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -16,8 +17,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
     {shell::child::Exit, "Exit", 7, 395, 625, 40},

@@ -10,6 +10,7 @@
 #include "shell/DrawingHelpers.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -19,8 +20,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{
     {{shell::child::Exit, "Exit", 7, 395, 625, 40}}};

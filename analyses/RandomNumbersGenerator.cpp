@@ -6,6 +6,7 @@
 #include "figures/RandomSetFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -15,9 +16,8 @@ namespace analyses {
 
 namespace {
 
+using namespace shell::drawing;
 using platform::COLORREF;
-using platform::HDC;
-namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {shell::child::GenerateRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50},

@@ -10,6 +10,7 @@
 #include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -20,10 +21,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons =
     shell::NumberButtons("Number DOWN", shell::child::Exit);

@@ -7,6 +7,7 @@
 #include "figures/SkipFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
@@ -17,10 +18,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-using shell::PlacedText;
-using shell::Write;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 3> kButtons =
     shell::NumberButtons("Number DN", shell::child::Exit);
