@@ -22,6 +22,9 @@ class ConjunctionAnalyzer : public shell::AnalyzerWindow {
     ConjunctionAnalyzer(platform::Window* parent, std::string caption);
     const platform::HandlerTable* Handlers() const override;
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
     // The kept click picks its number, then the chart area is marked for repainting.
     void InvalidateChartArea() override;
     platform::Rect KeyboardMark() const override;  // the cursor's column

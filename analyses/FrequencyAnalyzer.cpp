@@ -1,8 +1,10 @@
 #include "analyses/FrequencyAnalyzer.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "analyses/CountsText.h"
 #include "analyses/NumberChart.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/PeriodTitles.h"
@@ -61,6 +63,13 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::FrequencyFairRows(f));
+}
+
+std::string FrequencyAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
+           CountsText(f.counts, f.highest, f.lowest);
 }
 
 }  // namespace analyses

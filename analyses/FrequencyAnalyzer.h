@@ -14,6 +14,9 @@ class FrequencyAnalyzer : public shell::AnalyzerWindow {
   public:
     FrequencyAnalyzer(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 
   private:
     shell::KeptFigures<figures::FrequencyFigures> figures_;  // of the period

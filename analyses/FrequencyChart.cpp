@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "analyses/CountsText.h"
 #include "analyses/NumberChart.h"
 #include "figures/FrequencyChartFigures.h"
+#include "history/DrawCalendar.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenDrawing.h"
@@ -71,6 +73,15 @@ void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::ChartFairRows(f));
+}
+
+std::string FrequencyChart::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyChartFigures f =
+        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+    return "How often each number was drawn from Saturday January 12, 1991 to " +
+           history::FormatDrawDate(history::DateOfDraw(f.endIndex)) + " (" +
+           std::to_string(f.endIndex + 1) + " draws). " + CountsText(f.counts, f.highest, f.lowest);
 }
 
 }  // namespace analyses

@@ -1,6 +1,7 @@
 #include "analyses/OverdueChart.h"
 
 #include <array>
+#include <string>
 
 #include "analyses/NumberChart.h"
 #include "figures/OverdueFigures.h"
@@ -66,6 +67,22 @@ void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::OverdueFairRows(f));
+}
+
+std::string OverdueChart::Description() {
+    const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
+    int coldest = 1;
+    int hottest = 1;
+    for (int n = 2; n <= history::kHighestNumber; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (f.rawUnits[i] > f.rawUnits[static_cast<std::size_t>(coldest)])
+            coldest = n;
+        if (f.rawUnits[i] < f.rawUnits[static_cast<std::size_t>(hottest)])
+            hottest = n;
+    }
+    return "How overdue each number is, rated 0 to 10 over the newest 208 draws. Coldest "
+           "(highest rating): " +
+           std::to_string(coldest) + ". Hottest (lowest rating): " + std::to_string(hottest) + ".";
 }
 
 }  // namespace analyses

@@ -15,6 +15,9 @@ class OverdueChart : public shell::AnalyzerWindow {
   public:
     OverdueChart(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 
   private:
     shell::KeptFigures<figures::OverdueFigures, std::monostate> figures_;  // of the record alone

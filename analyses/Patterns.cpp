@@ -195,4 +195,12 @@ void Patterns::DrawMap() {
     ReleaseDC(dc);
 }
 
+std::string Patterns::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::PatternsFigures f = figures::PatternsMapFigures(s.History, s.TestedNumber);
+    return "The newest 208 draws, one column per draw and one row per number. Indicated number: " +
+           std::to_string(f.tested) + ", marked in yellow in " +
+           std::to_string(f.testedRows.size()) + " draws.";
+}
+
 }  // namespace analyses

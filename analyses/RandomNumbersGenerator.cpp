@@ -1,11 +1,13 @@
 #include "analyses/RandomNumbersGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "figures/RandomSetFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDescriptions.h"
 #include "shell/ScreenDrawing.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
@@ -85,6 +87,13 @@ void RandomNumbersGenerator::Paint(HDC dc, bool, const platform::Rect&) {
     shell::DrawClientOutline(dc, color::Magenta);
     for (std::size_t k = 0; k < boxes.size(); ++k)
         DrawNumberBox(dc, boxes[k], kBoxColors[k]);
+}
+
+std::string RandomNumbersGenerator::Description() {
+    const shell::SharedState& s = shell::State();
+    history::Draw set{};
+    std::copy(s.RandomSet.begin(), s.RandomSet.end(), set.begin());
+    return "Random numbers: " + shell::NumbersText(set) + ".";
 }
 
 }  // namespace analyses

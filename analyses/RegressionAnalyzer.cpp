@@ -175,4 +175,21 @@ void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
         DrawPeriodRow(dc, f.rows[k], shown.rows[k], kPeriods[k]);
 }
 
+std::string RegressionAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::RegressionFigures f =
+        figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+    std::string text =
+        "Tested number: " + std::to_string(f.number) +
+        ". Drawn in the newest 208 draws: " + std::to_string(f.hitRows.size()) +
+        ". Expected frequency: " + figures::FixedText(figures::kExpectedFrequency, 2) + "%.";
+    for (const figures::RegressionRow& row : f.rows) {
+        text += " " + std::string(figures::PeriodName(row.period)) + ": regression factor " +
+                figures::FixedText(row.factor, 2) + ", correlation " +
+                (row.hasCorrelation ? figures::FixedText(row.correlation, 4) : "none") +
+                ", frequency " + figures::FixedText(row.frequency, 2) + "%.";
+    }
+    return text;
+}
+
 }  // namespace analyses

@@ -186,4 +186,26 @@ void SkippingHabitTable::RedrawSkipTable() {
     ReleaseDC(dc);
 }
 
+std::string SkippingHabitTable::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::SkipHistogram gaps =
+        figures::CountSkips(s.History.DrawArchive, s.TestedNumber,
+                            figures::SkipWindowLength(s.TimePeriod, s.History.TotalDraws));
+    int counted = 0;
+    int commonest = 0;
+    for (int g = 0; g < figures::kSkipCells; ++g) {
+        counted += gaps[static_cast<std::size_t>(g)];
+        if (gaps[static_cast<std::size_t>(g)] > gaps[static_cast<std::size_t>(commonest)])
+            commonest = g;
+    }
+    std::string period(figures::SkipPeriodLabel(s.TimePeriod));
+    period.erase(0, period.find_first_not_of(' '));
+    period.erase(period.find_last_not_of(' ') + 1);
+    return "Tested number: " + std::to_string(s.TestedNumber) + ", " + period +
+           ": the draws between its appearances. Gaps counted: " + std::to_string(counted) +
+           (counted > 0 ? ". Commonest gap: " + std::to_string(commonest) + " draws, " +
+                              std::to_string(gaps[static_cast<std::size_t>(commonest)]) + " times."
+                        : ".");
+}
+
 }  // namespace analyses

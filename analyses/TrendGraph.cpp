@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "figures/TrendFigures.h"
+#include "history/DrawCalendar.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ScreenDrawing.h"
@@ -110,6 +111,19 @@ void TrendGraph::Paint(HDC dc, bool, const platform::Rect&) {
     DrawHeader(dc, trend, s.SelectedDateText, s.TestedNumber);
     DrawZeroLineAndGrid(dc);
     DrawTrendLine(dc, trend);
+}
+
+std::string TrendGraph::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::TrendFigures trend =
+        figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
+    const int drawn = trend.hits;
+    return "Tested number: " + std::to_string(s.TestedNumber) +
+           ". The trend of its frequency from " +
+           history::FormatDrawDate(history::DateOfDraw(s.DrawCursor)) + " to " +
+           history::FormatDrawDate(history::DateOfDraw(trend.endIndex)) + " (" +
+           std::to_string(trend.endIndex - s.DrawCursor + 1) + " draws): drawn " +
+           std::to_string(drawn) + (drawn == 1 ? " time." : " times.");
 }
 
 }  // namespace analyses

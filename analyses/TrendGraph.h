@@ -15,6 +15,9 @@ class TrendGraph : public shell::AnalyzerWindow {
   public:
     TrendGraph(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 
   private:
     // Of the start (the draw cursor), the cursor limit and the tested number.

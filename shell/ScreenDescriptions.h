@@ -1,13 +1,12 @@
 #pragma once
-// What the main window and the date-selection screens show, in words, for a screen reader:
-// the texts their pictures show, from the same shared state. Registered in the screen table.
+// What the screens' descriptions for a screen reader say a draw's numbers with. The
+// descriptions themselves stand beside their screens and are registered in the screen table
+// with them.
 #include <string>
 
 #include "history/Draw.h"
 
 namespace shell {
-
-void RegisterShellDescriptions();
 
 // "5, 17, 18, 19, 22, 24": a draw's numbers in stored order.
 std::string NumbersText(const history::Draw& draw);
