@@ -102,6 +102,18 @@ void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
 
 }  // namespace
 
+std::string ConjunctionAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::ConjunctionFigures f =
+        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    figures::NumberCounts companions = f.counts;
+    companions[static_cast<std::size_t>(f.tested)] = -1;  // not its own companion
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn " +
+           "together with the tested number " + std::to_string(f.tested) + ", drawn " +
+           std::to_string(f.drawn) + (f.drawn == 1 ? " time. " : " times. ") +
+           CountsText(companions, f.highest, f.lowest);
+}
+
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
@@ -148,18 +160,6 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::ConjunctionFairRows(f));
-}
-
-std::string ConjunctionAnalyzer::Description() {
-    const shell::SharedState& s = shell::State();
-    const figures::ConjunctionFigures f =
-        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
-    figures::NumberCounts companions = f.counts;
-    companions[static_cast<std::size_t>(f.tested)] = -1;  // not its own companion
-    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn " +
-           "together with the tested number " + std::to_string(f.tested) + ", drawn " +
-           std::to_string(f.drawn) + (f.drawn == 1 ? " time. " : " times. ") +
-           CountsText(companions, f.highest, f.lowest);
 }
 
 }  // namespace analyses

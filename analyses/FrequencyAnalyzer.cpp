@@ -39,6 +39,13 @@ void DrawTitle(HDC dc, int period) {
 
 }  // namespace
 
+std::string FrequencyAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
+           CountsText(f.counts, f.highest, f.lowest);
+}
+
 FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
@@ -63,13 +70,6 @@ void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::FrequencyFairRows(f));
-}
-
-std::string FrequencyAnalyzer::Description() {
-    const shell::SharedState& s = shell::State();
-    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
-    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
-           CountsText(f.counts, f.highest, f.lowest);
 }
 
 }  // namespace analyses

@@ -51,6 +51,15 @@ void DrawFromTo(HDC dc, const std::string& endDrawText) {
 
 }  // namespace
 
+std::string FrequencyChart::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyChartFigures f =
+        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+    return "How often each number was drawn from Saturday January 12, 1991 to " +
+           history::FormatDrawDate(history::DateOfDraw(f.endIndex)) + " (" +
+           std::to_string(f.endIndex + 1) + " draws). " + CountsText(f.counts, f.highest, f.lowest);
+}
+
 FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     OpenScreen(shell::screen::FrequencyChart, kButtons);
@@ -73,15 +82,6 @@ void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::ChartFairRows(f));
-}
-
-std::string FrequencyChart::Description() {
-    const shell::SharedState& s = shell::State();
-    const figures::FrequencyChartFigures f =
-        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
-    return "How often each number was drawn from Saturday January 12, 1991 to " +
-           history::FormatDrawDate(history::DateOfDraw(f.endIndex)) + " (" +
-           std::to_string(f.endIndex + 1) + " draws). " + CountsText(f.counts, f.highest, f.lowest);
 }
 
 }  // namespace analyses
