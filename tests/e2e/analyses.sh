@@ -18,31 +18,31 @@ source "$(dirname "$0")/common.bash" "$1"
 "$TALLYRA" --history "$WORK/user.csv" --data-dir "$WORK/data" --script - \
     >"$WORK/user.out" 2>"$WORK/user.err" <<EOF2 || fail "the run failed: $(cat "$WORK/user.err")"
 state
-button 1000
+button $CHILD_FREQUENCY_ANALYSES
 snapshot $WORK/frequency.png
-button 1013
-button 1001
-menu 647
+button $CHILD_EXIT
+button $CHILD_REGRESSION_ANALYSES
+menu $COMMAND_LAST_NUMBER_TO_TEST
 snapshot $WORK/regression.png
-button 1013
-button 1002
+button $CHILD_EXIT
+button $CHILD_CONJUNCTION_ANALYSES
 click 67 200
-button 721
+button $CHILD_SIX_WEEKS
 click 54 200
 snapshot $WORK/conjunction.png
 state
-button 1013
-button 1003
+button $CHILD_EXIT
+button $CHILD_OVERDUE_CHART
 snapshot $WORK/overdue.png
-button 1013
-button 1005
+button $CHILD_EXIT
+button $CHILD_PATTERNS
 click 635 350
 click 300 23
 snapshot $WORK/patterns.png
 state
-button 1013
-button 1004
-button 1020
+button $CHILD_EXIT
+button $CHILD_FREQUENCY_CHART
+button $CHILD_OPEN_SECOND_LEVEL
 snapshot $WORK/chart.png
 state
 quit
@@ -57,14 +57,14 @@ for shot in frequency regression conjunction overdue patterns chart; do
 done
 
 # The built-in record: the Frequency Chart over the first draw only.
-run_script first <<'EOF2'
-button 1004
-menu 304
-button 1020
+run_script first <<EOF2
+button $CHILD_FREQUENCY_CHART
+menu $COMMAND_LAST_GO_BACK
+button $CHILD_OPEN_SECOND_LEVEL
 state
 EOF2
 expect_code first 0
-expect_line first "screen_state=11"
+expect_line first "screen_state=$SCREEN_FREQUENCY_CHART"
 expect_line first "draw_cursor=0"
 expect_line first "selected_draw_count_text=Saturday January 12, 1991     (1 Draw)"
 finish

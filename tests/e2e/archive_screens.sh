@@ -16,14 +16,14 @@ run_longer() {
 }
 
 run_longer trend <<EOF2
-button 1007
-button 1026
-button 1020
+button $CHILD_ARCHIVES_AND_TREND
+button $CHILD_LAST_ENTERED_DRAW
+button $CHILD_OPEN_SECOND_LEVEL
 state
 snapshot $WORK/trend.png
-button 1017
-button 1025
-button 1020
+button $CHILD_EXIT_SECOND_LEVEL
+button $CHILD_FIRST_ENTERED_DRAW
+button $CHILD_OPEN_SECOND_LEVEL
 state
 EOF2
 expect_code trend 0
@@ -36,22 +36,22 @@ expect_line trend "active_caption=Trend Graph"
 [ "$(png_size "$WORK/trend.png")" = "638 440" ] || fail "trend snapshot size"
 
 run_longer skip <<EOF2
-button 1008
-menu 106
+button $CHILD_SKIPPING_HABIT_TABLE
+menu $COMMAND_LAST_TIME_PERIOD
 snapshot $WORK/skip.png
 state
 EOF2
 expect_code skip 0
 expect_line skip "time_period=6"
-expect_line skip "screen_state=9"
+expect_line skip "screen_state=$SCREEN_SKIPPING_HABIT_TABLE"
 [ "$(png_size "$WORK/skip.png")" = "638 440" ] || fail "skip snapshot size"
 
-run_script random <<'EOF2'
-button 1009
+run_script random <<EOF2
+button $CHILD_RANDOM_GENERATOR
 state
-button 1019
+button $CHILD_GENERATE_RANDOM_NUMBERS
 state
-button 1019
+button $CHILD_GENERATE_RANDOM_NUMBERS
 state
 EOF2
 expect_code random 0

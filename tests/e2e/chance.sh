@@ -6,8 +6,8 @@ source "$(dirname "$0")/common.bash" "$1"
 COMPARE="$(dirname "$0")/compare_chance.py"
 
 # chance NAME REPORT_ARGS... < SCRIPT: runs SCRIPT (which opens a screen, selects, and ends
-# with "menu 2000" and "dialog"), and compares its dialog with the report REPORT_ARGS. The
-# script run takes the options in the array RUN_ARGS too.
+# with "Is This Beyond Chance?" and "dialog"), and compares its dialog with the report
+# REPORT_ARGS. The script run takes the options in the array RUN_ARGS too.
 RUN_ARGS=()
 chance() {
     local name="$1"
@@ -21,108 +21,108 @@ chance() {
         fail "$name: the dialog is not the report's text: $(cat "$WORK/$name.diff")"
 }
 
-chance frequency1 --report frequency --period 1 <<'EOF2'
-button 1000
-menu 2000
+chance frequency1 --report frequency --period 1 <<EOF2
+button $CHILD_FREQUENCY_ANALYSES
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance frequency5 --report frequency --period 5 <<'EOF2'
-button 1000
-button 721
-menu 2000
+chance frequency5 --report frequency --period 5 <<EOF2
+button $CHILD_FREQUENCY_ANALYSES
+button $CHILD_SIX_WEEKS
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance regression1 --report regression --number 1 <<'EOF2'
-button 1001
-menu 2000
+chance regression1 --report regression --number 1 <<EOF2
+button $CHILD_REGRESSION_ANALYSES
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance regression39 --report regression --number 39 <<'EOF2'
-button 1001
-menu 639
-menu 2000
+chance regression39 --report regression --number 39 <<EOF2
+button $CHILD_REGRESSION_ANALYSES
+menu $((COMMAND_FIRST_NUMBER_TO_TEST + 39 - 1))
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance conjunction1 --report conjunction --number 1 --period 1 <<'EOF2'
-button 1002
-menu 2000
+chance conjunction1 --report conjunction --number 1 --period 1 <<EOF2
+button $CHILD_CONJUNCTION_ANALYSES
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
 # A click on number 8's column, then the past 3 months.
-chance conjunction8 --report conjunction --number 8 --period 4 <<'EOF2'
-button 1002
+chance conjunction8 --report conjunction --number 8 --period 4 <<EOF2
+button $CHILD_CONJUNCTION_ANALYSES
 click 145 200
-button 720
-menu 2000
+button $CHILD_THREE_MONTHS
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance overdue --report overdue <<'EOF2'
-button 1003
-menu 2000
+chance overdue --report overdue <<EOF2
+button $CHILD_OVERDUE_CHART
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance patterns1 --report patterns --number 1 <<'EOF2'
-button 1005
-menu 2000
+chance patterns1 --report patterns --number 1 <<EOF2
+button $CHILD_PATTERNS
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
 # A click on number 47's row.
-chance patterns47 --report patterns --number 47 <<'EOF2'
-button 1005
+chance patterns47 --report patterns --number 47 <<EOF2
+button $CHILD_PATTERNS
 click 300 350
-menu 2000
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance skips5 --report skips --number 5 --period 6 <<'EOF2'
-button 1008
-menu 605
-menu 106
-menu 2000
+chance skips5 --report skips --number 5 --period 6 <<EOF2
+button $CHILD_SKIPPING_HABIT_TABLE
+menu $((COMMAND_FIRST_NUMBER_TO_TEST + 5 - 1))
+menu $COMMAND_LAST_TIME_PERIOD
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance skips39 --report skips --number 39 --period 4 <<'EOF2'
-button 1008
-menu 639
-menu 104
-menu 2000
+chance skips39 --report skips --number 39 --period 4 <<EOF2
+button $CHILD_SKIPPING_HABIT_TABLE
+menu $((COMMAND_FIRST_NUMBER_TO_TEST + 39 - 1))
+menu $((COMMAND_FIRST_TIME_PERIOD + 3))
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance chart625 --report chart --to 625 <<'EOF2'
-button 1004
-button 1020
-menu 2000
+chance chart625 --report chart --to 625 <<EOF2
+button $CHILD_FREQUENCY_CHART
+button $CHILD_OPEN_SECOND_LEVEL
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance chart525 --report chart --to 525 <<'EOF2'
-button 1004
-menu 301
-button 1020
-menu 2000
+chance chart525 --report chart --to 525 <<EOF2
+button $CHILD_FREQUENCY_CHART
+menu $COMMAND_FIRST_GO_BACK
+button $CHILD_OPEN_SECOND_LEVEL
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance trend1 --report trend --number 1 --from 1 <<'EOF2'
-button 1007
-button 1020
-menu 2000
+chance trend1 --report trend --number 1 --from 1 <<EOF2
+button $CHILD_ARCHIVES_AND_TREND
+button $CHILD_OPEN_SECOND_LEVEL
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
-chance trend39 --report trend --number 39 --from 1 <<'EOF2'
-button 1007
-button 1020
-menu 639
-menu 2000
+chance trend39 --report trend --number 39 --from 1 <<EOF2
+button $CHILD_ARCHIVES_AND_TREND
+button $CHILD_OPEN_SECOND_LEVEL
+menu $((COMMAND_FIRST_NUMBER_TO_TEST + 39 - 1))
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
 
 # The Random Numbers Generator: its set's check, for the first set and a new one.
 for set in first new; do
     press=""
-    [ "$set" = new ] && press="button 1019"
+    [ "$set" = new ] && press="button $CHILD_GENERATE_RANDOM_NUMBERS"
     run_script "random$set" <<EOF2
-button 1009
+button $CHILD_RANDOM_GENERATOR
 $press
 state
-menu 2000
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
     numbers=$(sed -n 's/^random_set=//p' "$WORK/random$set.out")
@@ -139,9 +139,9 @@ done
 # On the simulated fair record (a script run started with --fair-record) the dialog is the
 # report with --fair-record.
 RUN_ARGS=(--fair-record 11)
-chance overduefair --report overdue --fair-record 11 <<'EOF2'
-button 1003
-menu 2000
+chance overduefair --report overdue --fair-record 11 <<EOF2
+button $CHILD_OVERDUE_CHART
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
 dialog
 EOF2
 RUN_ARGS=()
@@ -149,38 +149,38 @@ grep -q "^'OVERDUE' Chart - simulated fair record, seed" "$WORK/overduefair.dial
     fail "the simulated record is not named in the dialog"
 
 # Which screens have the Chance menu, in which order, with which items (after Help).
-run_script menus <<'EOF2'
-button 1000
+run_script menus <<EOF2
+button $CHILD_FREQUENCY_ANALYSES
 menustate
-menu 2001
+menu $COMMAND_SHOW_FAIR_RANGE
 menustate
-menu 2001
+menu $COMMAND_SHOW_FAIR_RANGE
 menustate
-button 1013
-button 1004
+button $CHILD_EXIT
+button $CHILD_FREQUENCY_CHART
 menustate
-button 1013
+button $CHILD_EXIT
 menustate
 EOF2
 expect_code menus 0
-grep -qP "^Frequency Analyzer\t2001\tenabled\tShow Fair Range\tunchecked$" "$WORK/menus.out" ||
+grep -qP "^Frequency Analyzer\t$COMMAND_SHOW_FAIR_RANGE\tenabled\tShow Fair Range\tunchecked$" "$WORK/menus.out" ||
     fail "Show Fair Range is not an unchecked check item"
-[ "$(grep -cP "^Frequency Analyzer\t2001\tenabled\tShow Fair Range\tchecked$" "$WORK/menus.out")" = 1 ] ||
+[ "$(grep -cP "^Frequency Analyzer\t$COMMAND_SHOW_FAIR_RANGE\tenabled\tShow Fair Range\tchecked$" "$WORK/menus.out")" = 1 ] ||
     fail "Show Fair Range did not check and uncheck"
 # The Chance items come after the specified Help item on every screen.
 awk -F'\t' '$1 == "Frequency Analyzer" {print $2}' "$WORK/menus.out" | head -3 | tr '\n' ' ' |
-    grep -qx "109 2000 2001 " || fail "the Frequency Analyzer's menu order"
+    grep -qx "$COMMAND_FREQUENCY_ANALYZER_HELP $COMMAND_IS_THIS_BEYOND_CHANCE $COMMAND_SHOW_FAIR_RANGE " || fail "the Frequency Analyzer's menu order"
 if grep -qP "^Frequency Chart - Select Date\t200[01]\t" "$WORK/menus.out"; then
     fail "a date selection has a Chance menu"
 fi
-grep -qP "^$MAIN_CAPTION\t2010\tgrayed\tUse a Simulated Fair Record\tunchecked$" "$WORK/menus.out" ||
+grep -qP "^$MAIN_CAPTION\t$COMMAND_USE_SIMULATED_FAIR_RECORD\tgrayed\tUse a Simulated Fair Record\tunchecked$" "$WORK/menus.out" ||
     fail "the main window's Chance item is not greyed under a screen"
-grep -qP "^$MAIN_CAPTION\t2010\tenabled\tUse a Simulated Fair Record\tunchecked$" "$WORK/menus.out" ||
+grep -qP "^$MAIN_CAPTION\t$COMMAND_USE_SIMULATED_FAIR_RECORD\tenabled\tUse a Simulated Fair Record\tunchecked$" "$WORK/menus.out" ||
     fail "the main window's Chance item is not enabled again"
 
 # Ctrl+B opens the dialog; Return (on OK, which has the keyboard), Escape and OK close it.
-run_script keys <<'EOF2'
-button 1001
+run_script keys <<EOF2
+button $CHILD_REGRESSION_ANALYSES
 key Ctrl+B
 state
 key Return
@@ -188,8 +188,8 @@ state
 key Ctrl+B
 key Escape
 state
-menu 2000
-button 1
+menu $COMMAND_IS_THIS_BEYOND_CHANCE
+button $IDOK
 state
 quit
 EOF2

@@ -2,6 +2,14 @@
 # runs it headless through --script.
 set -euo pipefail
 TALLYRA="$1"
+# The program's ids (screen states, child ids, menu commands, the dialogs' buttons) and the
+# middle of each number's cell on its grids, written by the build from the program itself;
+# the test's environment names the file.
+if [ ! -r "${TALLYRA_E2E_IDS:-}" ]; then
+    echo "FAIL: TALLYRA_E2E_IDS names no readable ids.bash (the build writes it; ctest sets it)" >&2
+    exit 1
+fi
+source "$TALLYRA_E2E_IDS"
 WORK="$(mktemp -d)"
 # Runs without --data-dir read an empty data folder, never the user's saved draws.
 export XDG_DATA_HOME="$WORK/xdg-data"
@@ -18,12 +26,16 @@ WAIT_LIMIT="${TALLYRA_WAIT_LIMIT:-300}"
 MAIN_CAPTION="Tallyra - built-in record, 609 of 625 draws reconstructed"
 # The screens as the main window's buttons open them, and the second level from each date
 # screen: button, caption, second-level caption (empty where there is none).
-SCREENS=(1000 "Frequency Analyzer" "" 1001 "Regression Analyzer" ""
-         1002 "Conjunction Analyzer" "" 1003 "'OVERDUE' Chart" ""
-         1004 "Frequency Chart - Select Date" "Frequency Chart" 1005 "Patterns" ""
-         1006 "Enter New or Change Old Data - Select Date" "Enter New Data"
-         1007 "Archives - Trend Graph Select Date" "Trend Graph"
-         1008 "Skipping Habit Table" "" 1009 "Random Numbers Generator" "")
+SCREENS=("$CHILD_FREQUENCY_ANALYSES" "Frequency Analyzer" ""
+         "$CHILD_REGRESSION_ANALYSES" "Regression Analyzer" ""
+         "$CHILD_CONJUNCTION_ANALYSES" "Conjunction Analyzer" ""
+         "$CHILD_OVERDUE_CHART" "'OVERDUE' Chart" ""
+         "$CHILD_FREQUENCY_CHART" "Frequency Chart - Select Date" "Frequency Chart"
+         "$CHILD_PATTERNS" "Patterns" ""
+         "$CHILD_ENTER_DATA" "Enter New or Change Old Data - Select Date" "Enter New Data"
+         "$CHILD_ARCHIVES_AND_TREND" "Archives - Trend Graph Select Date" "Trend Graph"
+         "$CHILD_SKIPPING_HABIT_TABLE" "Skipping Habit Table" ""
+         "$CHILD_RANDOM_GENERATOR" "Random Numbers Generator" "")
 
 # wait_for WHAT COMMAND...: returns as soon as COMMAND succeeds; fails naming WHAT (and
 # returns 1) when it has not after WAIT_LIMIT seconds.
@@ -209,22 +221,22 @@ expect_usage_error() {
 }
 
 # ticket_cell N: the script line that clicks the middle of number N's cell on the ticket
-# screen's grid (seven columns of seven, 38 pixels apart across, 33 down).
+# screen's grid.
 ticket_cell() {
-    echo "click $((12 + 38 * (($1 - 1) / 7) + 17)) $((30 + 33 * (($1 - 1) % 7) + 14))"
+    echo "click ${TICKET_CELL_CENTRE[$1]}"
 }
 
 # click_number N: the script line that clicks the middle of number N's cell on the data-entry
 # grid.
 click_number() {
-    echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"
+    echo "click ${ENTRY_CELL_CENTRE[$1]}"
 }
 
 # entry_commands N1 ... N6: from the data entry's date selection, the script lines that open
 # the grid of the draw after the newest and select those six numbers.
 entry_commands() {
-    echo "button 1022"
-    echo "button 1020"
+    echo "button $CHILD_ONE_DRAW_AHEAD"
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     for n in "$@"; do click_number "$n"; done
 }
 

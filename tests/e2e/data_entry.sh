@@ -4,8 +4,8 @@ source "$(dirname "$0")/common.bash" "$1"
 
 # Row 208: the newest draw, complete; 23 out, 24 in, a seventh number refused.
 {
-    echo "button 1006"
-    echo "button 1020"
+    echo "button $CHILD_ENTER_DATA"
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     echo "state"
     click_number 23
     echo "state"
@@ -24,22 +24,22 @@ expect_line row208 "active_caption=Enter New Data"
 [ "$(png_size "$WORK/row208.png")" = "638 440" ] || fail "row208: snapshot size"
 
 # Row 209: six empty slots, and the save does nothing. Row 58: draw 475 in stored order.
-cat <<'EOF' | run_script emptyrow
-button 1006
-button 1022
-button 1020
-button 1000
+cat <<EOF | run_script emptyrow
+button $CHILD_ENTER_DATA
+button $CHILD_ONE_DRAW_AHEAD
+button $CHILD_OPEN_SECOND_LEVEL
+button $CHILD_SAVE_NEW_DATA
 state
 EOF
 expect_line emptyrow "entry_numbers=0,0,0,0,0,0"
-expect_line emptyrow "screen_state=13"
+expect_line emptyrow "screen_state=$SCREEN_ENTER_NEW_DATA"
 expect_line emptyrow "total_draws=625"
 {
-    echo "button 1006"
-    for _ in $(seq 19); do echo "button 1023"; done # 208 - 19 * 8 = row 56
-    echo "button 1022"
-    echo "button 1022"
-    echo "button 1020"
+    echo "button $CHILD_ENTER_DATA"
+    for _ in $(seq 19); do echo "button $CHILD_EIGHT_DRAWS_BACK"; done # 208 - 19 * 8 = row 56
+    echo "button $CHILD_ONE_DRAW_AHEAD"
+    echo "button $CHILD_ONE_DRAW_AHEAD"
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     echo "state"
 } | run_script row58
 expect_line row58 "entry_row=58"
@@ -49,13 +49,13 @@ expect_line row58 "entry_numbers=28,36,22,41,44,4"
 # A saved append: back on the selection with the new draw selected; a new start on the same
 # data folder holds it as draw 626, dated by the calendar and marked entered.
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 40 3 17 9 33 28
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
 } | run_script append
 expect_code append 0
-expect_line append "screen_state=7"
+expect_line append "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 expect_line append "total_draws=626"
 expect_line append "entry_row=208"
 expect_line append "draw_cursor=625"
@@ -69,7 +69,7 @@ expect_line append "selected_date_text=Wednesday January  8, 1997"
 diff <(draw_lines "$WORK/builtin.csv") <(grep -m 625 -E '^[0-9]+,' "$WORK/after_append.csv") >/dev/null ||
     fail "the append changed an older draw"
 # The archive selections of that new start reach the saved draw.
-printf 'state\nbutton 1004\nstate\nbutton 1013\nbutton 1007\nbutton 1026\nstate\n' |
+printf "state\nbutton $CHILD_FREQUENCY_CHART\nstate\nbutton $CHILD_EXIT\nbutton $CHILD_ARCHIVES_AND_TREND\nbutton $CHILD_LAST_ENTERED_DRAW\nstate\n" |
     run_script restart
 expect_line restart "total_draws=626"
 expect_line restart "cursor_limit=626"
@@ -80,21 +80,21 @@ expect_line restart "cursor_limit=626"
 old=$(draw_lines "$WORK/after_append.csv" | sed -n 518p | cut -d, -f3-8 | tr , ' ')
 first=${old%% *}
 {
-    echo "button 1006"
-    for _ in $(seq 13); do echo "button 1023"; done # 208 - 13 * 8 = row 104
-    for _ in 1 2 3 4; do echo "button 1021"; done
-    echo "button 1020"
+    echo "button $CHILD_ENTER_DATA"
+    for _ in $(seq 13); do echo "button $CHILD_EIGHT_DRAWS_BACK"; done # 208 - 13 * 8 = row 104
+    for _ in 1 2 3 4; do echo "button $CHILD_ONE_DRAW_BACK"; done
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     echo "state"
     click_number "$first"
     for n in 47 46 45; do
         case " $old " in *" $n "*) ;; *) click_number $n && break ;; esac
     done
     echo "state"
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
 } | run_script replace
 expect_line replace "entry_row=100"
-expect_line replace "screen_state=7"
+expect_line replace "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 new=$(grep '^entry_numbers=' "$WORK/replace.out" | sed -n 2p | cut -d= -f2)
 "$TALLYRA" --data-dir "$WORK/data" --export-history "$WORK/after_replace.csv"
 changed=$(diff <(draw_lines "$WORK/after_append.csv") <(draw_lines "$WORK/after_replace.csv") | grep -c '^>' || true)
@@ -106,9 +106,9 @@ changed=$(diff <(draw_lines "$WORK/after_append.csv") <(draw_lines "$WORK/after_
 grep -m 300 -E '^[0-9]+,' "$WORK/builtin.csv" | cut -d, -f1-8 >"$WORK/own.csv"
 cp "$WORK/data/draws.csv" "$WORK/data_before.csv"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
 } >"$WORK/own_script.txt"
 set +e
@@ -126,7 +126,7 @@ cmp -s "$WORK/data/draws.csv" "$WORK/data_before.csv" || fail "the data folder's
 chmod 600 "$WORK/own.csv"
 echo "cut short" >"$WORK/.own.csv.new-Ab12Cd" # what a killed save leaves; the start removes it
 ln -s own.csv "$WORK/link.csv"
-sed -i 's/click 59 158/click 264 158/' "$WORK/own_script.txt" # 36 instead of 1
+sed -i "s/^$(click_number 1)\$/$(click_number 36)/" "$WORK/own_script.txt" # 36 instead of 1
 "$TALLYRA" --history "$WORK/link.csv" --data-dir "$WORK/data" --script "$WORK/own_script.txt" \
     >"$WORK/link.out"
 expect_line link "total_draws=302"

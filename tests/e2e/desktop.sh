@@ -61,7 +61,7 @@ actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
 press "$MAIN" Tab
 press "$MAIN" Return
 wait_for "the Regression Analyzer" has_window "Regression Analyzer"
-wait_for "screen state 2" state_is app "screen_state=2"
+wait_for "screen state 2" state_is app "screen_state=$SCREEN_REGRESSION_ANALYZER"
 [ "$(window "Regression Analyzer")" = "$MAIN" ] || fail "the Regression Analyzer opened a window of its own"
 one_window || fail "more than one program window: $(program_windows)"
 
@@ -113,7 +113,7 @@ wait_for "the print dialog to close" no_window "Print"
 # Every screen opens inside the frame, which takes its caption and keeps its place and size;
 # Exit gives the frame back the caption of what lay beneath.
 caption_is() { [ "$(xdotool getwindowname "$MAIN")" = "$1" ]; }
-send app "button 1013"
+send app "button $CHILD_EXIT"
 wait_for "the main window's caption" caption_is "$MAIN_CAPTION"
 in_frame() {
     wait_for "$1" caption_is "$1" || return 0
@@ -125,32 +125,32 @@ for ((i = 0; i < ${#SCREENS[@]}; i += 3)); do
     send app "button $button"
     in_frame "$caption"
     if [ -n "$second" ]; then
-        send app "button 1020"
+        send app "button $CHILD_OPEN_SECOND_LEVEL"
         in_frame "$second"
-        send app "button 1017"
+        send app "button $CHILD_EXIT_SECOND_LEVEL"
         wait_for "$caption again" caption_is "$caption"
     fi
-    send app "button 1013"
+    send app "button $CHILD_EXIT"
     wait_for "the main window after $caption" caption_is "$MAIN_CAPTION"
 done
 # The ticket screen, from the main window's Chance menu.
-send app "menu 2200"
+send app "menu $COMMAND_CHECK_TICKET"
 in_frame "Check a Ticket"
-send app "button 1013"
+send app "button $CHILD_EXIT"
 wait_for "the main window after Check a Ticket" caption_is "$MAIN_CAPTION"
 
 # On a screen whose only menu is Help, Alt opens it too.
-send app "button 1000"
+send app "button $CHILD_FREQUENCY_ANALYSES"
 wait_for "the Frequency Analyzer" caption_is "Frequency Analyzer"
 press "$MAIN" alt Down Return
 wait_for "the Frequency help" state_is app "dialog_caption=Frequency Analyses Help"
 # Alt in the dialog opens no menu beneath it; Return closes it.
 press "$MAIN" alt Return
 wait_for "Return to close the help dialog" state_is app "dialog_caption="
-state_is app "screen_state=1" || fail "a key in the help dialog reached the screen beneath"
+state_is app "screen_state=$SCREEN_FREQUENCY_ANALYZER" || fail "a key in the help dialog reached the screen beneath"
 
 # Alt+F4 (the window manager's close) on a second-level screen ends the program cleanly.
-send app "button 1013" "button 1004" "button 1020"
+send app "button $CHILD_EXIT" "button $CHILD_FREQUENCY_CHART" "button $CHILD_OPEN_SECOND_LEVEL"
 wait_for "the Frequency Chart" caption_is "Frequency Chart"
 press "$MAIN" alt+F4
 status=0
@@ -164,7 +164,7 @@ start_held app --data-dir "$WORK/data"
 APP=$HELD_PID
 wait_for "the main window again" has_window "$MAIN_CAPTION" || finish
 MAIN=$(window "$MAIN_CAPTION")
-send app "menu 12"
+send app "menu $COMMAND_ABOUT"
 wait_for "About" state_is app "dialog_caption=About "
 read -r x y w h <<<"$(geometry "$MAIN")"
 read -r fl fr ft fb <<<"$(frame "$MAIN")"

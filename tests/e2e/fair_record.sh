@@ -104,27 +104,27 @@ expect_usage_error shortfair "--draws: '207' is not a number of draws 208..10000
 # entry and a dropped results file are refused; unchecked, the record in use is back.
 printf 'Date,Numbers\n1/8/1997,3-14-15-29-38-44\n' >"$WORK/results.csv"
 run_script window <<EOF2
-menu 2010
+menu $COMMAND_USE_SIMULATED_FAIR_RECORD
 menustate
 state
-button 1006
+button $CHILD_ENTER_DATA
 dialog
-button 1
+button $MESSAGE_OK
 state
 drop $WORK/results.csv
 dialog
-button 1
-button 1000
+button $IMPORT_BUTTON
+button $CHILD_FREQUENCY_ANALYSES
 state
-button 1013
-menu 2010
+button $CHILD_EXIT
+menu $COMMAND_USE_SIMULATED_FAIR_RECORD
 state
-button 1006
+button $CHILD_ENTER_DATA
 state
 quit
 EOF2
 expect_code window 0
-grep -qP "^Tallyra - simulated fair record, seed \d+, 625 draws\t2010\tenabled\tUse a Simulated Fair Record\tchecked$" \
+grep -qP "^Tallyra - simulated fair record, seed \d+, 625 draws\t$COMMAND_USE_SIMULATED_FAIR_RECORD\tenabled\tUse a Simulated Fair Record\tchecked$" \
     "$WORK/window.out" || fail "the item is not checked, or the caption does not say so"
 [ "$(grep -c '^active_caption=Tallyra - simulated fair record, seed' "$WORK/window.out")" = 2 ] ||
     fail "the caption does not name the simulated record"
@@ -135,14 +135,14 @@ grep -q "results.csv cannot be imported, and nothing was changed:" "$WORK/window
     fail "the drop was not refused"
 expect_line window "active_caption=Frequency Analyzer"
 expect_line window "active_caption=$MAIN_CAPTION"
-expect_line window "screen_state=7"
+expect_line window "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 [ ! -e "$WORK/data/draws.csv" ] || fail "something of the simulated record was written"
 
 # Started with --fair-record, a script run begins on it; the same seed gives the same screen.
 for run in one two; do
     run_on "start$run" --script - --data-dir "$WORK/data" --fair-record 5 <<EOF2
 state
-button 1000
+button $CHILD_FREQUENCY_ANALYSES
 snapshot $WORK/fair5-$run.png
 quit
 EOF2

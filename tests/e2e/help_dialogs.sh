@@ -1,14 +1,14 @@
 # Help dialogs open in the window that received the command and change no selection.
 source "$(dirname "$0")/common.bash" "$1"
 
-run_script regression <<'EOF2'
-button 1001
-button 1016
+run_script regression <<EOF2
+button $CHILD_REGRESSION_ANALYSES
+button $CHILD_NUMBER_UP
 state
-menu 110
+menu $COMMAND_REGRESSION_ANALYZER_HELP
 state
 dialog
-button 1
+button $IDOK
 state
 EOF2
 expect_code regression 0
@@ -37,33 +37,33 @@ while read -r command caption; do
     run_script "main$command" <<EOF2
 menu $command
 state
-button 1
+button $IDOK
 state
 EOF2
     expect_line "main$command" "dialog_caption=$caption"
     expect_line "main$command" "active_caption=Tallyra - built-in record, 609 of 625 draws reconstructed"
-done <<'EOF2'
-109 Frequency Analyses Help
-113 Frequency Chart Help
-118 Random Number Generator Help
+done <<EOF2
+$COMMAND_FREQUENCY_ANALYZER_HELP Frequency Analyses Help
+$COMMAND_FREQUENCY_CHART_HELP Frequency Chart Help
+$COMMAND_RANDOM_GENERATOR_HELP Random Number Generator Help
 EOF2
-run_script about <<'EOF2'
-menu 12
+run_script about <<EOF2
+menu $COMMAND_ABOUT
 state
 dialog
 EOF2
 expect_line about "dialog_caption=About "
 expect_line about "Tallyra"
 expect_line about "for MS-Windows 3.0 and Up"
-run_script screenhelp <<'EOF2'
-button 1000
-menu 109
+run_script screenhelp <<EOF2
+button $CHILD_FREQUENCY_ANALYSES
+menu $COMMAND_FREQUENCY_ANALYZER_HELP
 state
-button 1
-button 1013
-button 1004
-button 1020
-menu 1132
+button $IDOK
+button $CHILD_EXIT
+button $CHILD_FREQUENCY_CHART
+button $CHILD_OPEN_SECOND_LEVEL
+menu $COMMAND_FREQUENCY_CHART_SCREEN_HELP
 state
 dialog
 EOF2
@@ -77,23 +77,23 @@ expect_no_line screenhelp "First select End-Date for the Chart, then View the Ch
 # stops the run.
 while IFS='|' read -r name command message; do
     run_script "modal$name" <<EOF2
-menu 110
+menu $COMMAND_REGRESSION_ANALYZER_HELP
 $command
 state
 EOF2
     expect_code "modal$name" 1
     expect_err "modal$name" "script line 2: $message"
-    expect_no_line "modal$name" "screen_state=0"
-done <<'EOF2'
-button|button 1000|the open dialog has no button 1000
+    expect_no_line "modal$name" "screen_state=$SCREEN_MAIN"
+done <<EOF2
+button|button $CHILD_FREQUENCY_ANALYSES|the open dialog has no button $CHILD_FREQUENCY_ANALYSES
 otherbutton|button 4|the open dialog has no button 4
 click|click 10 10|click refused: a dialog is open
-menu|menu 12|menu 12 refused: a dialog is open
+menu|menu $COMMAND_ABOUT|menu $COMMAND_ABOUT refused: a dialog is open
 EOF2
 # A screen's own help item opens its dialog over the screen.
-run_script grayed <<'EOF2'
-button 1003
-menu 112
+run_script grayed <<EOF2
+button $CHILD_OVERDUE_CHART
+menu $COMMAND_OVERDUE_CHART_HELP
 state
 EOF2
 expect_line grayed "dialog_caption='OVERDUE' Chart Analyses Help"

@@ -180,7 +180,7 @@ cmp -s "$WORK/official.csv" "$WORK/us.before" || fail "--history --undo-save did
 caption_of() {  # caption_of NAME [OPTIONS...]: the captions of a short run in $WORK/NAME.out
     local name="$1"
     shift
-    printf 'state\nbutton 1004\nstate\nbutton 1023\nstate\nquit\n' |
+    printf "state\nbutton $CHILD_FREQUENCY_CHART\nstate\nbutton $CHILD_EIGHT_DRAWS_BACK\nstate\nquit\n" |
         "$TALLYRA" --script - "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" || fail "$name: run failed"
 }
 caption_of builtin_caption --data-dir "$WORK/captions"
@@ -195,9 +195,9 @@ expect_line saved_caption "active_caption=Frequency Chart - Select Date"
 expect_no_line saved_caption "active_caption=Frequency Chart - Select Date - reconstructed draw"
 # A draw saved on the grid turns the built-in record into the data folder's, at once.
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
-    printf 'button 1000\nbutton 1013\nstate\nquit\n'
+    printf "button $CHILD_SAVE_NEW_DATA\nbutton $CHILD_EXIT\nstate\nquit\n"
 } | "$TALLYRA" --script - --data-dir "$WORK/entered" >"$WORK/entered.out" 2>&1
 expect_line entered "total_draws=626"
 expect_line entered "active_caption=Tallyra - data folder's record, 609 of 626 draws reconstructed"
@@ -212,15 +212,15 @@ expect_no_line history_caption "active_caption=Frequency Chart - Select Date - r
 run_script drop <<EOF2
 drop $WORK/us.csv
 dialog
-button 2
+button $IMPORT_CANCEL
 state
 drop $WORK/us.csv
-button 1
+button $IMPORT_BUTTON
 state
-button 1004
+button $CHILD_FREQUENCY_CHART
 state
-button 1013
-button 1008
+button $CHILD_EXIT
+button $CHILD_SKIPPING_HABIT_TABLE
 state
 drop $WORK/us.csv
 EOF2
@@ -241,7 +241,7 @@ cp -p "$WORK/data/draws.csv" "$WORK/drop.before"
 run_script dropgap <<EOF2
 drop $WORK/gap.csv
 dialog
-button 1
+button $IMPORT_BUTTON
 quit
 EOF2
 # A refused import fails the script run, its message shown as in a desktop run.

@@ -12,7 +12,7 @@ wait_for_lock() {
 starts() {
     printf 'state\n' | run_on "$2" --script - --data-dir "$1"
     expect_code "$2" 0
-    expect_line "$2" "screen_state=0"
+    expect_line "$2" "screen_state=$SCREEN_MAIN"
 }
 
 # While one copy runs, a second one on the same folder ends at once.
@@ -54,7 +54,7 @@ for point in "${points[@]}" held; do
     if [ "$point" = held ]; then
         start_held victim --data-dir "$WORK/killed"
         send victim state
-        wait_for "the held copy's state" grep -q '^screen_state=0$' "$WORK/victim.out"
+        wait_for "the held copy's state" grep -q "^screen_state=$SCREEN_MAIN\$" "$WORK/victim.out"
         kill -9 "$HELD_PID"
         wait "$HELD_PID" 2>/dev/null || true
         release victim

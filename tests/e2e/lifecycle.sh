@@ -12,7 +12,7 @@ expect_err nodisplay "the display :987 cannot be opened"
 printf 'state\n' | capture headless env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 \
     "$TALLYRA" --script - --data-dir "$WORK/data"
 expect_code headless 0
-expect_line headless "screen_state=0"
+expect_line headless "screen_state=$SCREEN_MAIN"
 
 # A Wayland display that does not answer, with no X display: the program's own message and
 # exit 1, never Qt's abort (134): a display name with no socket, a socket no compositor
@@ -44,7 +44,7 @@ EOF2
 printf 'state\n' | capture staleheadless env -u QT_QPA_PLATFORM -u DISPLAY \
     WAYLAND_DISPLAY=gone-0 XDG_RUNTIME_DIR="$WORK/run" "$TALLYRA" --script - --data-dir "$WORK/data"
 expect_code staleheadless 0
-expect_line staleheadless "screen_state=0"
+expect_line staleheadless "screen_state=$SCREEN_MAIN"
 
 # end_by SIGNAL CODE [DIALOG]: the program, waiting on its script's input (a help dialog open
 # over the screen when DIALOG is given), ends with CODE on SIGNAL.
@@ -55,8 +55,8 @@ end_by() {
     start_held "$signal" --data-dir "$dir"
     local pid=$HELD_PID
     set +m
-    send "$signal" "button 1001" ${dialog:+"menu 110"} "state" # the script waits for its next line
-    wait_for "$signal: the Regression Analyzer open" grep -q '^screen_state=2$' "$WORK/$signal.out" ||
+    send "$signal" "button $CHILD_REGRESSION_ANALYSES" ${dialog:+"menu $COMMAND_REGRESSION_ANALYZER_HELP"} "state" # the script waits for its next line
+    wait_for "$signal: the Regression Analyzer open" grep -q "^screen_state=$SCREEN_REGRESSION_ANALYZER\$" "$WORK/$signal.out" ||
         return 0
     if [ -n "$dialog" ]; then expect_line "$signal" "dialog_caption=Regression Analyses Help"; fi
     [ -f "$dir/tallyra.lock" ] || fail "$signal: no lock file while running"

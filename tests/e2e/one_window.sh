@@ -158,20 +158,20 @@ dialog_in_frame() {
 # The dialogs, each opened from the main window: the lines that open it, its caption, the
 # key that closes it (xdotool's name and Qt's), the lines that lead back to the main window.
 check_dialogs() {
-    send "$APP_NAME" "button 1001"
+    send "$APP_NAME" "button $CHILD_REGRESSION_ANALYSES"
     in_frame "Regression Analyzer"
-    send "$APP_NAME" "menu 110"
+    send "$APP_NAME" "menu $COMMAND_REGRESSION_ANALYZER_HELP"
     dialog_in_frame "Regression Analyses Help" Escape Escape
-    send "$APP_NAME" "button 1013"
+    send "$APP_NAME" "button $CHILD_EXIT"
     in_frame "$MAIN_CAPTION"
-    send "$APP_NAME" "menu 12"
+    send "$APP_NAME" "menu $COMMAND_ABOUT"
     dialog_in_frame "About " Return Return
     # Draw 625, published, given other numbers: the question before the save.
-    send "$APP_NAME" "button 1006" "button 1020" "$(click_number 1)" "$(click_number 2)"
+    send "$APP_NAME" "button $CHILD_ENTER_DATA" "button $CHILD_OPEN_SECOND_LEVEL" "$(click_number 1)" "$(click_number 2)"
     in_frame "Enter New Data"
-    send "$APP_NAME" "button 1000"
+    send "$APP_NAME" "button $CHILD_SAVE_NEW_DATA"
     dialog_in_frame "Replace a Published Draw" Escape Escape
-    send "$APP_NAME" "button 1017" "button 1013"
+    send "$APP_NAME" "button $CHILD_EXIT_SECOND_LEVEL" "button $CHILD_EXIT"
     in_frame "$MAIN_CAPTION"
     send "$APP_NAME" "drop $RESULTS"
     dialog_in_frame "Import Results" Return Return
@@ -191,10 +191,10 @@ check_file_chooser() {
     until_ok "the file chooser to close" eval "! chooser"
     until_ok "the frame to have the keyboard again" has_keyboard "$MAIN_CAPTION" || return 0
     press_key Return
-    a_screen() { ! state_is "$APP_NAME" "screen_state=0"; }
+    a_screen() { ! state_is "$APP_NAME" "screen_state=$SCREEN_MAIN"; }
     until_ok "Return on the main window after the chooser" a_screen
-    send "$APP_NAME" "button 1013"
-    until_ok "the main window" state_is "$APP_NAME" "screen_state=0"
+    send "$APP_NAME" "button $CHILD_EXIT"
+    until_ok "the main window" state_is "$APP_NAME" "screen_state=$SCREEN_MAIN"
 }
 
 run_desktop() {  # run_desktop NAME KIND SCALE
@@ -228,30 +228,30 @@ run_desktop() {  # run_desktop NAME KIND SCALE
         send "$APP_NAME" "button $button"
         in_frame "$caption"
         if [ -n "$second" ]; then
-            send "$APP_NAME" "button 1020"
+            send "$APP_NAME" "button $CHILD_OPEN_SECOND_LEVEL"
             in_frame "$second"
-            send "$APP_NAME" "button 1017"
+            send "$APP_NAME" "button $CHILD_EXIT_SECOND_LEVEL"
             until_ok "$caption again" state_is "$APP_NAME" "active_caption=$caption" || true
         fi
-        send "$APP_NAME" "button 1013"
+        send "$APP_NAME" "button $CHILD_EXIT"
         until_ok "the main window after $caption" \
             state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
     done
     # The ticket screen, from the main window's Chance menu, and its Chance dialog (the
     # ticket's reports whole, in the fixed-pitch box) inside the frame.
-    send "$APP_NAME" "menu 2200" "$(ticket_cell 3)" "$(ticket_cell 42)"
+    send "$APP_NAME" "menu $COMMAND_CHECK_TICKET" "$(ticket_cell 3)" "$(ticket_cell 42)"
     in_frame "Check a Ticket"
     if [ "$SCALE" = 1 ]; then
-        send "$APP_NAME" "menu 2000"
+        send "$APP_NAME" "menu $COMMAND_IS_THIS_BEYOND_CHANCE"
         dialog_in_frame "Is This Beyond Chance?" Escape Escape
     fi
-    send "$APP_NAME" "button 1013"
+    send "$APP_NAME" "button $CHILD_EXIT"
     until_ok "the main window after Check a Ticket" \
         state_is "$APP_NAME" "active_caption=$MAIN_CAPTION" || true
     local status=0
     if [ "$SCALE" = 1 ]; then
         # Alt+F4 with a dialog open: the dialog closes, then the run ends.
-        send "$APP_NAME" "menu 12"
+        send "$APP_NAME" "menu $COMMAND_ABOUT"
         until_ok "About before Alt+F4" state_is "$APP_NAME" "dialog_caption=About " || true
         press_key alt+F4 Alt+F4
         wait "$APP" || status=$?

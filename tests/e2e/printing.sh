@@ -13,12 +13,12 @@ CHECK="$(dirname "$0")/check_print.py"
 run_script print <<EOF
 snapshot $WORK/main.png
 print $WORK/main.pdf
-menu 2155
+menu $COMMAND_PRINT
 state
 choose $WORK/dialog.pdf
-menu 2155
+menu $COMMAND_PRINT
 choose cancel
-button 1001
+button $CHILD_REGRESSION_ANALYSES
 snapshot $WORK/regression.png
 print $WORK/regression.pdf
 EOF

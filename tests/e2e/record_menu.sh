@@ -10,10 +10,10 @@ source "$(dirname "$0")/common.bash" "$1"
 printf 'Draw Date,Winning Numbers\n01/08/1997,3-14-15-29-38-44\n' >"$WORK/results.csv"
 # The lines that save draw 626 on the data entry and come back to the main window.
 save_lines() {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 3 14 15 29 38 44
-    echo "button 1000"
-    echo "button 1013"
+    echo "button $CHILD_SAVE_NEW_DATA"
+    echo "button $CHILD_EXIT"
 }
 caption_line() { grep '^active_caption=' "$WORK/$1.out" | sed -n "${2:-1}p"; }
 same_files() {  # NAME A B: the two files (or folders of files) hold the same bytes
@@ -25,11 +25,11 @@ same_files() {  # NAME A B: the two files (or folders of files) hold the same by
 cp "$WORK/own.csv" "$WORK/a.csv"
 cp "$WORK/own.csv" "$WORK/b.csv"
 run_script open <<EOF
-menu 2150
+menu $COMMAND_OPEN_RECORD
 state
 choose $WORK/a.csv
 state
-menu 2150
+menu $COMMAND_OPEN_RECORD
 choose $WORK/./a.csv
 $(save_lines)
 menustate
@@ -38,8 +38,10 @@ EOF
 expect_code open 0
 expect_line open "chooser_caption=Open Record"
 expect_line open "active_caption=Tallyra - a.csv, 609 of 625 draws reconstructed"
-expect_line open "$(printf 'Tallyra - a.csv, 609 of 626 draws reconstructed\t2160\tenabled\t1 %s' "$WORK/a.csv")"
-expect_line open "$(printf 'Tallyra - a.csv, 609 of 626 draws reconstructed\t2151\tenabled\tUse the Data Folder'"'"'s Record')"
+expect_line open "$(printf 'Tallyra - a.csv, 609 of 626 draws reconstructed\t%s\tenabled\t1 %s' \
+    "$COMMAND_FIRST_RECENT_RECORD" "$WORK/a.csv")"
+expect_line open "$(printf 'Tallyra - a.csv, 609 of 626 draws reconstructed\t%s\tenabled\tUse the Data Folder'"'"'s Record' \
+    "$COMMAND_USE_DATA_FOLDER_RECORD")"
 run_on twin --script - --data-dir "$WORK/twin" --history "$WORK/b.csv" <<<"$(save_lines)"
 expect_code twin 0
 same_files open "$WORK/a.csv" "$WORK/b.csv"
@@ -62,14 +64,14 @@ wait_for "the remembered record" state_is app "active_caption=Tallyra - a.csv, 6
 run_on second --script - --data-dir "$WORK/other" --history "$WORK/a.csv" </dev/null
 expect_code second 3
 expect_err second "another copy of Tallyra is using the record $WORK/a.csv"
-send app "menu 2151"
+send app "menu $COMMAND_USE_DATA_FOLDER_RECORD"
 wait_for "the data folder's record" state_is app "active_caption=$MAIN_CAPTION"
 run_on after --script - --data-dir "$WORK/other" --history "$WORK/a.csv" </dev/null
 expect_code after 0
 # A recent record opens it again.
-send app "menu 2160"
+send app "menu $COMMAND_FIRST_RECENT_RECORD"
 wait_for "the recent record" state_is app "active_caption=Tallyra - a.csv, 609 of 626 draws reconstructed"
-send app "menu 2151" "quit"
+send app "menu $COMMAND_USE_DATA_FOLDER_RECORD" "quit"
 release app
 wait "$HELD_PID" || fail "the held run failed: $(cat "$WORK/app.err")"
 run_script dataonly <<<"state"
@@ -84,15 +86,15 @@ start_held holder --data-dir "$WORK/holder" --history "$WORK/b.csv"
 wait_for "the holder" state_is holder "active_caption=Tallyra - b.csv, 609 of 626 draws reconstructed"
 cp "$WORK/data/records.txt" "$WORK/records.before"
 run_script refused <<EOF
-menu 2150
+menu $COMMAND_OPEN_RECORD
 choose $WORK/bad.csv
 dialog
-button 1
-menu 2150
+button $MESSAGE_OK
+menu $COMMAND_OPEN_RECORD
 choose $WORK/b.csv
 dialog
-button 1
-menu 2150
+button $MESSAGE_OK
+menu $COMMAND_OPEN_RECORD
 choose cancel
 state
 EOF
@@ -105,15 +107,15 @@ run_script nochooser <<<"choose $WORK/a.csv"
 expect_code nochooser 1
 expect_err nochooser "script line 1: choose refused: no file chooser is open"
 # While a chooser is open, nothing behind it is reached: only `choose` answers it.
-run_script behind <<<"$(printf 'menu 2150\nbutton 1000\n')"
+run_script behind <<<"$(printf "menu $COMMAND_OPEN_RECORD\nbutton $CHILD_FREQUENCY_ANALYSES\n")"
 expect_code behind 1
-expect_err behind "script line 2: button 1000 refused: a file chooser is open"
+expect_err behind "script line 2: button $CHILD_FREQUENCY_ANALYSES refused: a file chooser is open"
 same_files refused "$WORK/records.before" "$WORK/data/records.txt"
 release holder
 
 # A remembered record that no longer loads is said so, and not used.
 cp "$WORK/own.csv" "$WORK/gone.csv"
-printf 'menu 2150\nchoose %s\n' "$WORK/gone.csv" | run_on remember --script - --data-dir "$WORK/gone"
+printf "menu $COMMAND_OPEN_RECORD\nchoose %s\n" "$WORK/gone.csv" | run_on remember --script - --data-dir "$WORK/gone"
 rm "$WORK/gone.csv"
 run_on gone --script - --data-dir "$WORK/gone" <<<"state"
 expect_code gone 0
@@ -127,12 +129,12 @@ expect_err goneexport "$WORK/gone.csv"
 # Save is --undo-save: each on the same data folder, from the same files.
 IMP="$WORK/imp"
 run_on window-import --script - --data-dir "$IMP" <<EOF
-menu 2152
+menu $COMMAND_IMPORT_RESULTS_FILE
 choose $WORK/results.csv
 dialog
-button 1
+button $IMPORT_BUTTON
 state
-menu 2153
+menu $COMMAND_EXPORT_RECORD
 choose $WORK/export-window.csv
 quit
 EOF
@@ -154,13 +156,13 @@ expect_code cli-undo 0
 mv "$IMP" "$WORK/undone-cli"
 cp -a "$WORK/imported" "$IMP"
 run_on window-undo --script - --data-dir "$IMP" <<EOF
-menu 2154
+menu $COMMAND_UNDO_LAST_SAVE
 dialog
-button 2
-menu 2154
-button 1
+button $MESSAGE_CANCEL
+menu $COMMAND_UNDO_LAST_SAVE
+button $MESSAGE_OK
 dialog
-button 1
+button $MESSAGE_OK
 state
 EOF
 expect_code window-undo 0
@@ -172,7 +174,7 @@ for file in draws.csv draws.csv.versions; do
     same_files undo "$WORK/undone-cli/$file" "$IMP/$file"
 done
 # With no earlier record, nothing is put back.
-run_on nothing --script - --data-dir "$WORK/fresh" <<<"$(printf 'menu 2154\ndialog\n')"
+run_on nothing --script - --data-dir "$WORK/fresh" <<<"$(printf "menu $COMMAND_UNDO_LAST_SAVE\ndialog\n")"
 expect_line nothing "Nothing to put back: $WORK/fresh/draws.csv has no earlier version"
 # --- On Wayland (a headless weston, which offers no keyboard), the choosers a script answers
 # are shown, painted and answered: Qt's own file chooser and print dialog, line edits included.
@@ -200,9 +202,9 @@ done
             grep -qF "top-level window '$1' of" || ! running "$HELD_PID"
     }
     start_held wayland --data-dir "$WORK/wayland"
-    send wayland "menu 2150"
+    send wayland "menu $COMMAND_OPEN_RECORD"
     wait_for "the Open Record chooser on Wayland" shown "Open Record" || exit 1
-    send wayland "choose $WORK/a.csv" "menu 2155"
+    send wayland "choose $WORK/a.csv" "menu $COMMAND_PRINT"
     wait_for "the print dialog on Wayland" shown "Print" || exit 1
     send wayland "choose $WORK/wayland.pdf"
     wait_for "the record opened on Wayland" \

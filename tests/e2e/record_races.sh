@@ -33,18 +33,18 @@ python3 -B "$HERE/make_record.py" 1000 >"$WORK/own.csv"
 # --- (a) Another program appends while the grid is open: the save is refused. ---
 start_held appended --history "$WORK/own.csv" --data-dir "$WORK/da"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
     echo "state"
 } | send_file appended -
-wait_lines appended '^screen_state=13$' 1
+wait_lines appended "^screen_state=$SCREEN_ENTER_NEW_DATA\$" 1
 python3 -B "$HERE/append_draws.py" "$WORK/own.csv" 2 >"$WORK/appended.log"
 cp "$WORK/own.csv" "$WORK/own.appended"
-send appended "button 1000" state quit
+send appended "button $CHILD_SAVE_NEW_DATA" state quit
 release appended
 expect_exit "$HELD_PID" 1 "the run whose save was refused: $(cat "$WORK/appended.err")"
 cmp -s "$WORK/own.csv" "$WORK/own.appended" || fail "the save wrote over the appended draws"
-[ "$(grep -c '^screen_state=13$' "$WORK/appended.out")" = 2 ] ||
+[ "$(grep -c "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/appended.out")" = 2 ] ||
     fail "the refused entry did not stay on the screen"
 grep -q "was not saved, and nothing was changed: cannot write $WORK/own.csv: another program changed it" \
     "$WORK/appended.err" || fail "no message says the file changed: $(cat "$WORK/appended.err")"
@@ -53,7 +53,7 @@ grep -q '^1002,' "$WORK/own.csv" || fail "the appended draws are gone"
 # --- (b) Two copies on one record file, through other data folders and other paths. ---
 start_held first --history "$WORK/own.csv" --data-dir "$WORK/db1"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     echo "state"
 } | send_file first -
 wait_lines first '^screen_state=' 1
@@ -68,7 +68,7 @@ for path in "$WORK/own.csv" "$WORK/link.csv" "$WORK/sub/../own.csv"; do
 done
 {
     entry_commands 1 2 3 4 5 6
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
     echo "quit"
 } | send_file first -
@@ -112,7 +112,7 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
     start_held "$name" --history "$WORK/own.csv" --data-dir "$WORK/dk"
     python3 -B "$HERE/append_draws.py" "$WORK/own.csv" $((RANDOM % 4)) >"$WORK/$name.appended" &
     appender=$!
-    send "$name" "button 1006"
+    send "$name" "button $CHILD_ENTER_DATA"
     answers=$((1 + RANDOM % 5))
     : >"$WORK/$name.saves"
     for ((attempt = 1; attempt <= answers + 1; attempt++)); do
@@ -135,7 +135,7 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
         fi
         {
             entry_commands "${numbers[@]}"
-            echo "button 1000"
+            echo "button $CHILD_SAVE_NEW_DATA"
             echo "state"
         } | send_file "$name" -
         if [ "$attempt" -gt "$answers" ]; then
@@ -146,13 +146,13 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
         wait_lines "$name" '^screen_state=' "$attempt" || break
         state=$(grep '^screen_state=' "$WORK/$name.out" | tail -1)
         total=$(grep '^total_draws=' "$WORK/$name.out" | tail -1)
-        if [ "$state" = "screen_state=7" ]; then
+        if [ "$state" = "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE" ]; then
             echo "${total#total_draws=} $last" >>"$WORK/$name.saves"
         else
             # Refused: the entry is on the screen; it must have said why.
             refused=$((attempt - $(wc -l <"$WORK/$name.saves")))
             wait_lines "$name" "err:was not saved" "$refused" || break
-            send "$name" "button 1017"
+            send "$name" "button $CHILD_EXIT_SECOND_LEVEL"
         fi
     done
     # Not killed at a point: killed now, waiting for its next line after its answer.
@@ -164,7 +164,7 @@ for ((run = 1; run <= RACE_RUNS; run++)); do
     landed=$(kp_landed "$WORK/$name.trace" "$point")
     if [ -n "$landed" ]; then
         step=$(kp_step "$WORK/$name.trace" "$point" "$WORK")
-    elif [ "$(grep '^screen_state=' "$WORK/$name.out" | tail -1)" = "screen_state=7" ]; then
+    elif [ "$(grep '^screen_state=' "$WORK/$name.out" | tail -1)" = "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE" ]; then
         step="after the save's answer (saved)"
     else
         step="after the save's answer (refused)"

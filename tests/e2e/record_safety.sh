@@ -14,10 +14,10 @@ cp "$WORK/rec.csv" "$WORK/rec.orig"
 
 # --- Saving untouched numbers writes nothing, in the --history file and the data folder. ---
 # Row 208 is draw 625 (published); "Save New Data and Exit" on it as it opened.
-printf 'button 1006\nbutton 1020\nbutton 1000\nstate\nquit\n' >"$WORK/untouched.script"
+printf "button $CHILD_ENTER_DATA\nbutton $CHILD_OPEN_SECOND_LEVEL\nbutton $CHILD_SAVE_NEW_DATA\nstate\nquit\n" >"$WORK/untouched.script"
 run_on untouched --history "$WORK/rec.csv" --data-dir "$WORK/d1" --script "$WORK/untouched.script"
 expect_code untouched 0
-expect_line untouched "screen_state=7"
+expect_line untouched "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 same_file "$WORK/rec.csv" "$WORK/rec.orig" "an untouched save"
 mkdir -p "$WORK/d2"
 cp "$WORK/rec.orig" "$WORK/d2/draws.csv"
@@ -25,10 +25,10 @@ run_on untouched2 --data-dir "$WORK/d2" --script "$WORK/untouched.script"
 expect_code untouched2 0
 same_file "$WORK/d2/draws.csv" "$WORK/rec.orig" "an untouched save in the data folder"
 # The same six numbers chosen again (23 off and on) is no change either.
-printf 'button 1006\nbutton 1020\n%s\n%s\nbutton 1000\nstate\nquit\n' \
+printf "button $CHILD_ENTER_DATA\nbutton $CHILD_OPEN_SECOND_LEVEL\n%s\n%s\nbutton $CHILD_SAVE_NEW_DATA\nstate\nquit\n" \
     "$(click_number 23)" "$(click_number 23)" >"$WORK/reselected.script"
 run_on reselected --history "$WORK/rec.csv" --data-dir "$WORK/d1" --script "$WORK/reselected.script"
-expect_line reselected "screen_state=7"
+expect_line reselected "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 same_file "$WORK/rec.csv" "$WORK/rec.orig" "a save of the same numbers chosen again"
 # Without a record file the built-in record stays in use: no draws.csv is made.
 run_on untouched3 --data-dir "$WORK/d3" --script "$WORK/untouched.script"
@@ -37,14 +37,14 @@ run_on untouched3 --data-dir "$WORK/d3" --script "$WORK/untouched.script"
 # --- Other numbers for a published draw: a question first, Cancel the default. ---
 # Draw 625 (1, 16, 19, 23, 33, 46) becomes 2, 16, 19, 23, 33, 46.
 {
-    echo "button 1006"
-    echo "button 1020"
+    echo "button $CHILD_ENTER_DATA"
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     click_number 1
     click_number 2
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
     echo "dialog"
-    echo "button 2"
+    echo "button $REPLACE_CANCEL"
     echo "state"
 } >"$WORK/published.script"
 {
@@ -57,45 +57,45 @@ expect_line cancelled "dialog_caption=Replace a Published Draw"
 expect_line cancelled "Draw 625 of Saturday January  4, 1997 is a published draw."
 expect_line cancelled "Published numbers: 1, 16, 19, 23, 33, 46"
 expect_line cancelled "New numbers: 2, 16, 19, 23, 33, 46"
-[ "$(grep -c '^screen_state=13$' "$WORK/cancelled.out")" = 2 ] ||
+[ "$(grep -c "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/cancelled.out")" = 2 ] ||
     fail "Cancel did not leave the entry on the screen: $(cat "$WORK/cancelled.out")"
 same_file "$WORK/rec.csv" "$WORK/rec.orig" "a cancelled replace"
 {
     cat "$WORK/published.script"
-    echo "button 1000"
-    echo "button 1"
+    echo "button $CHILD_SAVE_NEW_DATA"
+    echo "button $REPLACE_BUTTON"
     echo "state"
     echo "quit"
 } >"$WORK/replaced.script"
 run_on replaced --history "$WORK/rec.csv" --data-dir "$WORK/d1" --script "$WORK/replaced.script"
 expect_code replaced 0
-expect_line replaced "screen_state=7"
+expect_line replaced "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 grep -qx '625,1997-01-04,2,16,19,23,33,46,entered' "$WORK/rec.csv" ||
     fail "the confirmed replace is not in the record: $(tail -1 "$WORK/rec.csv")"
 # A reconstructed draw (620, five draws back) is replaced without a question.
 cp "$WORK/rec.orig" "$WORK/rec.csv"
 {
-    echo "button 1006"
-    for _ in 1 2 3 4 5; do echo "button 1021"; done
-    echo "button 1020"
+    echo "button $CHILD_ENTER_DATA"
+    for _ in 1 2 3 4 5; do echo "button $CHILD_ONE_DRAW_BACK"; done
+    echo "button $CHILD_OPEN_SECOND_LEVEL"
     click_number 2
     click_number 1
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
     echo "quit"
 } >"$WORK/reconstructed.script"
 run_on reconstructed --history "$WORK/rec.csv" --data-dir "$WORK/d1" \
     --script "$WORK/reconstructed.script"
-expect_line reconstructed "screen_state=7"
+expect_line reconstructed "screen_state=$SCREEN_ENTER_DATA_SELECT_DATE"
 expect_line reconstructed "dialog_caption="
 grep -qx '620,1996-12-18,1,10,22,35,39,40,entered' "$WORK/rec.csv" ||
     fail "draw 620 was not replaced: $(grep '^620,' "$WORK/rec.csv")"
 
 # --- No link in the data folder is followed; a folder others can write to is refused. ---
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
-    printf 'button 1000\nstate\nquit\n'
+    printf "button $CHILD_SAVE_NEW_DATA\nstate\nquit\n"
 } >"$WORK/append.script"
 echo "a file of the user's own" >"$WORK/own-file"
 cp "$WORK/own-file" "$WORK/own-file.orig"
@@ -116,19 +116,19 @@ mkfifo "$WORK/planted.fifo"
     >"$WORK/planted.out" 2>"$WORK/planted.err" &
 planted_pid=$!
 exec 3>"$WORK/planted.fifo"
-sed '/^button 1000$/,$d' "$WORK/append.script" >&3
+sed "/^button $CHILD_SAVE_NEW_DATA\$/,\$d" "$WORK/append.script" >&3
 echo "state" >&3
-wait_for "the planted-link run to open the grid" grep -q '^screen_state=13$' "$WORK/planted.out"
+wait_for "the planted-link run to open the grid" grep -q "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/planted.out"
 rm "$WORK/planted/draws.csv"
 ln -s "$WORK/own-file" "$WORK/planted/draws.csv"
-printf 'button 1000\nstate\nquit\n' >&3
+printf "button $CHILD_SAVE_NEW_DATA\nstate\nquit\n" >&3
 exec 3>&-
 expect_exit "$planted_pid" 1 "the planted-link run: $(cat "$WORK/planted.err")"
 same_file "$WORK/own-file" "$WORK/own-file.orig" "a save over a planted link"
 [ -L "$WORK/planted/draws.csv" ] || fail "the planted link was replaced"
 grep -q "was not saved.*$WORK/planted/draws.csv.*symbolic link" "$WORK/planted.err" ||
     fail "no message names the planted link: $(cat "$WORK/planted.err")"
-[ "$(grep -c '^screen_state=13$' "$WORK/planted.out")" = 2 ] ||
+[ "$(grep -c "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/planted.out")" = 2 ] ||
     fail "the refused entry did not stay on the screen"
 
 # A folder everyone may write to (sticky, as the system's temporary folder) and a folder of
@@ -230,7 +230,7 @@ expect_err device "cannot write /dev/null: it is a device"
 printf 'snapshot %s\nquit\n' "$WORK/main.png" >"$WORK/snap.script"
 run_on snap --data-dir "$WORK/d4" --script "$WORK/snap.script"
 expect_code snap 0
-printf 'button 1001\nsnapshot %s\nquit\n' "$WORK/main.png" >"$WORK/bigger.script"
+printf "button $CHILD_REGRESSION_ANALYSES\nsnapshot %s\nquit\n" "$WORK/main.png" >"$WORK/bigger.script"
 cp "$WORK/main.png" "$WORK/main.orig"
 # Files of at most 4 KiB (SIGXFSZ ignored, so a longer write fails as on a full disk).
 set +e
@@ -259,7 +259,7 @@ expect_code limit 0
 [ "$(grep -c '^[0-9]' "$WORK/limit-export.csv")" = 1000000 ] || fail "the 1,000,000-draw record"
 run_on limit_save --history "$WORK/limit.csv" --data-dir "$WORK/d5" --script "$WORK/append.script"
 expect_code limit_save 1
-expect_line limit_save "screen_state=13"
+expect_line limit_save "screen_state=$SCREEN_ENTER_NEW_DATA"
 expect_err limit_save "was not saved, and nothing was changed: cannot write $WORK/limit.csv: it would hold 1,000,001 draws"
 same_file "$WORK/limit.csv" "$WORK/limit.orig" "a save past the size rule"
 # (The whole text read before it is searched: grep -q on a pipe may end before the program has

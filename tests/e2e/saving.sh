@@ -18,11 +18,11 @@ NUMBERS_OF='function numbers_of(d,   a, j, k, t, n) {
 # FIRST + COUNT - 1, printing the state after each save.
 save_script() {
     local numbers
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     echo "state"
     while IFS=, read -r -a numbers; do
         entry_commands "${numbers[@]}"
-        echo "button 1000"
+        echo "button $CHILD_SAVE_NEW_DATA"
         echo "state"
     done < <(awk -v first="$1" -v count="$2" "$NUMBERS_OF"'
         BEGIN { for (d = first; d < first + count; d++) print numbers_of(d) }')
@@ -217,9 +217,9 @@ save_script 626 1 >"$WORK/first.script"
 "$TALLYRA" --script "$WORK/first.script" --data-dir "$FDATA" >/dev/null
 cp "$FDATA/draws.csv" "$WORK/full_before.csv"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 4 8 15 16 23 42
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "state"
 } >"$WORK/fail.script"
 set +e
@@ -231,7 +231,7 @@ set +e
 set -e
 expect_err fail "was not saved, and nothing was changed"
 expect_err fail "the file would be larger than allowed"
-expect_line fail "screen_state=13"
+expect_line fail "screen_state=$SCREEN_ENTER_NEW_DATA"
 expect_line fail "total_draws=626"
 expect_line fail "entry_numbers=4,8,15,16,23,42"
 cmp -s "$FDATA/draws.csv" "$WORK/full_before.csv" || fail "the failed save changed the file"
@@ -246,19 +246,19 @@ head -300 "$WORK/builtin.draws" >"$WORK/own/record.csv"
 cp "$WORK/own/record.csv" "$WORK/own_before.csv"
 start_held gone --history "$WORK/own/record.csv" --data-dir "$WORK/d"
 pid=$HELD_PID
-send gone "button 1006"
+send gone "button $CHILD_ENTER_DATA"
 entry_commands 4 8 15 16 23 42 | send_file gone -
 send gone "state"
 wait_for "the grid with the entry" grep -qx 'entry_numbers=4,8,15,16,23,42' "$WORK/gone.out"
 mark=$(wc -l <"$WORK/gone.out")
 mv "$WORK/own" "$WORK/own.moved"
-send gone "button 1000" "state"
+send gone "button $CHILD_SAVE_NEW_DATA" "state"
 release gone
 expect_exit "$pid" 1 "the run with the vanished folder"
 tail -n +$((mark + 1)) "$WORK/gone.out" >"$WORK/gone_after.out" # the state after the save
 expect_err gone "was not saved"
 expect_err gone "the folder does not exist"
-expect_line gone_after "screen_state=13"
+expect_line gone_after "screen_state=$SCREEN_ENTER_NEW_DATA"
 expect_line gone_after "total_draws=300"
 expect_line gone_after "entry_numbers=4,8,15,16,23,42"
 cmp -s "$WORK/own.moved/record.csv" "$WORK/own_before.csv" || fail "the record file changed"

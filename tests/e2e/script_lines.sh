@@ -15,13 +15,13 @@ run_bytes() {
 run_bytes spaces '\vsnapshot %s\f\r\n\fstate\v\n\t button\v1000 \r\nstate\nquit\n' "$WORK/vt.png"
 expect_code spaces 0
 [ -s "$WORK/vt.png" ] || fail "the snapshot was not written to vt.png: $(ls "$WORK")"
-expect_line spaces "screen_state=0"
-expect_line spaces "screen_state=1"
+expect_line spaces "screen_state=$SCREEN_MAIN"
+expect_line spaces "screen_state=$SCREEN_FREQUENCY_ANALYZER"
 
 # A byte-order mark before the first line is skipped; anywhere else it is part of a word.
 run_bytes bom '\xef\xbb\xbfstate\nquit\n'
 expect_code bom 0
-expect_line bom "screen_state=0"
+expect_line bom "screen_state=$SCREEN_MAIN"
 run_bytes laterbom 'state\n\xef\xbb\xbfstate\n'
 expect_code laterbom 2
 expect_err laterbom "script line 2: unknown command '\\xEF\\xBB\\xBFstate'"

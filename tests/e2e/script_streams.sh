@@ -7,7 +7,7 @@ stream() {  # stream NAME SCRIPT_PATH: runs a two-line script read from SCRIPT_P
     local name="$1"
     run_on "$name" --script "$2" --data-dir "$WORK/$name.data"
     expect_code "$name" 0
-    expect_line "$name" "screen_state=0"
+    expect_line "$name" "screen_state=$SCREEN_MAIN"
 }
 
 SCRIPT=$'state\nquit\n'

@@ -47,7 +47,7 @@ second_start other-folder --data-dir "$WORK/other" --history "$WORK/record.csv"
 second_start record-link --data-dir "$WORK/third" --history "$WORK/record-link.csv"
 # A record opened in the window ("Open Record...") is found the same way.
 cp "$WORK/record.csv" "$WORK/opened.csv"
-send app "menu 2150" "choose $WORK/opened.csv"
+send app "menu $COMMAND_OPEN_RECORD" "choose $WORK/opened.csv"
 wait_for "the opened record in use" state_is app "active_caption=Tallyra - opened.csv, 609 of 625 draws reconstructed"
 second_start opened-record --data-dir "$WORK/fourth" --history "$WORK/opened.csv"
 

@@ -1,20 +1,20 @@
 # The shared selections through the screens' buttons and menus, and the date panel's texts.
 source "$(dirname "$0")/common.bash" "$1"
 
-run_script numbers <<'EOF2'
-button 1001
-button 1015
+run_script numbers <<EOF2
+button $CHILD_REGRESSION_ANALYSES
+button $CHILD_NUMBER_DOWN
 state
-button 1016
+button $CHILD_NUMBER_UP
 state
-menu 623
+menu $((COMMAND_FIRST_NUMBER_TO_TEST + 23 - 1))
 state
-button 1013
-button 1008
-menu 106
+button $CHILD_EXIT
+button $CHILD_SKIPPING_HABIT_TABLE
+menu $COMMAND_LAST_TIME_PERIOD
 state
-menu 101
-button 1016
+menu $COMMAND_FIRST_TIME_PERIOD
+button $CHILD_NUMBER_UP
 state
 EOF2
 expect_code numbers 0
@@ -25,18 +25,18 @@ expect_line numbers "time_period=6"
 expect_line numbers "tested_number=24"
 expect_line numbers "time_period=1"
 
-run_script archive <<'EOF2'
-button 1004
+run_script archive <<EOF2
+button $CHILD_FREQUENCY_CHART
 state
-menu 404
-menu 304
+menu $COMMAND_LAST_GO_FORWARD
+menu $COMMAND_LAST_GO_BACK
 state
-menu 401
-button 1024
+menu $COMMAND_FIRST_GO_FORWARD
+button $CHILD_EIGHT_DRAWS_AHEAD
 state
-button 1026
-button 1013
-button 1007
+button $CHILD_LAST_ENTERED_DRAW
+button $CHILD_EXIT
+button $CHILD_ARCHIVES_AND_TREND
 state
 EOF2
 expect_line archive "selected_date_text=Saturday January  4, 1997"
@@ -46,13 +46,13 @@ expect_line archive "selected_draw_count_text=Saturday January 12, 1991     (1 D
 expect_line archive "draw_cursor=108"
 expect_line archive "selected_date_text=Saturday January 12, 1991"
 
-run_script entry <<'EOF2'
-button 1006
-button 1022
+run_script entry <<EOF2
+button $CHILD_ENTER_DATA
+button $CHILD_ONE_DRAW_AHEAD
 state
-button 1022
+button $CHILD_ONE_DRAW_AHEAD
 state
-button 1026
+button $CHILD_LAST_ENTERED_DRAW
 state
 EOF2
 expect_line entry "selected_date_text=Wednesday January  8, 1997"
@@ -65,8 +65,8 @@ expect_line entry "draw_cursor=624"
 # are no way to reach 1995: Ctrl+G and a date or a draw number typed, a click on a day of the
 # month calendar; what names no draw is said in the dialog, which stays open.
 python3 -B "$(dirname "$0")/make_record.py" 100000 >"$WORK/large.csv"
-run_on large --history "$WORK/large.csv" --data-dir "$WORK/large-data" --script - <<'EOF2'
-button 1007
+run_on large --history "$WORK/large.csv" --data-dir "$WORK/large-data" --script - <<EOF2
+button $CHILD_ARCHIVES_AND_TREND
 key Ctrl+G
 type 1995-07-29
 key Return
@@ -77,11 +77,11 @@ key Ctrl+G
 type 99999
 key Return
 state
-menu 2100
+menu $COMMAND_GO_TO_DATE
 type 1995-07-30
-button 1
+button $GO_TO_DATE_OK
 dialog
-button 2
+button $GO_TO_DATE_CANCEL
 state
 EOF2
 expect_code large 0

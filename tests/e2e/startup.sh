@@ -8,7 +8,7 @@ screenshot $WORK/window.png
 quit
 EOF2
 expect_code start 0
-for line in screen_state=0 tested_number=1 total_draws=625 time_period=0 draw_cursor=0 \
+for line in screen_state=$SCREEN_MAIN tested_number=1 total_draws=625 time_period=0 draw_cursor=0 \
     dialog_caption=; do
     expect_line start "$line"
 done

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/common.bash" "$1"
 
 printf 'menustate\nquit\n' | run_script menus
-expect_line menus $'Tallyra - built-in record, 609 of 625 draws reconstructed\t2200\tenabled\tCheck a Ticket...'
+expect_line menus "$MAIN_CAPTION"$'\t'"$COMMAND_CHECK_TICKET"$'\tenabled\tCheck a Ticket...'
 
 # expected NAME ARGS...: what --check-ticket and --backtest print of the ticket, one blank
 # line between them, on the record ARGS give.
@@ -28,22 +28,22 @@ shown() {
 }
 
 {
-    echo "menu 2200"
+    echo "menu $COMMAND_CHECK_TICKET"
     for n in 42 3 11 19 26 33; do ticket_cell "$n"; done
     echo "menustate"
     echo "snapshot $WORK/ticket.png"
-    echo "menu 2000"
+    echo "menu $COMMAND_IS_THIS_BEYOND_CHANCE"
     echo "dialog"
-    echo "button 1"
-    echo "button 1013"
+    echo "button $IDOK"
+    echo "button $CHILD_EXIT"
     echo "state"
     echo "quit"
 } | run_script screen
 expect_code screen 0
-expect_line screen $'Check a Ticket\t2000\tenabled\tIs This Beyond Chance?'
-expect_line screen $'Tallyra - built-in record, 609 of 625 draws reconstructed\t2200\tgrayed\tCheck a Ticket...'
+expect_line screen "Check a Ticket"$'\t'"$COMMAND_IS_THIS_BEYOND_CHANCE"$'\tenabled\tIs This Beyond Chance?'
+expect_line screen "$MAIN_CAPTION"$'\t'"$COMMAND_CHECK_TICKET"$'\tgrayed\tCheck a Ticket...'
 expect_line screen "ticket=3,11,19,26,33,42"
-expect_line screen "screen_state=0"
+expect_line screen "screen_state=$SCREEN_MAIN"
 [ "$(png_size "$WORK/ticket.png")" = "638 440" ] || fail "snapshot size $(png_size "$WORK/ticket.png")"
 expected screen
 shown screen
@@ -51,12 +51,12 @@ shown screen
 # On the simulated fair record, as every screen: the same texts of --fair-record 11, and
 # the dialog by its key.
 {
-    echo "menu 2200"
+    echo "menu $COMMAND_CHECK_TICKET"
     for n in 42 3 11 19 26 33; do ticket_cell "$n"; done
     echo "key Ctrl+B"
     echo "dialog"
-    echo "button 1"
-    echo "button 1013"
+    echo "button $IDOK"
+    echo "button $CHILD_EXIT"
     echo "state"
     echo "quit"
 } | run_on simulated --script - --data-dir "$WORK/data" --fair-record 11

@@ -112,9 +112,9 @@ mkdir "$WORK/ha" "$WORK/hb"
 cp "$WORK/r1" "$WORK/ha/x.csv"
 ln "$WORK/ha/x.csv" "$WORK/hb/y.csv"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "quit"
 } >"$WORK/save.script"
 run_on linka --history "$WORK/ha/x.csv" --data-dir "$WORK/la" --script "$WORK/save.script"
@@ -201,11 +201,11 @@ same_file "$WORK/planted/draws.csv" "$WORK/r1" "an undo with a planted link"
 mkdir "$WORK/gone"
 cp "$WORK/r1" "$WORK/gone/x.csv"
 start_held gone --history "$WORK/gone/x.csv" --data-dir "$WORK/dg"
-sed '/^button 1000$/,$d' "$WORK/save.script" | send_file gone -
+sed "/^button $CHILD_SAVE_NEW_DATA\$/,\$d" "$WORK/save.script" | send_file gone -
 send gone state
-wait_for "the grid" grep -q '^screen_state=13$' "$WORK/gone.out"
+wait_for "the grid" grep -q "^screen_state=$SCREEN_ENTER_NEW_DATA\$" "$WORK/gone.out"
 mv "$WORK/gone" "$WORK/gone.moved"
-send gone "button 1000" "button 1001" quit
+send gone "button $CHILD_SAVE_NEW_DATA" quit
 release gone
 expect_exit "$HELD_PID" 1 "a script whose save failed"
 grep -q "was not saved, and nothing was changed" "$WORK/gone.err" ||

@@ -22,9 +22,9 @@ mkdir -p "$KNOWN"
 printf 'Draw Date,Winning Numbers\n1/16/1991,1-2-3-4-5-6\n' >"$WORK/a.csv"
 printf 'Draw Date,Winning Numbers\n1/16/1991,7-8-9-10-11-12\n' >"$WORK/b.csv"
 {
-    echo "button 1006"
+    echo "button $CHILD_ENTER_DATA"
     entry_commands 1 2 3 4 5 6
-    echo "button 1000"
+    echo "button $CHILD_SAVE_NEW_DATA"
     echo "quit"
 } >"$WORK/save.script"
 
