@@ -8,7 +8,6 @@
 #include "analyses/Patterns.h"
 #include "analyses/RandomNumbersGenerator.h"
 #include "analyses/RegressionAnalyzer.h"
-#include "analyses/ScreenDescriptions.h"
 #include "analyses/SkippingHabitTable.h"
 #include "analyses/TrendGraph.h"
 #include "shell/ScreenIds.h"
@@ -16,17 +15,27 @@
 
 namespace analyses {
 
+namespace {
+
+// The screen class `Screen` for `state`, with the description it gives of itself.
+template <typename Screen>
+void Register(int state) {
+    shell::RegisterScreenClass<Screen>(state);
+    shell::RegisterDescription(state, &Screen::Description);
+}
+
+}  // namespace
+
 void RegisterScreens() {
-    shell::RegisterScreenClass<FrequencyAnalyzer>(shell::screen::FrequencyAnalyzer);
-    shell::RegisterScreenClass<RegressionAnalyzer>(shell::screen::RegressionAnalyzer);
-    shell::RegisterScreenClass<ConjunctionAnalyzer>(shell::screen::ConjunctionAnalyzer);
-    shell::RegisterScreenClass<OverdueChart>(shell::screen::OverdueChart);
-    shell::RegisterScreenClass<Patterns>(shell::screen::Patterns);
-    shell::RegisterScreenClass<SkippingHabitTable>(shell::screen::SkippingHabitTable);
-    shell::RegisterScreenClass<RandomNumbersGenerator>(shell::screen::RandomGenerator);
-    shell::RegisterScreenClass<FrequencyChart>(shell::screen::FrequencyChart);
-    shell::RegisterScreenClass<TrendGraph>(shell::screen::TrendGraph);
-    RegisterDescriptions();
+    Register<FrequencyAnalyzer>(shell::screen::FrequencyAnalyzer);
+    Register<RegressionAnalyzer>(shell::screen::RegressionAnalyzer);
+    Register<ConjunctionAnalyzer>(shell::screen::ConjunctionAnalyzer);
+    Register<OverdueChart>(shell::screen::OverdueChart);
+    Register<Patterns>(shell::screen::Patterns);
+    Register<SkippingHabitTable>(shell::screen::SkippingHabitTable);
+    Register<RandomNumbersGenerator>(shell::screen::RandomGenerator);
+    Register<FrequencyChart>(shell::screen::FrequencyChart);
+    Register<TrendGraph>(shell::screen::TrendGraph);
     RegisterTicketScreen();
 }
 

@@ -10,6 +10,8 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -18,13 +20,10 @@ namespace analyses {
 
 namespace {
 
+using namespace shell::drawing;
 using figures::TicketFigures;
 using figures::TicketShapeRow;
 using figures::TicketTierRow;
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {shell::child::ClearTicket, "Clear Ticket", 288, 338, 344, 48},
@@ -32,8 +31,6 @@ constexpr std::array<shell::ButtonSpec, 2> kButtons{{
 }};
 
 constexpr platform::Rect kClient{0, 0, 638, 440};
-constexpr platform::Rect kFrame{1, 1, 636, 438};
-constexpr int kFrameWidth = 3;
 constexpr int kDividerX = 283;  // between the grid's panel and the figures'
 constexpr int kLineStep = 17;   // from one line of text to the next
 
@@ -241,9 +238,10 @@ void CheckTicketScreen::Paint(HDC dc, bool, const platform::Rect&) {
     platform::FillRect(dc, kClient, grey);
     platform::DeleteObject(grey);
     platform::SetBkColor(dc, color::LightGrey);
-    Frame(dc, kFrame, kFrameWidth, color::Blue);
-    shell::DrawPenLine(dc, kDividerX, kFrame.top, kDividerX, kFrame.bottom, platform::PS_SOLID,
-                       kFrameWidth, color::Blue);
+    shell::DrawClientOutline(dc, color::Blue);
+    shell::DrawPenLine(dc, kDividerX, shell::kClientOutline.top, kDividerX,
+                       shell::kClientOutline.bottom, platform::PS_SOLID, shell::kClientFrameWidth,
+                       color::Blue);
 
     platform::SetTextColor(dc, color::Maroon);
     Write(dc, kPickHeading);

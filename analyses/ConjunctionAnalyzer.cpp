@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "analyses/CountsText.h"
 #include "analyses/NumberChart.h"
 #include "figures/ConjunctionFigures.h"
 #include "figures/PeriodTitles.h"
@@ -10,6 +11,8 @@
 #include "shell/CommandTable.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -19,10 +22,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
+using namespace shell::drawing;
 
 // The graph area that accepts a click: the 47 number columns, graph and labels.
 constexpr platform::Rect kClickArea{55, 31, 619, 393};
@@ -102,6 +102,18 @@ void DrawHeader(HDC dc, const figures::ConjunctionFigures& f) {
 
 }  // namespace
 
+std::string ConjunctionAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::ConjunctionFigures f =
+        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    figures::NumberCounts companions = f.counts;
+    companions[static_cast<std::size_t>(f.tested)] = -1;  // not its own companion
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn " +
+           "together with the tested number " + std::to_string(f.tested) + ", drawn " +
+           std::to_string(f.drawn) + (f.drawn == 1 ? " time. " : " times. ") +
+           CountsText(companions, f.highest, f.lowest);
+}
+
 ConjunctionAnalyzer::ConjunctionAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
@@ -134,10 +146,12 @@ void ConjunctionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
-    const figures::ConjunctionFigures f =
-        figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+    const figures::ConjunctionFigures& f =
+        figures_.Of(s.History, {s.TestedNumber, s.TimePeriod}, [&] {
+            return figures::ConjunctionAnalyzerFigures(s.History, s.TestedNumber, s.TimePeriod);
+        });
     DrawNumberLabels(dc, {color::Maroon, color::Yellow, s.TestedNumber});
     DrawValueAxis(dc);
     DrawTitle(dc, s.TimePeriod);

@@ -1,13 +1,17 @@
 #include "analyses/FrequencyAnalyzer.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "analyses/CountsText.h"
 #include "analyses/NumberChart.h"
 #include "figures/FrequencyFigures.h"
 #include "figures/PeriodTitles.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -16,8 +20,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr platform::Point kTitleAt{450, 5};
 constexpr ValueScaleStyle kScale{.labelX = 8,
@@ -36,6 +39,13 @@ void DrawTitle(HDC dc, int period) {
 
 }  // namespace
 
+std::string FrequencyAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    return std::string(figures::PeriodTitle(s.TimePeriod)) + ": how often each number was drawn. " +
+           CountsText(f.counts, f.highest, f.lowest);
+}
+
 FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     shell::SharedState& s = shell::State();
@@ -45,10 +55,12 @@ FrequencyAnalyzer::FrequencyAnalyzer(platform::Window* parent, std::string capti
 
 void FrequencyAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::FrequencyFigures f = figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    const figures::FrequencyFigures& f = figures_.Of(s.History, s.TimePeriod, [&] {
+        return figures::FrequencyAnalyzerFigures(s.History, s.TimePeriod);
+    });
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);

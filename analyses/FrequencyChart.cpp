@@ -3,10 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "analyses/CountsText.h"
 #include "analyses/NumberChart.h"
 #include "figures/FrequencyChartFigures.h"
+#include "history/DrawCalendar.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -15,10 +19,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
     {shell::child::ExitSecondLevel, "Exit", 383, 396, 250, 40},
@@ -50,6 +51,15 @@ void DrawFromTo(HDC dc, const std::string& endDrawText) {
 
 }  // namespace
 
+std::string FrequencyChart::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::FrequencyChartFigures f =
+        figures::ArchiveFrequencyFigures(s.History, s.DrawCursor);
+    return "How often each number was drawn from Saturday January 12, 1991 to " +
+           history::FormatDrawDate(history::DateOfDraw(f.endIndex)) + " (" +
+           std::to_string(f.endIndex + 1) + " draws). " + CountsText(f.counts, f.highest, f.lowest);
+}
+
 FrequencyChart::FrequencyChart(platform::Window* parent, std::string caption)
     : AnalyzerWindow(parent, std::move(caption)) {
     OpenScreen(shell::screen::FrequencyChart, kButtons);
@@ -62,7 +72,7 @@ void FrequencyChart::Paint(HDC dc, bool, const platform::Rect&) {
     });
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     DrawNumberLabels(dc, {color::Yellow});
     DrawFromTo(dc, s.SelectedDrawCountText);

@@ -13,6 +13,9 @@ class FrequencyChart : public shell::AnalyzerWindow {
   public:
     FrequencyChart(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 
   private:
     shell::KeptFigures<figures::FrequencyChartFigures> figures_;  // of the chosen draw

@@ -1,11 +1,14 @@
 #include "analyses/OverdueChart.h"
 
 #include <array>
+#include <string>
 
 #include "analyses/NumberChart.h"
 #include "figures/OverdueFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -15,8 +18,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{{
     {shell::child::Exit, "Exit", 7, 395, 625, 40},
@@ -52,10 +54,12 @@ OverdueChart::OverdueChart(platform::Window* parent, std::string caption)
 }
 
 void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
-    const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
+    const history::DrawHistory& history = shell::State().History;
+    const figures::OverdueFigures& f =
+        figures_.Of(history, {}, [&] { return figures::OverdueChartFigures(history); });
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawNumberAxis(dc);
     DrawNumberLabels(dc, {color::Yellow});
     DrawValueAxis(dc);
@@ -63,6 +67,22 @@ void OverdueChart::Paint(HDC dc, bool, const platform::Rect&) {
     DrawNumberBars(dc, f.bars, kBars);
     if (ShowsFairRange())
         DrawFairRange(dc, figures::OverdueFairRows(f));
+}
+
+std::string OverdueChart::Description() {
+    const figures::OverdueFigures f = figures::OverdueChartFigures(shell::State().History);
+    int coldest = 1;
+    int hottest = 1;
+    for (int n = 2; n <= history::kHighestNumber; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (f.rawUnits[i] > f.rawUnits[static_cast<std::size_t>(coldest)])
+            coldest = n;
+        if (f.rawUnits[i] < f.rawUnits[static_cast<std::size_t>(hottest)])
+            hottest = n;
+    }
+    return "How overdue each number is, rated 0 to 10 over the newest 208 draws. Coldest "
+           "(highest rating): " +
+           std::to_string(coldest) + ". Hottest (lowest rating): " + std::to_string(hottest) + ".";
 }
 
 }  // namespace analyses

@@ -10,6 +10,8 @@
 #include "shell/DrawingHelpers.h"
 #include "shell/InternalCommands.h"
 #include "shell/KeyboardPicks.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -18,8 +20,7 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
+using namespace shell::drawing;
 
 constexpr std::array<shell::ButtonSpec, 1> kButtons{
     {{shell::child::Exit, "Exit", 7, 395, 625, 40}}};
@@ -166,7 +167,7 @@ const platform::HandlerTable* Patterns::Handlers() const {
 
 void Patterns::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFrame(dc, 1, 1, 636, 438, 3, color::Violet);
+    shell::DrawClientOutline(dc, color::Violet);
     DrawTimeTicks(dc);
     DrawCaptions(dc);
     DrawMap();
@@ -192,6 +193,14 @@ void Patterns::DrawMap() {
         return figures::PatternsMapFigures(s.History, s.TestedNumber);
     }));
     ReleaseDC(dc);
+}
+
+std::string Patterns::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::PatternsFigures f = figures::PatternsMapFigures(s.History, s.TestedNumber);
+    return "The newest 208 draws, one column per draw and one row per number. Indicated number: " +
+           std::to_string(f.tested) + ", marked in yellow in " +
+           std::to_string(f.testedRows.size()) + " draws.";
 }
 
 }  // namespace analyses

@@ -19,6 +19,9 @@ class Patterns : public shell::AnalyzerWindow {
     const platform::HandlerTable* Handlers() const override;
     // The fixed parts, then the map as it stands.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
     // A pending click picks its number, then the map is drawn again.
     void RedrawPatternMap() override;
     platform::Rect KeyboardMark() const override;  // the cursor's row

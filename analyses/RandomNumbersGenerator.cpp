@@ -1,11 +1,15 @@
 #include "analyses/RandomNumbersGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "figures/RandomSetFigures.h"
+#include "history/NumbersText.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -14,17 +18,13 @@ namespace analyses {
 
 namespace {
 
+using namespace shell::drawing;
 using platform::COLORREF;
-using platform::HDC;
-namespace color = shell::color;
 
 constexpr std::array<shell::ButtonSpec, 2> kButtons{{
     {shell::child::GenerateRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50},
     {shell::child::Exit, "Exit", 417, 386, 215, 50},
 }};
-
-constexpr platform::Rect kFrame{1, 1, 636, 438};
-constexpr int kFramePenWidth = 3;
 
 struct BoxColors {
     COLORREF outline;
@@ -57,11 +57,6 @@ NumberBoxes BoxesFor(const figures::RandomNumbers& set) {
     return boxes;
 }
 
-void DrawFrame(HDC dc) {
-    shell::DrawFrame(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
-                     color::Magenta);
-}
-
 // The box outlined and wiped, then each block filled in the digit colour. A block is a run of
 // one-pixel vertical lines of the digit pen, each from the block's top down to its bottom,
 // end point left out: exactly the pixels of its rectangle, so it is filled as one, by rows,
@@ -89,9 +84,16 @@ void RandomNumbersGenerator::Paint(HDC dc, bool, const platform::Rect&) {
     figures::SortRandomSet(set);
     const NumberBoxes boxes = BoxesFor(set);
 
-    DrawFrame(dc);
+    shell::DrawClientOutline(dc, color::Magenta);
     for (std::size_t k = 0; k < boxes.size(); ++k)
         DrawNumberBox(dc, boxes[k], kBoxColors[k]);
+}
+
+std::string RandomNumbersGenerator::Description() {
+    const shell::SharedState& s = shell::State();
+    history::Draw set{};
+    std::copy(s.RandomSet.begin(), s.RandomSet.end(), set.begin());
+    return "Random numbers: " + history::NumbersText(set) + ".";
 }
 
 }  // namespace analyses

@@ -12,6 +12,9 @@ class RandomNumbersGenerator : public shell::AnalyzerWindow {
     RandomNumbersGenerator(platform::Window* parent, std::string caption);
     // Sorts the shared random set in place, then draws it.
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 };
 
 }  // namespace analyses

@@ -10,6 +10,8 @@
 #include "figures/RegressionFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -19,16 +21,10 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-namespace color = shell::color;
-using shell::PlacedText;
-using shell::Write;
+using namespace shell::drawing;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DOWN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::Exit, "Exit", 423, 395, 209, 40},
-}};
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DOWN", shell::child::Exit);
 
 constexpr PlacedText kChartTitle{230, 375, "Frequency and Regression Chart"};
 constexpr std::array<PlacedText, 4> kCaptions{{
@@ -170,13 +166,30 @@ void RegressionAnalyzer::Paint(HDC dc, bool, const platform::Rect&) {
     const figures::RegressionFigures& f = shown.figures;
 
     platform::SetBkColor(dc, color::LightGrey);
-    shell::DrawFilledBox(dc, 1, 1, 637, 439, 3, color::Red);
+    shell::DrawClientBox(dc, color::Red);
     DrawCaptions(dc);
     DrawTimeTicks(dc);
     DrawTestedNumber(dc, s.TestedNumber);
     DrawHitBars(dc, f);
     for (std::size_t k = 0; k < kPeriods.size(); ++k)
         DrawPeriodRow(dc, f.rows[k], shown.rows[k], kPeriods[k]);
+}
+
+std::string RegressionAnalyzer::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::RegressionFigures f =
+        figures::RegressionAnalyzerFigures(s.History, s.TestedNumber);
+    std::string text =
+        "Tested number: " + std::to_string(f.number) +
+        ". Drawn in the newest 208 draws: " + std::to_string(f.hitRows.size()) +
+        ". Expected frequency: " + figures::FixedText(figures::kExpectedFrequency, 2) + "%.";
+    for (const figures::RegressionRow& row : f.rows) {
+        text += " " + std::string(figures::PeriodName(row.period)) + ": regression factor " +
+                figures::FixedText(row.factor, 2) + ", correlation " +
+                (row.hasCorrelation ? figures::FixedText(row.correlation, 4) : "none") +
+                ", frequency " + figures::FixedText(row.frequency, 2) + "%.";
+    }
+    return text;
 }
 
 }  // namespace analyses

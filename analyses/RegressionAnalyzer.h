@@ -18,6 +18,9 @@ class RegressionAnalyzer : public shell::AnalyzerWindow {
   public:
     RegressionAnalyzer(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
 
     // One period row's figures as the row writes them, each in its fixed field.
     struct RowTexts {

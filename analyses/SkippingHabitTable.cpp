@@ -7,6 +7,8 @@
 #include "figures/SkipFigures.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -16,19 +18,10 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-using shell::PlacedText;
-using shell::Write;
-namespace color = shell::color;
+using namespace shell::drawing;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::Exit, "Exit", 423, 395, 209, 40},
-}};
-
-constexpr platform::Rect kFrame{1, 1, 636, 438};
-constexpr int kFramePenWidth = 3;
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DN", shell::child::Exit);
 
 // The table: row r (0..9) holds the gaps 10r .. 10r + 9, column j (0..9) the units. Columns
 // are 40 pixels apart, rows 30.
@@ -92,11 +85,6 @@ int RowY(int first, int row) {
 }
 
 // The fixed picture: the frame, the headers, the rules, the heavy borders and the caption.
-
-void DrawFrame(HDC dc) {
-    shell::DrawFrame(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
-                     color::Red);
-}
 
 void DrawHeaders(HDC dc) {
     platform::SetTextColor(dc, color::Black);
@@ -173,7 +161,7 @@ SkippingHabitTable::SkippingHabitTable(platform::Window* parent, std::string cap
 
 void SkippingHabitTable::Paint(HDC dc, bool, const platform::Rect&) {
     platform::SetBkColor(dc, color::LightGrey);
-    DrawFrame(dc);
+    shell::DrawClientOutline(dc, color::Red);
     DrawHeaders(dc);
     DrawRules(dc);
     DrawHeavyBorders(dc);
@@ -196,6 +184,28 @@ void SkippingHabitTable::RedrawSkipTable() {
     DrawCounts(dc, histogram);
     DrawPeriod(dc, s.TimePeriod, total);
     ReleaseDC(dc);
+}
+
+std::string SkippingHabitTable::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::SkipHistogram gaps =
+        figures::CountSkips(s.History.DrawArchive, s.TestedNumber,
+                            figures::SkipWindowLength(s.TimePeriod, s.History.TotalDraws));
+    int counted = 0;
+    int commonest = 0;
+    for (int g = 0; g < figures::kSkipCells; ++g) {
+        counted += gaps[static_cast<std::size_t>(g)];
+        if (gaps[static_cast<std::size_t>(g)] > gaps[static_cast<std::size_t>(commonest)])
+            commonest = g;
+    }
+    std::string period(figures::SkipPeriodLabel(s.TimePeriod));
+    period.erase(0, period.find_first_not_of(' '));
+    period.erase(period.find_last_not_of(' ') + 1);
+    return "Tested number: " + std::to_string(s.TestedNumber) + ", " + period +
+           ": the draws between its appearances. Gaps counted: " + std::to_string(counted) +
+           (counted > 0 ? ". Commonest gap: " + std::to_string(commonest) + " draws, " +
+                              std::to_string(gaps[static_cast<std::size_t>(commonest)]) + " times."
+                        : ".");
 }
 
 }  // namespace analyses

@@ -17,6 +17,9 @@ class SkippingHabitTable : public shell::AnalyzerWindow {
   public:
     SkippingHabitTable(platform::Window* parent, std::string caption);
     void Paint(platform::HDC dc, bool erase, const platform::Rect& invalid) override;
+    // What the screen shows, in words, for a screen reader: its main figures, from the same
+    // figures functions its paint draws, said as the reports' first lines say them.
+    static std::string Description();
     void RedrawSkipTable() override;
 
   private:

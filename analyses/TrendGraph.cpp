@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "figures/TrendFigures.h"
+#include "history/DrawCalendar.h"
 #include "shell/Colors.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/ScreenFrame.h"
 #include "shell/ScreenIds.h"
 #include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
@@ -16,19 +19,10 @@ namespace analyses {
 
 namespace {
 
-using platform::HDC;
-using shell::PlacedText;
-using shell::Write;
-namespace color = shell::color;
+using namespace shell::drawing;
 
-constexpr std::array<shell::ButtonSpec, 3> kButtons{{
-    {shell::child::NumberDown, "Number DN", 7, 395, 208, 40},
-    {shell::child::NumberUp, "Number UP", 215, 395, 208, 40},
-    {shell::child::ExitSecondLevel, "Exit", 423, 395, 209, 40},
-}};
-
-constexpr platform::Rect kFrame{1, 1, 637, 439};
-constexpr int kFramePenWidth = 3;
+constexpr std::array<shell::ButtonSpec, 3> kButtons =
+    shell::NumberButtons("Number DN", shell::child::ExitSecondLevel);
 
 // The header: captions in navy, the figures in purple, the tested number in blue.
 constexpr std::array<PlacedText, 3> kCaptions{{
@@ -55,11 +49,6 @@ constexpr int kAboveLabelX = 613;
 constexpr int kBelowLabelX = 616;
 
 constexpr int kTrendPenWidth = 4;
-
-void DrawFrame(HDC dc) {
-    shell::DrawFilledBox(dc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, kFramePenWidth,
-                         color::Red);
-}
 
 void DrawHeader(HDC dc, const figures::TrendFigures& trend, const std::string& fromDate,
                 int number) {
@@ -111,14 +100,30 @@ TrendGraph::TrendGraph(platform::Window* parent, std::string caption)
 
 void TrendGraph::Paint(HDC dc, bool, const platform::Rect&) {
     const shell::SharedState& s = shell::State();
-    const figures::TrendFigures trend =
-        figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
+    const figures::TrendFigures& trend =
+        trend_.Of(s.History, {s.DrawCursor, s.CursorLimit, s.TestedNumber}, [&] {
+            return figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit,
+                                         s.TestedNumber);
+        });
 
     platform::SetBkColor(dc, color::LightGrey);
-    DrawFrame(dc);
+    shell::DrawClientBox(dc, color::Red);
     DrawHeader(dc, trend, s.SelectedDateText, s.TestedNumber);
     DrawZeroLineAndGrid(dc);
     DrawTrendLine(dc, trend);
+}
+
+std::string TrendGraph::Description() {
+    const shell::SharedState& s = shell::State();
+    const figures::TrendFigures trend =
+        figures::ComputeTrend(s.History.DrawArchive, s.DrawCursor, s.CursorLimit, s.TestedNumber);
+    const int drawn = trend.hits;
+    return "Tested number: " + std::to_string(s.TestedNumber) +
+           ". The trend of its frequency from " +
+           history::FormatDrawDate(history::DateOfDraw(s.DrawCursor)) + " to " +
+           history::FormatDrawDate(history::DateOfDraw(trend.endIndex)) + " (" +
+           std::to_string(trend.endIndex - s.DrawCursor + 1) + " draws): drawn " +
+           std::to_string(drawn) + (drawn == 1 ? " time." : " times.");
 }
 
 }  // namespace analyses

@@ -11,6 +11,7 @@
 #include "bench/BesideYardstick.h"
 #include "platform/Gdi.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void BM_BarChartPaint(benchmark::State& state) {
     AgainstMemset(state, [](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         SetBkColor(&dc, kGrey);
-        shell::DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
+        shell::DrawClientBox(&dc, kRed);
         shell::DrawPenLine(&dc, 38, 357, 630, 357, PS_SOLID, 3, kGreen);
         shell::DrawPenLine(&dc, 40, 5, 40, 356, PS_SOLID, 3, kGreen);
         for (int i = kBars; i >= 1; --i) {
@@ -106,7 +107,7 @@ void BM_TrendLinePaint(benchmark::State& state) {
     AgainstMemset(state, [](Surface& surface) {
         DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
         SetBkColor(&dc, kGrey);
-        shell::DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
+        shell::DrawClientBox(&dc, kRed);
         shell::DrawPenLine(&dc, 10, 220, 610, 220, PS_SOLID, 1, kBlue);
         for (int k = 1; k <= 12; ++k) {
             shell::DrawPenLine(&dc, 8, 220 + 18 * k, 610, 220 + 18 * k, PS_DOT, 1, kYellow);

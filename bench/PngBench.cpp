@@ -11,6 +11,7 @@
 #include "platform/Gdi.h"
 #include "platform/SurfaceImage.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ Surface ScreenLikePicture() {
     Surface surface{kWidth, kHeight, RGB(0xC0, 0xC0, 0xC0)};
     DeviceContext dc{&surface, {0, 0, kWidth, kHeight}};
     SetBkColor(&dc, RGB(0xC0, 0xC0, 0xC0));
-    shell::DrawFilledBox(&dc, 1, 1, 637, 439, 3, RGB(0xFF, 0, 0));
+    shell::DrawClientBox(&dc, RGB(0xFF, 0, 0));
     for (int i = 0; i < 47; ++i) {
         shell::DrawFrame(&dc, 20 + 12 * i, 40, 28 + 12 * i, 48 + 6 * (i % 40), 1, RGB(0, 0, 0xFF));
         TextOut(&dc, 20 + 12 * i, 360 + 16 * (i % 4), std::to_string(i + 1), 2);

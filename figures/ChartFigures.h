@@ -3,6 +3,8 @@
 // scale and one bar per number, in the chart's pixel rows. Plain data; no window, no drawing.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "history/Draw.h"
 
@@ -38,16 +40,24 @@ inline CountExtremes ExtremesOf(const NumberCounts& counts, int excluded = 0) {
     return e;
 }
 
-// A whole number of pixels per count that brings a spread of counts within `spanPixels`
-// (at least 1), and the step of its labels: every labelStep-th value, so that labels stand
-// more than kLabelSpacing pixels apart.
-struct WholeScale {
-    int scale = 1;
-    int labelStep = 1;
+// A count chart's scale: `pixels` pixels for every `counts` counts, kept as the exact
+// fraction so that a product that lands on a whole pixel is never moved by rounding. A whole
+// scale has counts 1.
+struct CountScale {
+    std::int64_t pixels = 1;
+    std::int64_t counts = 1;
 };
-inline WholeScale WholeScaleOf(int spanPixels, int spread) {
-    const int scale = std::max(spanPixels / spread, 1);
-    return {scale, kLabelSpacing / scale + 1};
+
+// A whole number of pixels per count that brings a spread of counts within `spanPixels`,
+// at least 1.
+inline int WholeScaleOf(int spanPixels, int spread) {
+    return std::max(spanPixels / spread, 1);
+}
+
+// The step of a scale's labels: every labelStep-th value, trunc(16 / (pixels per count)) + 1,
+// so that labels stand more than kLabelSpacing pixels apart.
+inline int LabelStepOf(const CountScale& scale) {
+    return static_cast<int>(kLabelSpacing * scale.counts / scale.pixels) + 1;
 }
 
 // One tick of a value scale: `offset` pixels above the bar base, standing for `value`;
@@ -72,5 +82,38 @@ using NumberBars = std::array<NumberBar, history::kHighestNumber + 1>;
 inline NumberBar BarOfHeight(int height, bool guide) {
     return {true, height == 0 ? kStubTop : kBarBase - height, guide};
 }
+
+// The ticks of a count chart stand below this offset above the base.
+constexpr int kHighestTick = 335;
+
+// Which ticks a scale carries: every value's (short ones between the labelled), or the
+// labelled values' only.
+enum class ScaleTicks { Every, LabelledOnly };
+
+// What the three count charts (the Frequency Analyzer, the Conjunction Analyzer, the
+// Frequency Chart) share: the counts, the scale's ends, the step of its labels, its ticks and
+// the bars.
+//
+// Invariants, once ScaleCountChart has made them:
+//   - highest >= 1 and lowest are the extremes of the counts shown;
+//   - ticks ascend: tick k stands for lowest + k at offset trunc(k x scale), below the
+//     chart's highest tick offset; a tick is labelled when its value is a multiple of
+//     labelStep;
+//   - every bar but the one left out is shown, top = 355 - trunc((count - lowest) x scale)
+//     (the stub for height 0); a bar has a guide exactly when its count is not the lowest.
+struct CountChartFigures {
+    NumberCounts counts{};
+    int highest = 1;
+    int lowest = 0;
+    int labelStep = 1;
+    std::vector<ScaleTick> ticks;
+    NumberBars bars{};
+};
+
+// Sets the label step, ticks and bars of `chart`, whose counts and extremes are set, for
+// `scale`: ticks below `highestTick`, of the kinds `which`; number `excluded` (0 for none)
+// has no bar.
+void ScaleCountChart(CountChartFigures& chart, const CountScale& scale, int highestTick,
+                     ScaleTicks which, int excluded = 0);
 
 }  // namespace figures

@@ -54,7 +54,7 @@ Report ConjunctionReport(const history::DrawHistory& stores, int number, int per
                     {"fair_range_low", "Fair range (95 of 100 counts) from", Cell::Int(fair.lower)},
                     {"fair_range_high", "Fair range to", Cell::Int(fair.upper)},
                     {"scale", "Scale (pixels per count)", Cell::Int(f.scale), true},
-                    {"step", "Label step", Cell::Int(f.step), true}};
+                    {"step", "Label step", Cell::Int(f.labelStep), true}};
 
     std::vector<int> companions, counts;
     for (int m = 1; m <= history::kHighestNumber; ++m) {

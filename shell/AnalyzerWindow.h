@@ -81,4 +81,14 @@ inline constexpr std::array<ButtonSpec, 6> kPeriodButtons{{
     {child::Exit, "Exit", 527, 395, 105, 40},
 }};
 
+// The row along the bottom of the screens of a tested number: the number down (captioned
+// `downCaption`), up, and the exit button `exitId`.
+constexpr std::array<ButtonSpec, 3> NumberButtons(const char* downCaption, int exitId) {
+    return {{
+        {child::NumberDown, downCaption, 7, 395, 208, 40},
+        {child::NumberUp, "Number UP", 215, 395, 208, 40},
+        {exitId, "Exit", 423, 395, 209, 40},
+    }};
+}
+
 }  // namespace shell

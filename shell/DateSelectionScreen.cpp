@@ -5,6 +5,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
+#include "history/NumbersText.h"
 #include "history/WrittenDates.h"
 #include "shell/Colors.h"
 #include "shell/CommandTable.h"
@@ -240,12 +241,28 @@ std::string DateSelectionScreen::ToolTipAt(int x, int y) const {
     return kDatePanel.Contains(x, y) ? ToolTipOfDraw(State().DrawCursor) : std::string();
 }
 
+std::string DateSelectionDescription() {
+    const SharedState& s = State();
+    const int index = s.DrawCursor;
+    std::string text = "Selected draw: " + history::FormatDrawDate(history::DateOfDraw(index)) +
+                       ", draw " + std::to_string(index + 1) + " of " +
+                       std::to_string(s.History.TotalDraws);
+    if (index >= 0 && index < static_cast<int>(s.History.DrawArchive.size())) {
+        text += "; numbers drawn: " +
+                history::NumbersText(s.History.DrawArchive[static_cast<std::size_t>(index)]) + ".";
+    } else {
+        text += "; not drawn yet.";
+    }
+    return text;
+}
+
 void RegisterDateSelectionScreens() {
     for (int state : {screen::FrequencyChartSelectDate, screen::EnterDataSelectDate,
                       screen::ArchivesSelectDate}) {
         RegisterScreen(state, [state](Window* parent, std::string caption) -> AnalyzerWindow* {
             return new DateSelectionScreen(parent, std::move(caption), state);
         });
+        RegisterDescription(state, DateSelectionDescription);
     }
 }
 

@@ -40,6 +40,11 @@ int CalendarDrawAt(int x, int y, int chosenDrawIndex);
 inline constexpr const char* kReconstructedDrawMark = " - reconstructed draw";
 
 // Registers the three date-selection screens in the screen table.
+// What a date-selection screen shows, in words, for a screen reader: the chosen draw as the
+// date panel shows it, its date, its number and its numbers.
+std::string DateSelectionDescription();
+
+// Registers the three screens and their description in the screen table.
 void RegisterDateSelectionScreens();
 
 }  // namespace shell

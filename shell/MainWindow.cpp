@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "history/DrawCalendar.h"
 #include "platform/Application.h"
 #include "shell/DrawingHelpers.h"
 #include "shell/ImportOffer.h"
@@ -103,6 +104,19 @@ void MainWindow::FileDropped(const std::string& path) {
 void MainWindow::Paint(platform::HDC dc, bool, const platform::Rect&) {
     if (Picture != nullptr)
         DrawBitmap(dc, kPictureX, kPictureY, Picture);
+}
+
+std::string MainWindowDescription() {
+    const SharedState& s = State();
+    std::string text =
+        "The Ohio 'Super Lotto' picture and eleven buttons: ten open the analysis and data "
+        "screens, \"Exit Program\" ends the program.";
+    if (s.History.TotalDraws > 0) {
+        text += " The record holds " + std::to_string(s.History.TotalDraws) +
+                " draws, the newest of " +
+                history::FormatDrawDate(history::DateOfDraw(s.History.TotalDraws - 1)) + ".";
+    }
+    return text;
 }
 
 }  // namespace shell

@@ -35,4 +35,8 @@ std::string MainWindowCaption();
 // reconstructed", "official.csv"; empty when no record is named.
 std::string RecordInUseText();
 
+// What the main window shows, in words, for a screen reader: its buttons and the record's
+// draws.
+std::string MainWindowDescription();
+
 }  // namespace shell

@@ -2,7 +2,8 @@
 
 #include "platform/Application.h"
 #include "shell/DateSelectionScreen.h"
-#include "shell/ScreenDescriptions.h"
+#include "shell/ScreenIds.h"
+#include "shell/ScreenTable.h"
 #include "shell/SharedState.h"
 
 namespace shell {
@@ -10,7 +11,7 @@ namespace shell {
 MainWindow* StartUp(history::DrawHistory history) {
     ResetState(std::move(history));
     RegisterDateSelectionScreens();
-    RegisterShellDescriptions();
+    RegisterDescription(screen::Main, MainWindowDescription);
     auto* main = new MainWindow();
     platform::Application& app = platform::Application::Instance();
     app.SetMainWindow(main);

@@ -251,6 +251,32 @@ TEST_F(AnalysisScreensTest, KeptFiguresFollowAChangeOfTheRecord) {
     EXPECT_EQ(repainted().Pixel(12, 200), color::LightGrey);
 }
 
+// The count charts keep their figures too: each one's tallest bar falls to a stub once the
+// record holds no draw of its number.
+TEST_F(AnalysisScreensTest, KeptCountChartsFollowAChangeOfTheRecord) {
+    struct Case {
+        int button;
+        int x, y;  // a pixel of a tall bar in today's record
+        COLORREF bar;
+    };
+    const history::DrawHistory builtIn = S().History;
+    for (const Case& c :
+         {Case{1000, BarX(37), 32, color::Purple}, Case{1002, BarX(19), 40, color::Navy},
+          Case{1003, BarX(26), 27, color::Maroon}}) {
+        SCOPED_TRACE(c.button);
+        S().History = builtIn;
+        S().TestedNumber = 1;
+        Press(c.button);
+        ASSERT_EQ(Shown().Pixel(c.x, c.y), c.bar);
+        Active()->InvalidateRect(nullptr, true);
+        ASSERT_EQ(Shown().Pixel(c.x, c.y), c.bar) << "a repaint draws what it drew";
+        UseRecord(std::vector<history::Draw>(625, history::Draw{2, 3, 4, 5, 6, 7}));
+        Active()->InvalidateRect(nullptr, true);
+        EXPECT_EQ(Shown().Pixel(c.x, c.y), color::LightGrey);
+        Press(shell::child::Exit);
+    }
+}
+
 TEST_F(AnalysisScreensTest, FrequencyChartAtTheLastDraw) {
     Press(1004);
     Press(1020);

@@ -87,7 +87,7 @@ TEST(ConjunctionFigures, ATestedNumberNotDrawnGivesStubsAndOneLabel) {
     EXPECT_EQ(f.highest, 1);
     EXPECT_EQ(f.lowest, 0);
     EXPECT_EQ(f.scale, 317);
-    EXPECT_EQ(f.step, 1);
+    EXPECT_EQ(f.labelStep, 1);
     ASSERT_EQ(f.ticks.size(), 1u);
     EXPECT_EQ(f.ticks[0].offset, 317);
     EXPECT_EQ(f.ticks[0].value, 1);
@@ -114,7 +114,7 @@ TEST(ConjunctionFigures, EqualCompanionCountsAreTakenAsASpreadOfOne) {
     EXPECT_EQ(f.highest, 5);
     EXPECT_EQ(f.lowest, 5);
     EXPECT_EQ(f.scale, 317);
-    EXPECT_EQ(f.step, 1);
+    EXPECT_EQ(f.labelStep, 1);
     ASSERT_EQ(f.ticks.size(), 1u);
     EXPECT_EQ(f.ticks[0].value, 6);
     for (int n = 2; n <= 47; ++n)

@@ -236,7 +236,7 @@ TEST_F(BuiltInRecordFacts, ConjunctionAnalyzer) {
     EXPECT_EQ(one.lowest, 0);
     EXPECT_EQ(NumbersWith(one.counts, 0, 1), (std::vector<int>{14, 15, 47}));
     EXPECT_EQ(one.scale, 45);
-    EXPECT_EQ(one.step, 1);
+    EXPECT_EQ(one.labelStep, 1);
     EXPECT_EQ(one.bars[19].top, 40);
     EXPECT_EQ(one.bars[47].top, figures::kStubTop);
     EXPECT_FALSE(one.bars[1].shown);

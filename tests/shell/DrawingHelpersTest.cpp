@@ -10,6 +10,7 @@
 
 #include "platform/Gdi.h"
 #include "shell/DrawingHelpers.h"
+#include "shell/ScreenFrame.h"
 
 namespace shell {
 namespace {
@@ -66,12 +67,12 @@ TEST_F(Helpers, FilledBoxAndFrameOverTheClientAreaCoverTheSamePixels) {
         EXPECT_EQ(CountOf(surface, kPaper, {638, 0, 640, 440}), 2 * 440);
     };
 
-    DrawFilledBox(&dc, 1, 1, 637, 439, 3, kRed);
+    DrawClientBox(&dc, kRed);
     check("filled box");
     EXPECT_EQ(CountOf(surface, kGrey, inside), Area(inside));
 
     surface.Fill(kPaper);
-    DrawFrame(&dc, 1, 1, 636, 438, 3, kRed);
+    DrawClientOutline(&dc, kRed);
     check("frame");
     EXPECT_EQ(CountOf(surface, kPaper, inside), Area(inside)) << "the interior is untouched";
 }
