@@ -119,10 +119,11 @@ std::string BacktestSentence(const Report& report) {
     const std::string tier = TierWords(TierOf(p));
     return "Played every draw from " + walk + ", the ticket matched " +
            std::to_string(FactOf(report, "matched")->integer) + " numbers, " +
-           FormatFixed(FactOf(report, "expected_matched")->real, 2) + " expected, and 3 or more in " +
-           std::to_string(threeOrMore) + " draws, " + FormatFixed(expectedThreeOrMore, 2) +
-           " expected. " + (test.method == "exact" ? "Exact" : "Normal") + " two-sided " +
-           FormatP(p) + ": " + tier.substr(0, tier.find(':')) + ".";
+           FormatFixed(FactOf(report, "expected_matched")->real, 2) +
+           " expected, and 3 or more in " + std::to_string(threeOrMore) + " draws, " +
+           FormatFixed(expectedThreeOrMore, 2) + " expected. " +
+           (test.method == "exact" ? "Exact" : "Normal") + " two-sided " + FormatP(p) + ": " +
+           tier.substr(0, tier.find(':')) + ".";
 }
 
 std::string Description(const TicketFigures& f) {

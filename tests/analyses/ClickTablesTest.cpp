@@ -1,7 +1,7 @@
 // The screens whose own tables take the left mouse button ahead of the shared table: which
 // clicks they accept.
-#include "shell/ShellFixture.h"
 #include "analyses/ConjunctionAnalyzer.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 

@@ -59,10 +59,9 @@ struct Selection {
 std::vector<Selection> Selections(int draws) {
     std::vector<Selection> selections;
     for (int period = 1; period <= 5; ++period) {
-        selections.push_back({"frequency, period " + std::to_string(period) + ", most uneven",
-                              true, [period](const auto& s) {
-                                  return reports::FrequencyReport(s, period, "");
-                              }});
+        selections.push_back(
+            {"frequency, period " + std::to_string(period) + ", most uneven", true,
+             [period](const auto& s) { return reports::FrequencyReport(s, period, ""); }});
     }
     selections.push_back({"frequency, period 1, all 47 counts (chi-squared)", false,
                           [](const auto& s) { return reports::FrequencyReport(s, 1, ""); }, 1});
@@ -73,9 +72,8 @@ std::vector<Selection> Selections(int draws) {
             {"conjunction, number 1, period " + std::to_string(period) + ", most uneven", true,
              [period](const auto& s) { return reports::ConjunctionReport(s, 1, period, ""); }});
     }
-    selections.push_back({"overdue, coldest rating", false, [](const auto& s) {
-                              return reports::OverdueReport(s, "");
-                          }});
+    selections.push_back({"overdue, coldest rating", false,
+                          [](const auto& s) { return reports::OverdueReport(s, ""); }});
     selections.push_back({"patterns, repeats of the map", false,
                           [](const auto& s) { return reports::PatternsReport(s, 1, ""); }, 0});
     selections.push_back({"patterns, number 1's repeats (Holm for 47)", false,
@@ -85,8 +83,9 @@ std::vector<Selection> Selections(int draws) {
             {"skips, number 1, period " + std::to_string(period) + ", most uneven gaps", true,
              [period](const auto& s) { return reports::SkipsReport(s, 1, period, ""); }});
     }
-    selections.push_back({"chart to draw " + std::to_string(draws) + ", most uneven", true,
-                          [draws](const auto& s) { return reports::ChartReport(s, draws - 1, ""); }});
+    selections.push_back(
+        {"chart to draw " + std::to_string(draws) + ", most uneven", true,
+         [draws](const auto& s) { return reports::ChartReport(s, draws - 1, ""); }});
     selections.push_back({"chart to draw 20, most uneven", true,
                           [](const auto& s) { return reports::ChartReport(s, 19, ""); }});
     selections.push_back({"chart to draw 20, all 47 counts (simulated chi-squared)", false,
@@ -104,7 +103,8 @@ double SelectedP(const Report& report, int test) {
 }
 
 bool TestMade(const Report& report, int test) {
-    return test < 0 ? Tested(report) : report.tests.at(static_cast<std::size_t>(test)).p.has_value();
+    return test < 0 ? Tested(report)
+                    : report.tests.at(static_cast<std::size_t>(test)).p.has_value();
 }
 
 // The family's alarms on one record: every number and period on every screen.
@@ -266,19 +266,18 @@ std::string FalseAlarmTable(const FalseAlarmRun& run) {
     }
     out += "* adjusted by the exact maximum over simulated fair records\n\n";
     for (const RangeCoverage& coverage : run.coverage) {
-        std::snprintf(line, sizeof line, "fair range, %-40s %7.3f%% of %ld within\n",
-                      coverage.chart.c_str(),
-                      coverage.counts > 0 ? 100.0 * coverage.within / coverage.counts : 0.0,
-                      coverage.counts);
+        std::snprintf(
+            line, sizeof line, "fair range, %-40s %7.3f%% of %ld within\n", coverage.chart.c_str(),
+            coverage.counts > 0 ? 100.0 * coverage.within / coverage.counts : 0.0, coverage.counts);
         out += line;
     }
-    std::snprintf(line, sizeof line,
-                  "\nevery number and period on every screen (%d verdicts), %d records:\n"
-                  "  %.2f verdicts below 1 in 100 per record; %.1f%% of records show one\n",
-                  run.familyVerdicts, run.familyRecords,
-                  run.familyRecords > 0 ? static_cast<double>(run.familyAlarms) / run.familyRecords
-                                        : 0.0,
-                  run.familyRecords > 0 ? 100.0 * run.recordsWithAlarm / run.familyRecords : 0.0);
+    std::snprintf(
+        line, sizeof line,
+        "\nevery number and period on every screen (%d verdicts), %d records:\n"
+        "  %.2f verdicts below 1 in 100 per record; %.1f%% of records show one\n",
+        run.familyVerdicts, run.familyRecords,
+        run.familyRecords > 0 ? static_cast<double>(run.familyAlarms) / run.familyRecords : 0.0,
+        run.familyRecords > 0 ? 100.0 * run.recordsWithAlarm / run.familyRecords : 0.0);
     out += line;
     std::snprintf(line, sizeof line,
                   "\nwithin the reconstruction's limits (no absence over 60 draws, no two draws "
